@@ -1,0 +1,35 @@
+# Native build: unit tests under sanitizers, benchmarks and fuzz targets.
+option(SUBLIRA_SANITIZE "Build the unit tests with address and undefined-behaviour sanitizers" ON)
+
+if(SUBLIRA_SANITIZE)
+  set(sanitize_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(sublira_portable PRIVATE ${sanitize_flags})
+  target_link_options(sublira_portable INTERFACE ${sanitize_flags})
+  if(TARGET sublira-cli)
+    target_compile_options(sublira-cli PRIVATE ${sanitize_flags})
+  endif()
+endif()
+
+find_package(GTest REQUIRED)
+enable_testing()
+
+file(GLOB unit_test_sources CONFIGURE_DEPENDS tests/unit/*.cpp tests/doubles/*.cpp)
+add_executable(sublira_unit_tests ${unit_test_sources})
+target_link_libraries(sublira_unit_tests PRIVATE sublira_portable GTest::gtest GTest::gtest_main)
+target_compile_options(sublira_unit_tests PRIVATE ${common_warnings})
+if(SUBLIRA_SANITIZE)
+  target_compile_options(sublira_unit_tests PRIVATE ${sanitize_flags})
+endif()
+target_compile_definitions(sublira_unit_tests PRIVATE
+  SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  SUBLIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+include(GoogleTest)
+gtest_discover_tests(sublira_unit_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+
+# Benchmarks (not run by the tests).
+find_package(benchmark QUIET)
+file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(benchmark_FOUND AND bench_sources)
+  add_executable(sublira_bench ${bench_sources})
+  target_link_libraries(sublira_bench PRIVATE sublira_portable benchmark::benchmark)
+endif()

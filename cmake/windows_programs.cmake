@@ -1,0 +1,43 @@
+# Windows programs, cross-compiled with MinGW-w64 i686 and linked statically
+# so each .exe stands alone.
+set(static_link -static -static-libgcc -static-libstdc++)
+set(windows_libraries comctl32 comdlg32 shell32 advapi32 gdi32 user32 ole32 uuid winmm vfw32)
+
+# The program's entry point is built into Sublira.exe alone, so the test
+# programs can link the same windows and platform code with their own.
+set(entry_point ${CMAKE_SOURCE_DIR}/shell/program_entry_win32.cpp)
+list(REMOVE_ITEM program_window_sources ${entry_point})
+file(GLOB platform_win32_sources CONFIGURE_DEPENDS platform/win32/*.cpp)
+add_library(sublira_win32 STATIC ${program_window_sources} ${platform_win32_sources})
+target_link_libraries(sublira_win32 PUBLIC sublira_portable)
+target_compile_options(sublira_win32 PRIVATE ${common_warnings})
+target_compile_definitions(sublira_win32 PUBLIC WINVER=0x0600 _WIN32_WINNT=0x0600 _WIN32_IE=0x0600)
+
+add_executable(Sublira WIN32 ${entry_point} resources/sublira.rc)
+target_link_libraries(Sublira PRIVATE sublira_win32 sublira_portable ${windows_libraries})
+target_link_options(Sublira PRIVATE ${static_link})
+
+if(TARGET sublira-cli)
+  target_link_options(sublira-cli PRIVATE ${static_link})
+endif()
+
+# End-to-end driver: GoogleTest cross-compiled from Debian's sources.
+set(gtest_root /usr/src/googletest/googletest)
+file(GLOB e2e_sources CONFIGURE_DEPENDS tests/e2e/*.cpp)
+if(EXISTS ${gtest_root}/src/gtest-all.cc AND e2e_sources)
+  add_library(gtest_win32 STATIC ${gtest_root}/src/gtest-all.cc)
+  target_include_directories(gtest_win32 PUBLIC ${gtest_root}/include PRIVATE ${gtest_root})
+  add_executable(e2e_driver ${e2e_sources})
+  target_link_libraries(e2e_driver PRIVATE gtest_win32 ${windows_libraries})
+  target_include_directories(e2e_driver PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_options(e2e_driver PRIVATE ${static_link})
+endif()
+
+# Small Win32 programs the end-to-end tests use, one per file under tests/e2e/programs.
+file(GLOB e2e_program_sources CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
+foreach(source ${e2e_program_sources})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} WIN32 ${source} resources/sublira.rc)
+  target_link_libraries(${name} PRIVATE sublira_win32 sublira_portable ${windows_libraries})
+  target_link_options(${name} PRIVATE ${static_link})
+endforeach()

@@ -1,0 +1,232 @@
+#include "formats/standard_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "shell/app_state.h"
+
+// ---- time units -------------------------------------------------------------
+
+int toTpos(int hours, int minutes, int seconds)
+{
+    return hours * 36000 + minutes * 600 + seconds * 10;
+}
+
+ClockParts splitTpos(int value)
+{
+    ClockParts parts;
+    if (value > 35999) {
+        parts.hours = value / 36000;
+        value %= 36000;
+    }
+    if (value >= 600) {
+        parts.minutes = value / 600;
+        value %= 600;
+    }
+    parts.seconds = value / 10;
+    parts.tenths = value % 10;
+    return parts;
+}
+
+// ---- one standard line ------------------------------------------------------
+
+namespace {
+
+int decimalField(const std::string& line, std::size_t from, std::size_t length)
+{
+    if (from >= line.size()) return 0;
+    char field[16] = {};
+    const std::string part = line.substr(from, length);
+    std::memcpy(field, part.data(), part.size() < sizeof field - 1 ? part.size() : sizeof field - 1);
+    return std::atoi(field);
+}
+
+}  // namespace
+
+StandardLine parseStandardLine(const std::string& line)
+{
+    StandardLine record;
+    record.start = decimalField(line, 0, 7);
+    record.end = decimalField(line, 8, 7);
+    if (line.size() > 16) record.text = line.substr(16);
+    return record;
+}
+
+std::string formatStandardValue(int value)
+{
+    if (value < 0) value = 0;
+    if (value > kMaxStandardValue) value = kMaxStandardValue;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%07d|", value);
+    return digits;
+}
+
+std::string formatStandardLine(int start, int end, const std::string& text)
+{
+    return formatStandardValue(start) + formatStandardValue(end) + text;
+}
+
+// ---- reading text lines -----------------------------------------------------
+
+void LineReader::attach(std::FILE* file)
+{
+    file_ = file;
+    position_ = filled_ = 0;
+    bytesRead_ = 0;
+}
+
+bool LineReader::fill()
+{
+    if (!file_) return false;
+    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    position_ = 0;
+    return filled_ > 0;
+}
+
+bool LineReader::next(std::string& line, std::size_t limit)
+{
+    line.clear();
+    for (;;) {
+        if (position_ == filled_ && !fill()) return false;
+        const char* begin = buffer_.data() + position_;
+        const std::size_t available = filled_ - position_;
+        const std::size_t room = limit - line.size();
+        const std::size_t scan = available < room ? available : room;
+        const void* lf = std::memchr(begin, '\n', scan);
+        const std::size_t take = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1 : scan;
+        line.append(begin, take);
+        position_ += take;
+        bytesRead_ += take;
+        if (lf || line.size() == limit) return true;
+    }
+}
+
+void LineReader::stepBack(std::size_t count)
+{
+    if (position_ >= count) {
+        position_ -= count;
+    } else {
+        const long back = static_cast<long>(filled_ - position_ + count);
+        std::fseek(file_, -back, SEEK_CUR);
+        position_ = filled_ = 0;
+    }
+    bytesRead_ -= count;
+}
+
+// ---- files ------------------------------------------------------------------
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        file_ = other.file_;
+        other.file_ = nullptr;
+    }
+    return *this;
+}
+
+bool File::write(const std::string& bytes)
+{
+    return file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+}
+
+void File::close()
+{
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool copyFileOver(const std::string& from, const std::string& to)
+{
+    File source(from, "rb");
+    if (!source) return false;
+    File target(to, "wb");
+    if (!target) return false;
+    std::vector<char> block(65536);
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), source.get())) > 0)
+        if (std::fwrite(block.data(), 1, got, target.get()) != got) return false;
+    if (std::ferror(source.get())) return false;
+    return std::fflush(target.get()) == 0;
+}
+
+void removeFile(const std::string& path)
+{
+    std::remove(path.c_str());
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+unsigned long long fileSize(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<unsigned long long>(size);
+}
+
+bool readFileBytes(const std::string& path, std::string& bytes)
+{
+    File file(path, "rb");
+    if (!file) return false;
+    bytes.clear();
+    std::vector<char> block(65536);
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), file.get())) > 0) bytes.append(block.data(), got);
+    return true;
+}
+
+void ensureFinalLineEnd(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, error);
+    File file(path, "r+b");
+    if (!file) return;
+    bool endsInLineFeed = false;
+    if (std::fseek(file.get(), -1, SEEK_END) == 0) endsInLineFeed = std::fgetc(file.get()) == '\n';
+    if (!endsInLineFeed) {
+        std::fseek(file.get(), 0, SEEK_END);
+        file.write("\r\n");
+    }
+}
+
+// ---- work files ---------------------------------------------------------------
+
+std::string tempFolder()
+{
+    const char* temp = std::getenv("TEMP");
+    if (temp && std::strlen(temp) >= 3) return temp;
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+std::string workFilePath(const char* literal)
+{
+    std::string name = literal;
+#ifndef _WIN32
+    if (!name.empty() && name[0] == '\\') name[0] = '/';
+#endif
+    return fitTo(tempFolder() + name, kPathSize);
+}
+
+void standardPaths()
+{
+    AppState& state = appState();
+    state.standardFile1 = workFilePath("\\_SL_TMP_STANDATD_FILE_1.tmp");
+    state.standardFile2 = workFilePath("\\_SL_TMP_STANDATD_FILE_2.tmp");
+    state.headerFile = fitTo(state.standardFile1 + "HEARDER", kPathSize);
+    state.outputStandardFile1 = workFilePath("\\_SL_TMP_STANDATD_OUTPUT_FILE_1.tmp");
+    state.outputStandardFile2 = workFilePath("\\_SL_TMP_STANDATD_OUTPUT_FILE_2.tmp");
+}
+
+void outputPaths()
+{
+    AppState& state = appState();
+    state.outputPath = workFilePath("\\_LSv1_0__TEMP_FILE.tmp");
+    state.output2Path = workFilePath("\\_LSv1_0__TEMP2_FILE.tmp");
+}

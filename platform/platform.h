@@ -1,0 +1,95 @@
+// The thin layer between the portable code and the operating system.
+//
+// Portable code (formats, commands, configuration, language texts) never
+// includes <windows.h>: it asks the one installed Platform for message boxes,
+// the product's registry key, beeps, pauses, the shell's "open" and the
+// progress window. Sublira.exe installs the Win32 implementation, the
+// command-line front end a console one, the unit tests a scripted double.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The same type as a strict HWND, so a window handle crosses the layer
+// without the Windows headers.
+struct HWND__;
+using WindowHandle = HWND__*;
+
+enum class Icon { None, Error, Warning, Question, Information };
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    WindowHandle owner = nullptr;
+    std::string startFolder;
+    // Description and pattern pairs, e.g. {"LANGAGE files (*.lan)", "*.lan"}.
+    std::vector<std::pair<std::string, std::string>> filters;
+    std::string defaultExtension;
+    bool save = false;
+    bool promptCreate = false;
+    bool promptOverwrite = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // ---- user interaction -------------------------------------------------
+    virtual Answer messageBox(WindowHandle owner, const std::string& text,
+                              const std::string& caption, Icon icon,
+                              Buttons buttons) = 0;
+    // The simple system beep (MessageBeep(0xFFFFFFFF)).
+    virtual void beep() = 0;
+    virtual void sleepMs(unsigned milliseconds) = 0;
+    // Ends the process at once with the given exit code.
+    [[noreturn]] virtual void exitProcess(int code) = 0;
+
+    // ---- the product's key: HKEY_LOCAL_MACHINE "Software\Korvane\Sublira"
+    // Every call opens the key for full access and closes it again.
+    // Each returns false when the key cannot be opened.
+    // A missing value reads as the empty text; at most 260 bytes are read.
+    virtual bool productValueGet(const std::string& name, std::string& value) = 0;
+    // Stores a REG_SZ value of `byteCount` bytes taken from `value`
+    // (padded with zero bytes when the text is shorter).
+    virtual bool productValueSet(const std::string& name, const std::string& value,
+                                 std::size_t byteCount) = 0;
+    virtual bool productValueDelete(const std::string& name) = 0;
+    // Opens the key for full access and closes it again.
+    virtual bool productKeyOpens() = 0;
+
+    // ---- other registry values (empty when missing) -----------------------
+    // HKCU "Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders".
+    virtual std::string userShellFolder(const std::string& name) = 0;
+    // HKLM "Software\Microsoft\Windows\CurrentVersion" value RegisteredOwner.
+    virtual std::string registeredOwner() = 0;
+
+    // ---- processes and the shell ------------------------------------------
+    // The shell's "open" verb, window shown normally. Returns the shell's
+    // result: above 32 on success.
+    virtual int shellOpen(const std::string& file, const std::string& parameters) = 0;
+
+    // ---- common dialogs ---------------------------------------------------
+    // The system's open-file (or save-file) dialog. `path` holds the proposed
+    // name and receives the chosen one, `title` the name without its folder.
+    // Returns false when the user cancels.
+    virtual bool fileDialog(const FileDialogRequest& request, std::string& path,
+                            std::string& title) = 0;
+
+    // ---- the progress window (its own thread in the Windows program) ------
+    // Starts the window and returns once it exists (or after a short wait).
+    virtual void progressStart() = 0;
+    virtual void progressSetPosition(int percent) = 0;
+    virtual void progressSetStatus(const std::string& text) = 0;
+    virtual void progressSetCaption(const std::string& text) = 0;
+    virtual void progressSetGroupText(int controlId, const std::string& text) = 0;
+    virtual void progressEnableOk(bool enabled) = 0;
+    // Closes the newest progress window from the caller's thread.
+    virtual void progressClose() = 0;
+    // The newest progress window, null when none is open.
+    virtual WindowHandle progressWindow() = 0;
+};
+
+// The installed platform. Installing one returns the previous one.
+Platform& platform();
+Platform* installPlatform(Platform* platform);

@@ -1,0 +1,41 @@
+// The Win32 implementation of the platform layer, installed by Sublira.exe
+// and by the small Windows test programs.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+
+class Win32Platform : public Platform {
+public:
+    explicit Win32Platform(HINSTANCE instance);
+
+    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                      Icon icon, Buttons buttons) override;
+    void beep() override;
+    void sleepMs(unsigned milliseconds) override;
+    [[noreturn]] void exitProcess(int code) override;
+    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueSet(const std::string& name, const std::string& value,
+                         std::size_t byteCount) override;
+    bool productValueDelete(const std::string& name) override;
+    bool productKeyOpens() override;
+    std::string userShellFolder(const std::string& name) override;
+    std::string registeredOwner() override;
+    int shellOpen(const std::string& file, const std::string& parameters) override;
+    bool fileDialog(const FileDialogRequest& request, std::string& path,
+                    std::string& title) override;
+    void progressStart() override;
+    void progressSetPosition(int percent) override;
+    void progressSetStatus(const std::string& text) override;
+    void progressSetCaption(const std::string& text) override;
+    void progressSetGroupText(int controlId, const std::string& text) override;
+    void progressEnableOk(bool enabled) override;
+    void progressClose() override;
+    WindowHandle progressWindow() override;
+
+    HINSTANCE instance() const { return instance_; }
+
+private:
+    HINSTANCE instance_;
+};

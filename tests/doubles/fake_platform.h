@@ -1,0 +1,85 @@
+// A scripted platform for the unit tests: message boxes are answered from a
+// queue and recorded, the product key lives in memory, exitProcess throws.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct ProcessExit {
+    int code;
+};
+
+struct RecordedMessage {
+    WindowHandle owner;
+    std::string text;
+    std::string caption;
+    Icon icon;
+    Buttons buttons;
+};
+
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    // ---- script and records ----
+    std::deque<Answer> answers;  // next answers; empty gives Ok / Yes
+    std::vector<RecordedMessage> messages;
+    int beeps = 0;
+    std::vector<unsigned> sleeps;
+    bool keyExists = true;
+    std::map<std::string, std::string> values;      // the product key
+    std::map<std::string, std::size_t> storedBytes; // byte count of each store
+    std::map<std::string, std::string> shellFolders;
+    std::string owner;
+    std::vector<std::pair<std::string, std::string>> shellOpens;
+    int shellOpenResult = 42;
+    std::deque<std::string> pickedFiles;  // fileDialog answers; empty cancels
+    std::vector<FileDialogRequest> fileDialogs;
+
+    struct ProgressEvent {
+        std::string what;
+        std::string text;
+        int value;
+    };
+    std::vector<ProgressEvent> progress;
+    WindowHandle progressHandle = nullptr;
+
+    // The recorded texts of all message boxes, in order.
+    std::vector<std::string> messageTexts() const;
+    int lastPosition() const;
+    std::string lastStatus() const;
+    std::string lastCaption() const;
+
+    // ---- Platform ----
+    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                      Icon icon, Buttons buttons) override;
+    void beep() override { ++beeps; }
+    void sleepMs(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
+    [[noreturn]] void exitProcess(int code) override { throw ProcessExit{code}; }
+    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueSet(const std::string& name, const std::string& value,
+                         std::size_t byteCount) override;
+    bool productValueDelete(const std::string& name) override;
+    bool productKeyOpens() override { return keyExists; }
+    std::string userShellFolder(const std::string& name) override;
+    std::string registeredOwner() override { return owner; }
+    int shellOpen(const std::string& file, const std::string& parameters) override;
+    bool fileDialog(const FileDialogRequest& request, std::string& path,
+                    std::string& title) override;
+    void progressStart() override;
+    void progressSetPosition(int percent) override;
+    void progressSetStatus(const std::string& text) override;
+    void progressSetCaption(const std::string& text) override;
+    void progressSetGroupText(int controlId, const std::string& text) override;
+    void progressEnableOk(bool enabled) override;
+    void progressClose() override;
+    WindowHandle progressWindow() override { return progressHandle; }
+
+private:
+    Platform* previous_;
+};

@@ -1,0 +1,95 @@
+#include "shell/language_texts.h"
+
+#include "shell/language_setup.h"
+#include "tests/unit/test_support.h"
+
+class LanguageTextsTest : public SubliraTest {};
+
+TEST_F(LanguageTextsTest, LookupRulesAndEscapes)
+{
+    loadTextsFromBytes("0001:First\r\n0002:Two\\nlines\r\n0003:&Open...\\tCtr+O\r\n0004:\r\n"
+                       "0005:back\\slash\r\n");
+    EXPECT_STREQ(text(1), "First");
+    EXPECT_STREQ(text(2), "Two\r\nlines");
+    EXPECT_STREQ(text(3), "&Open... \tCtr+O");
+    EXPECT_STREQ(text(4), "");
+    EXPECT_STREQ(text(5), "back\\slash");
+    for (int id : {0, -1, 6, 1999, 2000, 5000}) EXPECT_STREQ(text(id), kMissingTextError) << id;
+}
+
+TEST_F(LanguageTextsTest, LineRulesOfTheFile)
+{
+    // LF alone loses the last character; a last line without CR LF is not loaded.
+    loadTextsFromBytes("0001:Alpha\n0002:Beta\r\n0003:Gamma");
+    EXPECT_STREQ(text(1), "Alph");
+    EXPECT_STREQ(text(2), "Beta");
+    EXPECT_EQ(loadedTextCount(), 2);
+    EXPECT_STREQ(text(3), kMissingTextError);
+}
+
+TEST_F(LanguageTextsTest, ALineBrokenInTwoShiftsEveryLaterText)
+{
+    loadTextsFromBytes("0001:One\r\n0002:Tw\r\no\r\n0003:Three\r\n");
+    EXPECT_STREQ(text(2), "Tw");
+    EXPECT_STREQ(text(3), "");  // "o" has fewer than five characters
+    EXPECT_STREQ(text(4), "Three");
+}
+
+TEST_F(LanguageTextsTest, OverlongLineIsCutInTwo)
+{
+    const std::string body(1200, 'x');
+    loadTextsFromBytes("0001:" + body + "\r\n0002:Next\r\n");
+    EXPECT_EQ(std::string(text(1)).size(), 999u - 5);  // 999 bytes stored, no CR LF to drop
+    EXPECT_STREQ(text(3), "Next");
+}
+
+TEST_F(LanguageTextsTest, TwoResultAreasUsedInTurn)
+{
+    loadTextsFromBytes("0001:A\r\n0002:B\r\n0003:C\r\n");
+    const char* first = text(1);
+    const char* second = text(2);
+    EXPECT_STREQ(first, "A");
+    EXPECT_STREQ(second, "B");
+    text(3);
+    EXPECT_STREQ(first, "C");
+    EXPECT_STREQ(second, "B");
+}
+
+TEST_F(LanguageTextsTest, MissingFileBeepsElevenTimesThenAsksForAnother)
+{
+    appState().languageFilePath = path("gone.lan");
+    const std::string replacement = writeFile("other.lan", "0001:x\r\n");
+    fake.pickedFiles.push_back(replacement);
+    EXPECT_THROW(loadTexts(), ProcessExit);
+    EXPECT_EQ(fake.beeps, 11);
+    EXPECT_EQ(fake.sleeps, std::vector<unsigned>(11, 200));
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text.rfind("I can't find language file !", 0), 0u);
+    EXPECT_EQ(fake.messages[0].caption, "Ready to select language ?");
+    EXPECT_EQ(fake.messages[1].caption, "Restart program");
+    EXPECT_EQ(fake.values["LANGUAGE"].substr(0, replacement.size()), replacement);
+    EXPECT_EQ(fake.storedBytes["LANGUAGE"], 260u);
+}
+
+TEST_F(LanguageTextsTest, ShortNameIsReportedAndCancelEndsTheProgram)
+{
+    appState().languageFilePath = "x.l";
+    EXPECT_THROW(loadTexts(), ProcessExit);
+    const std::vector<std::string> texts = fake.messageTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Language file name is too short !\r\nPossible error in registry.");
+    EXPECT_EQ(texts[2], "No language files were selected !\r\nReinstall program !");
+    EXPECT_EQ(fake.values.count("LANGUAGE"), 0u);
+}
+
+TEST_F(LanguageTextsTest, ChangingLanguageStoresTheChoice)
+{
+    loadTextsFromBytes("");
+    fake.pickedFiles.push_back("C:\\x\\POLSKI.lan");
+    languageSetup(nullptr, LanguageSetupMode::ChangeLanguage);
+    EXPECT_EQ(fake.values["LANGUAGE"].substr(0, 16), "C:\\x\\POLSKI.lan");
+    ASSERT_EQ(fake.fileDialogs.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs[0].filters[0].second, "*.lan");
+    languageSetup(nullptr, LanguageSetupMode::ChangeLanguage);  // cancelled
+    EXPECT_EQ(fake.messages.size(), 4u);
+}

@@ -129,9 +129,9 @@ TEXTS = [
     (99, "&Readme"),
     (100, "&About..."),
     (101, "&Credits..."),
+    (102, "//end of menu lines"),
 
     # Changing the language file
-    (102, "//end of menu lines"),
     (103, "//below are lines used when changing the language file"),
     (104, r"To change language you must point me a LANGUAGE file (*.lan)\n\nClick OK to open dialog window."),
     (105, "Ready to select language ?"),
@@ -224,9 +224,9 @@ TEXTS = [
     (176, "Convert can take the frame rate straight from an AVI file."),
     (177, "Right-click a file window to see the commands you can use on it."),
     (178, "Press F1 in any dialog to open help about that command."),
+    (179, "//end of tips"),
 
     # Spare
-    (179, "//end of tips"),
     (180, "//spare line"),
     (181, "//spare line"),
     (182, "//spare line"),
@@ -459,9 +459,9 @@ TEXTS = [
     (385, "This subtitle was tuned up using Sublira. | http://www.sublira.example/"),
     (386, "Apply changes."),
     (387, "Add stamp-line(s) to current file."),
+    (388, "//end of stamp-line lines"),
 
     # Spare
-    (388, "//end of stamp-line lines"),
     (389, "//spare line"),
     (390, "//spare line"),
     (391, "//spare line"),

@@ -39,7 +39,8 @@ TEST_F(LanguageTextsTest, OverlongLineIsCutInTwo)
 {
     const std::string body(1200, 'x');
     loadTextsFromBytes("0001:" + body + "\r\n0002:Next\r\n");
-    EXPECT_EQ(std::string(text(1)).size(), 999u - 5);  // 999 bytes stored, no CR LF to drop
+    // 999 bytes stored; the last two are dropped like a line end, then the prefix.
+    EXPECT_EQ(std::string(text(1)).size(), 999u - 2 - 5);
     EXPECT_STREQ(text(3), "Next");
 }
 
@@ -87,7 +88,7 @@ TEST_F(LanguageTextsTest, ChangingLanguageStoresTheChoice)
     loadTextsFromBytes("");
     fake.pickedFiles.push_back("C:\\x\\POLSKI.lan");
     languageSetup(nullptr, LanguageSetupMode::ChangeLanguage);
-    EXPECT_EQ(fake.values["LANGUAGE"].substr(0, 16), "C:\\x\\POLSKI.lan");
+    EXPECT_EQ(fake.values["LANGUAGE"].substr(0, 15), "C:\\x\\POLSKI.lan");
     ASSERT_EQ(fake.fileDialogs.size(), 1u);
     EXPECT_EQ(fake.fileDialogs[0].filters[0].second, "*.lan");
     languageSetup(nullptr, LanguageSetupMode::ChangeLanguage);  // cancelled

@@ -1,0 +1,188 @@
+// The progress window: a modal dialog without owner that runs on a thread of
+// its own, so it keeps repainting while the interface thread does the work.
+// The interface thread talks to it through the handle in
+// appState().progressWindow, which only this window's thread writes.
+#include "platform/win32/win32_platform.h"
+
+#include <commctrl.h>
+
+#include "operations/progress_window_ids.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+// How long progressStart waits for the window to exist.
+constexpr DWORD kStartTimeoutMs = 5000;
+// How long a close request may take before the caller gives up on it.
+constexpr UINT kCloseTimeoutMs = 5000;
+
+constexpr int kCaptionText = 22;
+struct ControlText {
+    int controlId;
+    int textId;
+};
+constexpr ControlText kControlTexts[] = {
+    {IDC_PROGRESS_GROUP, 17},
+    {IDC_STATUS_GROUP, 18},
+    {IDC_STATUS_TEXT, 23},
+    {IDOK, 20},
+};
+
+// Shared by progressStart and the window's thread: the instance to load the
+// template from and the event set once the window exists. Each side drops
+// its reference when done, so a start that timed out leaves no dangling
+// handle behind.
+class StartSignal {
+public:
+    explicit StartSignal(HINSTANCE instance)
+        : instance_(instance), ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    {
+    }
+    StartSignal(const StartSignal&) = delete;
+    StartSignal& operator=(const StartSignal&) = delete;
+
+    HINSTANCE instance() const { return instance_; }
+    void signal() { SetEvent(ready_); }
+    void wait(DWORD milliseconds) { WaitForSingleObject(ready_, milliseconds); }
+    void addReference() { InterlockedIncrement(&references_); }
+    void release()
+    {
+        if (InterlockedDecrement(&references_) == 0) delete this;
+    }
+
+private:
+    ~StartSignal() { CloseHandle(ready_); }
+
+    HINSTANCE instance_;
+    HANDLE ready_;
+    LONG references_ = 1;
+};
+
+// Clears the shared handle, but only while it still names `window`: a newer
+// progress window may have replaced it.
+void forgetWindow(HWND window)
+{
+    WindowHandle expected = window;
+    appState().progressWindow.compare_exchange_strong(expected, nullptr);
+}
+
+void endProgressWindow(HWND window, INT_PTR result)
+{
+    forgetWindow(window);
+    EndDialog(window, result);
+}
+
+void initialise(HWND window, StartSignal* start)
+{
+    appState().progressWindow.store(window);
+    SetWindowTextA(window, text(kCaptionText));
+    for (const ControlText& entry : kControlTexts)
+        SetDlgItemTextA(window, entry.controlId, text(entry.textId));
+    SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    start->signal();
+}
+
+void setPosition(HWND window, LPARAM percent)
+{
+    SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETPOS, LOWORD(percent), 0);
+}
+
+INT_PTR CALLBACK progressWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        initialise(window, reinterpret_cast<StartSignal*>(lParam));
+        return TRUE;
+    case WM_PROGRESS_SET_POSITION:
+        setPosition(window, lParam);
+        return TRUE;
+    case WM_PROGRESS_CLOSE_REQUEST:
+        endProgressWindow(window, IDCANCEL);
+        return TRUE;
+    case WM_COMMAND:
+        // Enter on the disabled OK button must not close the window while
+        // the work still runs.
+        if (LOWORD(wParam) == IDOK && IsWindowEnabled(GetDlgItem(window, IDOK)))
+            endProgressWindow(window, IDOK);
+        return TRUE;
+    case WM_SETCURSOR:
+        SendMessageA(GetParent(window), WM_SETCURSOR, wParam, lParam);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+DWORD WINAPI progressWindowThread(void* parameter)
+{
+    auto* start = static_cast<StartSignal*>(parameter);
+    DialogBoxParamA(start->instance(), MAKEINTRESOURCEA(IDD_PROGRESS_WINDOW), nullptr,
+                    progressWindowProc, reinterpret_cast<LPARAM>(start));
+    start->signal();  // the template could not be loaded: do not keep the caller waiting
+    start->release();
+    return 0;
+}
+
+HWND currentWindow()
+{
+    return appState().progressWindow.load();
+}
+
+}  // namespace
+
+void Win32Platform::progressStart()
+{
+    auto* start = new StartSignal(instance_);
+    start->addReference();
+    HANDLE thread = CreateThread(nullptr, 0, progressWindowThread, start, 0, nullptr);
+    if (!thread) {
+        start->release();
+        start->release();
+        return;
+    }
+    CloseHandle(thread);
+    start->wait(kStartTimeoutMs);
+    start->release();
+}
+
+void Win32Platform::progressSetPosition(int percent)
+{
+    if (HWND window = currentWindow())
+        SendMessageA(window, WM_PROGRESS_SET_POSITION, 0, static_cast<LPARAM>(percent));
+}
+
+void Win32Platform::progressSetStatus(const std::string& status)
+{
+    if (HWND window = currentWindow()) SetDlgItemTextA(window, IDC_STATUS_TEXT, status.c_str());
+}
+
+void Win32Platform::progressSetCaption(const std::string& caption)
+{
+    if (HWND window = currentWindow()) SetWindowTextA(window, caption.c_str());
+}
+
+void Win32Platform::progressSetGroupText(int controlId, const std::string& groupText)
+{
+    if (HWND window = currentWindow()) SetDlgItemTextA(window, controlId, groupText.c_str());
+}
+
+void Win32Platform::progressEnableOk(bool enabled)
+{
+    if (HWND window = currentWindow()) EnableWindow(GetDlgItem(window, IDOK), enabled);
+}
+
+void Win32Platform::progressClose()
+{
+    HWND window = currentWindow();
+    if (!window) return;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_PROGRESS_CLOSE_REQUEST, 0, 0, SMTO_ABORTIFHUNG,
+                        kCloseTimeoutMs, &ignored);
+}
+
+WindowHandle Win32Platform::progressWindow()
+{
+    return currentWindow();
+}

@@ -1,0 +1,103 @@
+// The registry side of Win32Platform: the product's key, which every call
+// opens for full access and closes again, and two system values.
+#include "platform/win32/win32_platform.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
+constexpr const char* kShellFoldersKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kWindowsVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
+constexpr DWORD kProductValueLimit = 260;
+constexpr DWORD kOwnerValueLimit = 520;
+
+// An open registry key, closed when it goes out of scope.
+class RegistryKey {
+public:
+    RegistryKey(HKEY root, const char* path, REGSAM access)
+    {
+        if (RegOpenKeyExA(root, path, 0, access, &key_) != ERROR_SUCCESS) key_ = nullptr;
+    }
+    ~RegistryKey()
+    {
+        if (key_) RegCloseKey(key_);
+    }
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+
+    bool isOpen() const { return key_ != nullptr; }
+    HKEY handle() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+// A text value of at most `limit` bytes, cut at its first zero byte. A value
+// that is missing, longer than the limit or not text reads as empty.
+std::string readText(HKEY key, const char* name, DWORD limit)
+{
+    std::vector<char> buffer(limit, '\0');
+    DWORD type = 0;
+    DWORD size = limit;
+    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                         &size) != ERROR_SUCCESS)
+        return std::string();
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::string();
+    const std::size_t stored = size < limit ? size : limit;
+    return std::string(buffer.data(), strnlen(buffer.data(), stored));
+}
+
+std::string readSystemText(HKEY root, const char* path, const char* name, DWORD limit)
+{
+    RegistryKey key(root, path, KEY_READ);
+    return key.isOpen() ? readText(key.handle(), name, limit) : std::string();
+}
+
+}  // namespace
+
+bool Win32Platform::productValueGet(const std::string& name, std::string& value)
+{
+    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    if (!key.isOpen()) return false;
+    value = readText(key.handle(), name.c_str(), kProductValueLimit);
+    return true;
+}
+
+bool Win32Platform::productValueSet(const std::string& name, const std::string& value,
+                                    std::size_t byteCount)
+{
+    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    if (!key.isOpen()) return false;
+    std::vector<BYTE> bytes(byteCount, 0);
+    std::memcpy(bytes.data(), value.data(), value.size() < byteCount ? value.size() : byteCount);
+    RegSetValueExA(key.handle(), name.c_str(), 0, REG_SZ, bytes.data(),
+                   static_cast<DWORD>(byteCount));
+    return true;
+}
+
+bool Win32Platform::productValueDelete(const std::string& name)
+{
+    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    if (!key.isOpen()) return false;
+    RegDeleteValueA(key.handle(), name.c_str());  // a missing value is no error
+    return true;
+}
+
+bool Win32Platform::productKeyOpens()
+{
+    return RegistryKey(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS).isOpen();
+}
+
+std::string Win32Platform::userShellFolder(const std::string& name)
+{
+    return readSystemText(HKEY_CURRENT_USER, kShellFoldersKey, name.c_str(), MAX_PATH);
+}
+
+std::string Win32Platform::registeredOwner()
+{
+    return readSystemText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner",
+                          kOwnerValueLimit);
+}

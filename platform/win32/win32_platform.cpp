@@ -1,0 +1,131 @@
+#include "platform/win32/win32_platform.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+UINT iconStyle(Icon icon)
+{
+    switch (icon) {
+    case Icon::Error: return MB_ICONERROR;
+    case Icon::Warning: return MB_ICONWARNING;
+    case Icon::Question: return MB_ICONQUESTION;
+    case Icon::Information: return MB_ICONINFORMATION;
+    case Icon::None: break;
+    }
+    return 0;
+}
+
+UINT buttonStyle(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel: return MB_OKCANCEL;
+    case Buttons::YesNo: return MB_YESNO;
+    case Buttons::Ok: break;
+    }
+    return MB_OK;
+}
+
+Answer answerOf(int result)
+{
+    switch (result) {
+    case IDCANCEL: return Answer::Cancel;
+    case IDYES: return Answer::Yes;
+    case IDNO: return Answer::No;
+    default: return Answer::Ok;
+    }
+}
+
+// The filter block of the file dialogs: description and pattern pairs, each
+// ended by a zero, and one more zero at the end.
+std::string filterBlock(const std::vector<std::pair<std::string, std::string>>& filters)
+{
+    std::string block;
+    for (const auto& [description, pattern] : filters) {
+        block += description;
+        block.push_back('\0');
+        block += pattern;
+        block.push_back('\0');
+    }
+    block.push_back('\0');
+    return block;
+}
+
+// Copies `text` into a fixed buffer of `size` bytes, always terminated.
+void copyInto(char* buffer, std::size_t size, const std::string& text)
+{
+    const std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+}  // namespace
+
+Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
+
+Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
+                                 const std::string& caption, Icon icon, Buttons buttons)
+{
+    return answerOf(MessageBoxA(owner, text.c_str(), caption.c_str(),
+                                iconStyle(icon) | buttonStyle(buttons)));
+}
+
+void Win32Platform::beep()
+{
+    MessageBeep(0xFFFFFFFF);
+}
+
+void Win32Platform::sleepMs(unsigned milliseconds)
+{
+    Sleep(milliseconds);
+}
+
+void Win32Platform::exitProcess(int code)
+{
+    ExitProcess(static_cast<UINT>(code));
+}
+
+int Win32Platform::shellOpen(const std::string& file, const std::string& parameters)
+{
+    const HINSTANCE result =
+        ShellExecuteA(nullptr, "open", file.c_str(),
+                      parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& path,
+                               std::string& title)
+{
+    char name[MAX_PATH];
+    char nameTitle[MAX_PATH];
+    copyInto(name, sizeof name, path);
+    copyInto(nameTitle, sizeof nameTitle, title);
+    const std::string filters = filterBlock(request.filters);
+
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = request.owner;
+    dialog.hInstance = instance_;
+    dialog.lpstrFilter = request.filters.empty() ? nullptr : filters.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = name;
+    dialog.nMaxFile = sizeof name;
+    dialog.lpstrFileTitle = nameTitle;
+    dialog.nMaxFileTitle = sizeof nameTitle;
+    dialog.lpstrInitialDir = request.startFolder.empty() ? nullptr : request.startFolder.c_str();
+    dialog.lpstrDefExt =
+        request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (request.promptCreate) dialog.Flags |= OFN_CREATEPROMPT;
+    if (request.promptOverwrite) dialog.Flags |= OFN_OVERWRITEPROMPT;
+
+    const BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    if (!chosen) return false;
+    path = name;
+    title = nameTitle;
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "shell/window_classes.h"
+
+#include "resources/resource_ids.h"
+#include "shell/frame_window.h"
+
+namespace {
+
+struct ClassSpec {
+    const char* name;
+    int icon;
+    int background;
+    WNDPROC procedure;
+};
+
+bool registerClass(HINSTANCE instance, const ClassSpec& spec)
+{
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = spec.procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(spec.icon));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageA(instance, MAKEINTRESOURCEA(spec.icon), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background + 1));
+    windowClass.lpszClassName = spec.name;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+// The document windows bring their own procedure with them; until then
+// each class answers with the default MDI child behaviour.
+const ClassSpec kDocumentClasses[] = {
+    {kSourceDocumentClass, IDI_SOURCE_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
+    {kSource2DocumentClass, IDI_SOURCE2_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
+    {kOutputDocumentClass, IDI_OUTPUT_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
+    {kOutput2DocumentClass, IDI_OUTPUT2_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
+};
+
+}  // namespace
+
+bool registerFrameClass(HINSTANCE instance)
+{
+    return registerClass(instance,
+                         {kFrameClass, IDI_FRAME, COLOR_APPWORKSPACE, frameWindowProcedure});
+}
+
+void registerDocumentClasses(HINSTANCE instance)
+{
+    for (const ClassSpec& spec : kDocumentClasses) registerClass(instance, spec);
+}

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Draws the program's icons and bitmaps from simple shapes.
+
+Run from anywhere: `python3 resources/art/make_art.py`. It writes the .ico
+and .bmp files beside itself; they are committed, so the build needs no
+Python. Each icon holds a 32x32 and a 16x16 image with 32-bit colour; shapes
+are given on a 32-unit grid and rendered with 4x4 supersampling.
+"""
+import math
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SUPERSAMPLE = 4
+
+# ---------------------------------------------------------------- colours
+CLEAR = (0, 0, 0, 0)
+INK = (36, 44, 64, 255)
+WHITE = (255, 255, 255, 255)
+PAPER = (250, 250, 246, 255)
+FOLD = (206, 210, 218, 255)
+FILM = (46, 46, 52, 255)
+HOLE = (226, 226, 214, 255)
+SKY = (120, 176, 232, 255)
+BLUE = (38, 104, 196, 255)
+GREEN = (44, 150, 72, 255)
+RED = (204, 52, 44, 255)
+DARK_RED = (140, 30, 26, 255)
+GOLD = (240, 184, 40, 255)
+DARK_GOLD = (168, 112, 16, 255)
+YELLOW = (255, 214, 72, 255)
+PALE_YELLOW = (255, 236, 150, 255)
+GREY = (150, 154, 162, 255)
+DARK_GREY = (92, 96, 104, 255)
+BROWN = (150, 96, 40, 255)
+
+
+# ---------------------------------------------------------------- shapes
+# Each shape is (test, colour): test(x, y) tells whether a point of the
+# 32-unit grid is inside. Later shapes cover earlier ones; CLEAR cuts holes.
+def rect(x0, y0, x1, y1, colour):
+    return (lambda x, y: x0 <= x < x1 and y0 <= y < y1), colour
+
+
+def circle(cx, cy, r, colour):
+    return (lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r), colour
+
+
+def ring(cx, cy, outer, inner, colour):
+    def inside(x, y):
+        d = (x - cx) ** 2 + (y - cy) ** 2
+        return inner * inner <= d <= outer * outer
+    return inside, colour
+
+
+def line(x0, y0, x1, y1, width, colour):
+    dx, dy = x1 - x0, y1 - y0
+    length2 = dx * dx + dy * dy
+
+    def inside(x, y):
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
+        px, py = x0 + t * dx, y0 + t * dy
+        return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
+    return inside, colour
+
+
+def polygon(points, colour):
+    def inside(x, y):
+        result = False
+        j = len(points) - 1
+        for i, (xi, yi) in enumerate(points):
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                result = not result
+            j = i
+        return result
+    return inside, colour
+
+
+def outlined_polygon(points, fill, edge, grow=1.0):
+    """A polygon with a dark edge: the same outline pushed out from its centre."""
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+
+    def pushed(p):
+        dx, dy = p[0] - cx, p[1] - cy
+        d = math.hypot(dx, dy) or 1.0
+        return (p[0] + dx / d * grow, p[1] + dy / d * grow)
+    return [polygon([pushed(p) for p in points], edge), polygon(points, fill)]
+
+
+# ---------------------------------------------------------------- drawings
+def page(x0, y0, x1, y1, line_colour):
+    """A sheet of paper with a folded corner and four text lines."""
+    corner = 5
+    outline = [(x0, y0), (x1 - corner, y0), (x1, y0 + corner), (x1, y1), (x0, y1)]
+    shapes = outlined_polygon(outline, PAPER, INK)
+    shapes.append(polygon([(x1 - corner, y0), (x1 - corner, y0 + corner), (x1, y0 + corner)], FOLD))
+    for row in range(4):
+        y = y0 + 9 + row * 4.5
+        end = x1 - 3 if row % 2 == 0 else x1 - 6
+        shapes.append(rect(x0 + 3, y, end, y + 2, line_colour))
+    return shapes
+
+
+def document(line_colour, second):
+    shapes = []
+    if second:
+        shapes += page(10, 1, 28, 25, FOLD)
+        shapes += page(4, 7, 22, 31, line_colour)
+    else:
+        shapes += page(6, 2, 26, 30, line_colour)
+    return shapes
+
+
+def frame_icon():
+    shapes = [rect(3, 2, 22, 30, FILM), rect(8, 5, 17, 27, SKY)]
+    for row in range(5):
+        y = 3.5 + row * 5.4
+        shapes.append(rect(4.5, y, 6.5, y + 3, HOLE))
+        shapes.append(rect(18.5, y, 20.5, y + 3, HOLE))
+    shapes += [
+        circle(20.5, 19.5, 11, INK),
+        circle(20.5, 19.5, 9.5, WHITE),
+        line(20.5, 19.5, 20.5, 12.5, 2.2, INK),
+        line(20.5, 19.5, 25.5, 21.5, 2.2, INK),
+        line(20.5, 19.5, 16.5, 25.5, 1.0, RED),
+        circle(20.5, 19.5, 1.6, RED),
+    ]
+    for hour in range(12):
+        angle = hour * math.pi / 6
+        x, y = 20.5 + 8 * math.sin(angle), 19.5 - 8 * math.cos(angle)
+        shapes.append(circle(x, y, 0.8, INK))
+    return shapes
+
+
+def open_icon():
+    # Fills the square (9, 9)-(25, 23), the part the menu picture shows.
+    back = [(8, 9), (14, 9), (16, 11), (25, 11), (25, 24), (8, 24)]
+    front = [(11, 14.5), (27, 14.5), (24.5, 24), (8, 24)]
+    return (outlined_polygon(back, DARK_GOLD, INK, 0.9)
+            + outlined_polygon(front, YELLOW, INK, 0.9))
+
+
+def tip_icon():
+    shapes = []
+    for angle in range(-90, 91, 45):
+        a = math.radians(angle - 90)
+        shapes.append(line(16 + 10.5 * math.cos(a), 12 + 10.5 * math.sin(a),
+                           16 + 14 * math.cos(a), 12 + 14 * math.sin(a), 1.6, GOLD))
+    shapes += [
+        circle(16, 12, 8.5, INK),
+        circle(16, 12, 7.3, YELLOW),
+        rect(11.5, 17, 20.5, 23, INK),
+        rect(12.7, 16, 19.3, 22, YELLOW),
+        circle(13.5, 9.5, 2.2, PALE_YELLOW),
+        rect(11.5, 23, 20.5, 29, DARK_GREY),
+        rect(11.5, 25, 20.5, 26, GREY),
+        rect(13.5, 29, 18.5, 31, DARK_GREY),
+    ]
+    return shapes
+
+
+def donate_letter_icon():
+    # A round "O" in gold, to stand for the letter in a heavy font.
+    return [
+        ring(16, 16, 15, 7.5, DARK_GOLD),
+        ring(16, 16, 13.8, 8.7, GOLD),
+        ring(16, 16, 12.2, 11.2, PALE_YELLOW),
+    ]
+
+
+def avi_information_icon():
+    shapes = [rect(1, 6, 31, 26, FILM), rect(5, 10, 27, 22, SKY)]
+    for column in range(6):
+        x = 2.5 + column * 5
+        shapes.append(rect(x, 7, x + 2.5, 9, HOLE))
+        shapes.append(rect(x, 23, x + 2.5, 25, HOLE))
+    shapes += [
+        circle(22, 21, 9, INK),
+        circle(22, 21, 7.8, BLUE),
+        circle(22, 16.8, 1.5, WHITE),
+        rect(20.7, 19.3, 23.3, 26.3, WHITE),
+    ]
+    return shapes
+
+
+def repair_icon():
+    return [
+        line(7, 25, 20, 12, 6.2, INK),
+        line(7, 25, 20, 12, 4.4, GREY),
+        circle(22, 10, 7.8, INK),
+        circle(22, 10, 6.6, GREY),
+        # the jaw: a slot from the head's centre out along the handle
+        polygon([(21.1, 7.7), (29.4, -0.6), (32.6, 2.6), (24.3, 10.9)], CLEAR),
+        circle(22.7, 9.3, 2.2, CLEAR),
+        circle(7, 25, 1.2, DARK_GREY),
+    ]
+
+
+def stamp_line_icon():
+    return [
+        circle(16, 6.5, 4.8, INK),
+        circle(16, 6.5, 3.6, BROWN),
+        rect(13.5, 9.5, 18.5, 17, INK),
+        rect(14.6, 9.5, 17.4, 17, BROWN),
+        rect(6, 16, 26, 23, INK),
+        rect(7.2, 17.2, 24.8, 21.8, RED),
+        rect(5, 26, 27, 29, DARK_RED),
+    ]
+
+
+# ---------------------------------------------------------------- output
+def render(shapes, size):
+    """RGBA rows, top row first, of the drawing at `size` x `size` pixels."""
+    scale = 32.0 / size
+    n = SUPERSAMPLE
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            r = g = b = a = 0.0
+            for sy in range(n):
+                for sx in range(n):
+                    x = (px + (sx + 0.5) / n) * scale
+                    y = (py + (sy + 0.5) / n) * scale
+                    colour = CLEAR
+                    for inside, c in reversed(shapes):
+                        if inside(x, y):
+                            colour = c
+                            break
+                    alpha = colour[3] / 255.0
+                    r += colour[0] * alpha
+                    g += colour[1] * alpha
+                    b += colour[2] * alpha
+                    a += alpha
+            samples = n * n
+            if a == 0:
+                row.append(CLEAR)
+            else:
+                row.append((round(r / a), round(g / a), round(b / a), round(255 * a / samples)))
+        rows.append(row)
+    return rows
+
+
+def icon_image(rows):
+    """One icon image: BITMAPINFOHEADER, BGRA pixels and AND mask, bottom-up."""
+    size = len(rows)
+    pixels = bytearray()
+    for row in reversed(rows):
+        for r, g, b, a in row:
+            pixels += bytes((b, g, r, a))
+    mask_stride = ((size + 31) // 32) * 4
+    mask = bytearray()
+    for row in reversed(rows):
+        bits = bytearray(mask_stride)
+        for x, pixel in enumerate(row):
+            if pixel[3] == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0,
+                         len(pixels) + len(mask), 0, 0, 0, 0)
+    return header + bytes(pixels) + bytes(mask)
+
+
+def write_icon(name, shapes, sizes=(32, 16)):
+    images = [(size, icon_image(render(shapes, size))) for size in sizes]
+    offset = 6 + 16 * len(images)
+    data = struct.pack('<HHH', 0, 1, len(images))
+    for size, image in images:
+        data += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    for _, image in images:
+        data += image
+    with open(os.path.join(HERE, name), 'wb') as f:
+        f.write(data)
+
+
+def write_bitmap(name, width, height, colour_at):
+    """A 24-bit bottom-up .bmp; colour_at(x, y) gives (r, g, b), y from the top."""
+    stride = (width * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b = colour_at(x, y)
+            row += bytes((b, g, r))
+        pixels += row + bytes(stride - len(row))
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    file_header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    with open(os.path.join(HERE, name), 'wb') as f:
+        f.write(file_header + info + bytes(pixels))
+
+
+def donate_strip(width, height):
+    """The Donate menu item's background: a warm band with a thin frame.
+    The item draws "D", the gold "O" icon and "NATE..." on top of it."""
+    def colour_at(x, y):
+        if x in (0, width - 1) or y in (0, height - 1):
+            return DARK_GOLD[:3]
+        t = x / (width - 1)
+        shade = 1.0 - 0.18 * abs(y - height / 2) / (height / 2)
+        r = 255
+        g = int((236 - 46 * t) * shade)
+        b = int((170 - 110 * t) * shade)
+        return r, g, b
+    return colour_at
+
+
+ICONS = {
+    'frame.ico': frame_icon(),
+    'source_document.ico': document(BLUE, second=False),
+    'source2_document.ico': document(BLUE, second=True),
+    'output_document.ico': document(GREEN, second=False),
+    'output2_document.ico': document(GREEN, second=True),
+    'open.ico': open_icon(),
+    'tip.ico': tip_icon(),
+    'donate_letter.ico': donate_letter_icon(),
+    'avi_information.ico': avi_information_icon(),
+    'repair.ico': repair_icon(),
+    'stamp_line.ico': stamp_line_icon(),
+}
+
+if __name__ == '__main__':
+    for file_name, drawing in ICONS.items():
+        write_icon(file_name, drawing)
+    write_bitmap('donate_strip.bmp', 224, 40, donate_strip(224, 40))

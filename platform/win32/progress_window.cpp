@@ -67,10 +67,12 @@ void forgetWindow(HWND window)
     appState().progressWindow.compare_exchange_strong(expected, nullptr);
 }
 
+// EndDialog hides the window at once (it is destroyed after this message),
+// so a thread that sees the handle cleared no longer sees the window shown.
 void endProgressWindow(HWND window, INT_PTR result)
 {
-    forgetWindow(window);
     EndDialog(window, result);
+    forgetWindow(window);
 }
 
 void initialise(HWND window, StartSignal* start)

@@ -1,14 +1,23 @@
-// Runs the operation frame's progress window the way a command does, so the
+// Runs the operation frame's progress window the way the commands do, so the
 // end-to-end tests can watch it from outside:
-//   progress_probe.exe LANGUAGE_FILE [STEP_PAUSE_MS]
-// loads the language file, starts the progress window, reports 0-100 % in
-// steps of 10 with a pause after each, finishes with text 0025, and then
-// waits until the user closes the window with OK. Exit code 0 when the
-// window was seen and closed, 1 on a usage error, 2 when no window appeared.
+//   progress_probe.exe LANGUAGE_FILE [MODE [STEP_PAUSE_MS]]
+// MODE "finish" (the default): one run reports 0-100 % in steps of 10 with a
+//   pause after each, finishes with text 0025 and then waits until the user
+//   closes the window with OK.
+// MODE "two": two runs one after the other, the first finished with the
+//   status "first run", the second with text 0025, both left open (as when
+//   the user starts the next command before closing the last window); waits
+//   until the handle is cleared and checks that no window is still open.
+// MODE "close": one run that the probe closes itself after 50 %, as a
+//   cancelled command does.
+// Exit code 0 on success, 1 on a usage error, 2 when no window appeared,
+// 4 when the handle was cleared while a progress window was still shown,
+// 5 when a close request left the window shown or the handle set.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "operations/operation_frame.h"
 #include "platform/win32/win32_platform.h"
@@ -20,8 +29,8 @@ namespace {
 constexpr unsigned kDefaultStepPauseMs = 50;
 
 // Serves whatever arrives for this thread while waiting for the progress
-// window's own thread to let it go.
-void pumpUntilProgressWindowCloses()
+// windows' own threads to let go of the handle.
+void pumpUntilHandleCleared()
 {
     while (platform().progressWindow()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
@@ -33,13 +42,54 @@ void pumpUntilProgressWindowCloses()
     }
 }
 
+// One command's progress from 0 to `lastPercent`; the window it ran in.
+HWND runProgress(unsigned lastPercent, unsigned stepPause)
+{
+    startProgressWindow();
+    HWND window = platform().progressWindow();
+    for (unsigned percent = 0; window && percent <= lastPercent; percent += 10) {
+        reportProgress(percent);
+        platform().sleepMs(stepPause);
+    }
+    return window;
+}
+
+int finishedRun(unsigned stepPause)
+{
+    if (!runProgress(100, stepPause)) return 2;
+    finishProgress(text(25));
+    pumpUntilHandleCleared();
+    return 0;
+}
+
+int twoRuns(unsigned stepPause)
+{
+    HWND first = runProgress(100, stepPause);
+    if (!first) return 2;
+    finishProgress("first run");
+    HWND second = runProgress(100, stepPause);
+    if (!second) return 2;
+    finishProgress(text(25));
+    pumpUntilHandleCleared();
+    return IsWindowVisible(first) || IsWindowVisible(second) ? 4 : 0;
+}
+
+int closedRun(unsigned stepPause)
+{
+    HWND window = runProgress(50, stepPause);
+    if (!window) return 2;
+    platform().progressClose();
+    return platform().progressWindow() || IsWindowVisible(window) ? 5 : 0;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     if (__argc < 2) return 1;
+    const std::string mode = __argc > 2 ? __argv[2] : "finish";
     const unsigned stepPause =
-        __argc > 2 ? static_cast<unsigned>(std::atoi(__argv[2])) : kDefaultStepPauseMs;
+        __argc > 3 ? static_cast<unsigned>(std::atoi(__argv[3])) : kDefaultStepPauseMs;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
@@ -48,13 +98,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     appState().languageFilePath = __argv[1];
     loadTexts();
 
-    startProgressWindow();
-    if (!platform().progressWindow()) return 2;
-    for (unsigned percent = 0; percent <= 100; percent += 10) {
-        reportProgress(percent);
-        platform().sleepMs(stepPause);
-    }
-    finishProgress(text(25));
-    pumpUntilProgressWindowCloses();
-    return 0;
+    if (mode == "finish") return finishedRun(stepPause);
+    if (mode == "two") return twoRuns(stepPause);
+    if (mode == "close") return closedRun(stepPause);
+    return 1;
 }

@@ -1,0 +1,24 @@
+#include "formats/record_writers.h"
+
+std::string bracketedRecord(const StandardLine& record, char open, char close)
+{
+    std::string bytes = formatted("%c%d%c%c", open, record.start, close, open);
+    if (record.end > 0) bytes += std::to_string(record.end);
+    bytes += close;
+    return bytes + record.text;
+}
+
+std::string mpl2Record(const StandardLine& record)
+{
+    return bracketedRecord(record, '[', ']');
+}
+
+void Mpl2Handler::write(const std::string& standardPath, const std::string& outputPath,
+                        int deleteStandardAfter, int showProgress, int)
+{
+    WriterRules rules;
+    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) -> RecordBytes {
+        return mpl2Record(record);
+    };
+    runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
+}

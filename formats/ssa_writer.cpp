@@ -1,0 +1,79 @@
+#include "formats/record_writers.h"
+
+#include "formats/ssa_header.h"
+
+namespace {
+
+constexpr int kSsaHourLimit = 9;
+
+// "h:mm:ss.hh,": one-digit hours, the hundredths are the tenths and "0".
+std::string ssaTime(int value)
+{
+    const ClockParts parts = splitTpos(value);
+    return formatted("%d:%02d:%02d.%d0,", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+}
+
+// The line end at the end of a text ("\r\n", "\n" or none for a cut line).
+std::size_t lineEndLength(const std::string& text)
+{
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) return 2;
+    if (!text.empty() && text.back() == '\n') return 1;
+    return 0;
+}
+
+const SsaEventExtra* extraAt(const SsaHandler& handler, long long slot)
+{
+    if (slot < 0 || slot >= static_cast<long long>(handler.eventExtras.size())) return nullptr;
+    return handler.eventExtras[static_cast<std::size_t>(slot)].get();
+}
+
+}  // namespace
+
+std::string ssaEventText(const std::string& text)
+{
+    const std::size_t endLength = lineEndLength(text);
+    const std::size_t bodyLength = text.size() - endLength;
+    const std::size_t room = kMaxLineBytes - endLength;
+    std::string converted;
+    converted.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < bodyLength; ++i) {
+        const bool separator = text[i] == '|';
+        if (converted.size() + (separator ? 2 : 1) > room) break;
+        if (separator)
+            converted += "\\n";
+        else
+            converted += text[i];
+    }
+    return converted + text.substr(bodyLength);
+}
+
+std::string ssaBuiltInHeader()
+{
+    SsaOutputSettings builtIn;
+    builtIn.shadow = 5;
+    return ssaScriptInfoAndStylesHead(builtIn.playResY) + ssaStyleLine("NORMAL", 0, builtIn) +
+           ssaStyleLine("ITALIC", 1, builtIn) + ssaStyleLine("NORMAL", 0, builtIn) + kSsaEventsHead;
+}
+
+RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
+{
+    if (!fitsClock(record.start, kSsaHourLimit) || !fitsClock(record.end, kSsaHourLimit)) return std::nullopt;
+    std::string event = formatted("Dialogue: Marked=%d,", extra ? extra->marked : 0);
+    event += ssaTime(record.start);
+    event += ssaTime(record.end);
+    if (extra) return event + extra->remainder;
+    return event + "NORMAL,00,0000,0000,0000,," + ssaEventText(record.text);
+}
+
+void SsaHandler::write(const std::string& standardPath, const std::string& outputPath,
+                       int deleteStandardAfter, int showProgress, int firstRecordIndex)
+{
+    WriterRules rules;
+    rules.lineLimit = kSsaWriterLineLimit;
+    rules.startsWithHeader = true;
+    rules.builtInHeader = ssaBuiltInHeader();
+    rules.formatRecord = [this, firstRecordIndex](const StandardLine& record, const RecordPosition& position) {
+        return ssaRecord(record, extraAt(*this, static_cast<long long>(firstRecordIndex) + position.lineIndex));
+    };
+    runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
+}

@@ -1,0 +1,51 @@
+#include "formats/record_writers.h"
+
+#include "shell/config_store.h"
+
+namespace {
+
+// "hh:mm:ss.hh": the hundredths are the tenths followed by "0".
+std::string subViewer2Time(int value)
+{
+    const ClockParts parts = splitTpos(value);
+    return formatted("%02d:%02d:%02d.%d0", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+}
+
+}  // namespace
+
+std::string subViewer2BuiltInHeader()
+{
+    return std::string("[INFORMATION]\r\n"
+                       "[TITLE]\r\n"
+                       "[AUTHOR]\r\n"
+                       "[SOURCE]\r\n"
+                       "[PRG]\r\n"
+                       "[FILEPATH]\r\n"
+                       "[DELAY]\r\n"
+                       "[CD TRACK]\r\n"
+                       "[COMMENT]Subtitle synchronized using Sublira: ") +
+           kHomePage +
+           "\r\n"
+           "[END INFORMATION]\r\n"
+           "[SUBTITLE]\r\n"
+           "[COLF]&HFFFFFF,[STYLE]bd,[SIZE]16,[FONT]Arial\r\n";
+}
+
+RecordBytes subViewer2Record(const StandardLine& record)
+{
+    constexpr int kSubViewer2HourLimit = 99;
+    if (!fitsClock(record.start, kSubViewer2HourLimit)) return std::nullopt;
+    return subViewer2Time(record.start) + "," + subViewer2Time(record.end) + "\r\n" + record.text + "\r\n";
+}
+
+void SubViewer2Handler::write(const std::string& standardPath, const std::string& outputPath,
+                              int deleteStandardAfter, int showProgress, int)
+{
+    WriterRules rules;
+    rules.startsWithHeader = true;
+    rules.builtInHeader = subViewer2BuiltInHeader();
+    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) {
+        return subViewer2Record(record);
+    };
+    runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
+}

@@ -1,0 +1,81 @@
+// The frame every subtitle writer runs in: files, the optional header, the
+// progress window, frame-rate conversion, the out-of-range question, cancel
+// and completion. A format supplies only its record rule, its header and its
+// closing lines (WriterRules).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "formats/format_handler.h"
+#include "formats/standard_file.h"
+
+// Standard lines one write takes at most (the SSA writer: kSsaWriterLineLimit).
+constexpr int kWriterLineLimit = 20000;
+constexpr int kSsaWriterLineLimit = 10000;
+
+// How a conversion factor turns the standard file's values into the output's.
+enum class TimeConversion {
+    FramesToTenths,  // v / factor × 10 (every format counted in tenths)
+    TenthsToFrames,  // v × factor × 0.1 (MicroDVD)
+};
+
+// Where a record stands in the current run.
+struct RecordPosition {
+    int lineIndex = 0;       // standard lines read before this one (dropped included)
+    int recordsWritten = 0;  // records written before this one
+};
+
+// The output bytes of one record, or no value when the record is out of the
+// format's range and must be dropped.
+using RecordBytes = std::optional<std::string>;
+using RecordRule = std::function<RecordBytes(const StandardLine&, const RecordPosition&)>;
+
+struct WriterRules {
+    TimeConversion conversion = TimeConversion::FramesToTenths;
+    int lineLimit = kWriterLineLimit;
+    // Header formats start the output with the captured header file when the
+    // handler has one, otherwise with builtInHeader.
+    bool startsWithHeader = false;
+    std::string builtInHeader;
+    // Written after the last record of a complete run.
+    std::string closingLines;
+    RecordRule formatRecord;
+};
+
+struct WriteCall {
+    std::string standardPath;
+    std::string outputPath;
+    int deleteStandardAfter = 0;
+    int showProgress = 0;
+};
+
+// How a run ended.
+enum class WriteOutcome {
+    Completed,
+    FilesFailed,  // an input or output file could not be opened
+    Cancelled,    // the user stopped at the out-of-range question
+    WriteFailed,  // the output could not be written in full
+};
+
+// Writes call.standardPath through the rules; `handler` tells whether a
+// header was captured. Every message the user needs has been shown.
+WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, const WriteCall& call);
+
+// The conversion of one value with a factor, truncated toward zero once at
+// the end (float factor, double constants) and kept inside the int range.
+int convertValue(int value, float factor, TimeConversion conversion);
+
+// ---- helpers for the record rules --------------------------------------
+
+// printf into a std::string.
+std::string formatted(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// True when a tenths value can be written as a clock time of at most
+// `hourLimit` hours: no negative part and the hours within the limit.
+bool fitsClock(int value, int hourLimit);

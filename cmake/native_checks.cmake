@@ -26,10 +26,24 @@ target_compile_definitions(sublira_unit_tests PRIVATE
 include(GoogleTest)
 gtest_discover_tests(sublira_unit_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 
+# sublira-cli: found by the unit tests that run it, and checked against
+# ffmpeg's subtitle demuxers (skipped when ffmpeg is not installed).
+if(TARGET sublira-cli)
+  target_compile_definitions(sublira-cli PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(sublira_unit_tests PRIVATE SUBLIRA_CLI="$<TARGET_FILE:sublira-cli>")
+  add_dependencies(sublira_unit_tests sublira-cli)
+  add_test(NAME ffmpeg_interop
+           COMMAND ${CMAKE_SOURCE_DIR}/tools/ffmpeg_interop.sh $<TARGET_FILE:sublira-cli>
+                   ${CMAKE_SOURCE_DIR}/tests/fixtures)
+  set_tests_properties(ffmpeg_interop PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+
 # Benchmarks (not run by the tests).
 find_package(benchmark QUIET)
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(benchmark_FOUND AND bench_sources)
-  add_executable(sublira_bench ${bench_sources})
+  # The console platform stands in for the program's windows while the
+  # readers and writers run.
+  add_executable(sublira_bench ${bench_sources} ${CMAKE_SOURCE_DIR}/platform/console/console_platform.cpp)
   target_link_libraries(sublira_bench PRIVATE sublira_portable benchmark::benchmark)
 endif()

@@ -1,0 +1,89 @@
+#include "formats/detect_format.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "formats/standard_file.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+// The opening as the patterns see it: a space and zero bytes, overwritten
+// by what the file supplies, so positions 15 and above are always zero.
+struct Opening {
+    char bytes[50] = {' '};
+
+    bool digit(int at) const { return bytes[at] >= '0' && bytes[at] <= '9'; }
+    bool is(int at, char c) const { return bytes[at] == c; }
+    bool has(int at, const char* literal) const
+    {
+        return std::memcmp(bytes + at, literal, std::strlen(literal)) == 0;
+    }
+    // "close" at some position 1..17 with "open" right after it.
+    bool pairAfterOpening(char open, char close) const
+    {
+        if (!is(0, open)) return false;
+        for (int i = 1; i <= 17; ++i)
+            if (is(i, close) && is(i + 1, open)) return true;
+        return false;
+    }
+};
+
+bool isClock2(const Opening& o)
+{
+    return o.digit(0) && o.digit(1) && o.is(2, ':') && o.digit(3) && o.digit(4) && o.is(5, ':') &&
+           o.digit(6) && o.digit(7) && o.is(8, ':');
+}
+
+bool isClock1(const Opening& o)
+{
+    return o.digit(0) && o.is(1, ':') && o.digit(2) && o.digit(3) && o.is(4, ':') && o.digit(5) &&
+           o.digit(6) && o.is(7, ':');
+}
+
+bool isSrt(const Opening& o)
+{
+    return o.digit(0) && o.is(1, '\r') && o.is(2, '\n') && o.digit(3);
+}
+
+void warn(WindowHandle owner, int textId)
+{
+    const std::string caption = text(44);
+    platform().messageBox(owner, text(textId), caption, Icon::Error, Buttons::Ok);
+}
+
+}  // namespace
+
+SubtitleFormat formatOfOpeningBytes(const std::string& firstBytes)
+{
+    Opening o;
+    std::memcpy(o.bytes, firstBytes.data(), firstBytes.size() < kDetectedBytes ? firstBytes.size() : kDetectedBytes);
+
+    if (isClock2(o)) return Clock2;
+    if (isClock1(o)) return Clock1;
+    if (o.pairAfterOpening('{', '}')) return MicroDvd;
+    if (o.pairAfterOpening('[', ']')) return Mpl2;
+    if (isSrt(o)) return Srt;
+    if (o.is(0, '[') && o.has(1, "TITLE]")) return SubViewer1;
+    if (o.is(0, '[') && o.has(1, "Script") && o.is(12, ']')) return Ssa;
+    if (o.is(0, '[') && o.has(1, "INFORMA")) return SubViewer2;
+    return NotRecognised;
+}
+
+int detectFormat(WindowHandle ownerWindow, const std::string& path)
+{
+    std::string firstBytes;
+    {
+        File file(path, "rb");
+        if (!file) {
+            warn(ownerWindow, 56);
+            return NotRecognised;
+        }
+        char block[kDetectedBytes];
+        const std::size_t got = std::fread(block, 1, sizeof block, file.get());
+        firstBytes.assign(block, got);
+    }
+    const SubtitleFormat format = formatOfOpeningBytes(firstBytes);
+    if (format == NotRecognised) warn(ownerWindow, 45);
+    return format;
+}

@@ -1,0 +1,19 @@
+// Which of the eight formats a file is in, decided on its first 15 bytes
+// alone (the name and extension play no part).
+#pragma once
+
+#include <string>
+
+#include "formats/format_handler.h"
+#include "platform/platform.h"
+
+// Bytes of a file that the decision looks at.
+constexpr std::size_t kDetectedBytes = 15;
+
+// The format code 1..8, or 0 after telling the user (in a box owned by
+// ownerWindow) that the file cannot be opened or is in no known format.
+int detectFormat(WindowHandle ownerWindow, const std::string& path);
+
+// The decision itself on the first bytes of a file (at most the first 15
+// are looked at); NotRecognised when no pattern matches.
+SubtitleFormat formatOfOpeningBytes(const std::string& firstBytes);

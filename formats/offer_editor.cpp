@@ -1,0 +1,33 @@
+#include "formats/offer_editor.h"
+
+#include "platform/platform.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+// The registry value is read into a 125-byte area: a longer one cannot be read.
+constexpr std::size_t kShellFolderBytes = 125;
+// The shell's results up to this value mean failure.
+constexpr int kShellFailureLimit = 32;
+
+}  // namespace
+
+std::string textEditorPath()
+{
+    const std::string desktop = platform().userShellFolder("Desktop");
+    std::string folder;
+    if (desktop.size() < kShellFolderBytes) {
+        const std::size_t lastBackslash = desktop.rfind('\\');
+        if (lastBackslash != std::string::npos) folder = desktop.substr(0, lastBackslash + 1);
+    }
+    return folder + "write.exe";
+}
+
+void offerEditor(const std::string& sourcePath, const std::string& message)
+{
+    const std::string caption = text(52);
+    if (platform().messageBox(nullptr, message, caption, Icon::Error, Buttons::YesNo) != Answer::Yes) return;
+    const std::string quotedSource = "\"" + sourcePath + "\"";
+    if (platform().shellOpen(textEditorPath(), quotedSource) <= kShellFailureLimit)
+        platform().shellOpen(quotedSource, "");
+}

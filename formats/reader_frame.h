@@ -1,0 +1,69 @@
+// The frame every subtitle reader runs in: the work copy of the source, the
+// standard file (and the header file of the header formats), the line loop
+// with its counter and limit, the bad-line report and the clean-up. A
+// format supplies only its line rule.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "formats/standard_file.h"
+
+// Source lines one read takes at most (the SSA reader: kSsaReaderLineLimit).
+constexpr int kReaderLineLimit = 20000;
+constexpr int kSsaReaderLineLimit = 10000;
+
+// What a line rule made of the line in hand.
+enum class LineVerdict {
+    Recognised,     // a record line of the format (written or not)
+    NotRecognised,  // passed over; before the first record of a header format it is header
+    Bad,            // the line breaks the format: the read fails with the bad-line report
+};
+
+// What a line rule may do besides looking at its line: write records, and
+// take the following lines of a record that spans several lines.
+class ReaderSession {
+public:
+    ReaderSession(LineReader& lines, File& standard) : lines_(lines), standard_(standard) {}
+
+    // Writes one standard line. The text keeps its line end; a text without
+    // one (a source line cut at 999 bytes) receives CR LF, and a text too long
+    // for a 999-byte standard line is cut before its line end.
+    void writeRecord(int start, int end, const std::string& text);
+    // The next source line of the current record; false at end of file.
+    // These lines do not count towards the line limit.
+    bool nextLine(std::string& line) { return lines_.next(line); }
+    // Gives the last line taken by nextLine back, so that the main loop
+    // reads it again.
+    void giveBack(const std::string& line) { lines_.stepBack(line.size()); }
+
+    bool failed() const { return failed_; }
+
+private:
+    LineReader& lines_;
+    File& standard_;
+    bool failed_ = false;
+};
+
+using LineRule = std::function<LineVerdict(const std::string& line, ReaderSession& session)>;
+
+struct ReaderRules {
+    int lineLimit = kReaderLineLimit;
+    // Header formats write every line before the first recognised one to
+    // appState().headerFile.
+    bool capturesHeader = false;
+    LineRule rule;
+};
+
+// Reads sourcePath into standardPath through the rules: 0 on success, -1
+// on failure after the user has been told (the standard file is then gone).
+// The work copy is always deleted before it returns.
+int runReader(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath);
+
+// The standard line of one record, never longer than 999 bytes and always
+// ending in a line end (see ReaderSession::writeRecord).
+std::string standardRecordLine(int start, int end, const std::string& text);
+
+// The bad-line report: texts 0296 and 0297 around the line number and the
+// line, cut to fit the 1000-byte text buffer.
+std::string badLineMessage(int lineNumber, const std::string& line);

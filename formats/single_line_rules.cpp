@@ -1,0 +1,82 @@
+#include "formats/line_fields.h"
+#include "formats/reader_rules.h"
+
+using namespace line_fields;
+
+namespace {
+
+// The value of the digits from `from` up to `close`; false when a byte on
+// the way is not a digit or the line ends first. `closeAt` receives the
+// position of the closing bracket.
+bool bracketValue(const std::string& line, std::size_t from, char close, long long& value, std::size_t& closeAt)
+{
+    value = 0;
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (line[i] == close) {
+            closeAt = i;
+            return true;
+        }
+        if (!isDigit(line[i])) return false;
+        value = value * 10 + (line[i] - '0');
+        if (value > kMaxStandardValue) value = kMaxStandardValue + 1LL;
+    }
+    return false;
+}
+
+LineRecord bad()
+{
+    LineRecord record;
+    record.verdict = LineVerdict::Bad;
+    return record;
+}
+
+}  // namespace
+
+LineRecord bracketLine(const std::string& line, char open, char close)
+{
+    LineRecord record;
+    if (line.size() < 3) return record;
+    if (line[0] != open) return bad();
+
+    long long start = 0;
+    std::size_t startClose = 1;
+    if (line[1] != close && !bracketValue(line, 1, close, start, startClose)) return bad();
+    // The byte after the start's closing bracket is passed over unexamined.
+    long long end = 0;
+    std::size_t endClose = 0;
+    if (!bracketValue(line, startClose + 2, close, end, endClose)) return bad();
+    if (!isStandardValue(start) || !isStandardValue(end)) return bad();
+
+    record.verdict = LineVerdict::Recognised;
+    record.start = static_cast<int>(start);
+    record.end = static_cast<int>(end);
+    record.text = line.substr(endClose + 1);
+    return record;
+}
+
+LineRecord clockLine(const std::string& line, int hourDigits)
+{
+    LineRecord record;
+    if (line.size() < 3) return record;
+    const std::size_t h = static_cast<std::size_t>(hourDigits);
+    if (!matches(line, hourDigits == 2 ? "##:##:##" : "#:##:##")) return bad();
+
+    const long long hours = digitField(line, 0, h);
+    const long long minutes = digitField(line, h + 1, h + 3);
+    const long long seconds = digitField(line, h + 4, h + 6);
+    record.verdict = LineVerdict::Recognised;
+    record.start = toTpos(static_cast<int>(hours), static_cast<int>(minutes), static_cast<int>(seconds));
+    // The byte after the seconds (normally ":") is not examined.
+    const std::size_t textFrom = h + 7;
+    record.text = textFrom < line.size() ? line.substr(textFrom) : lineEndOf(line);
+    return record;
+}
+
+LineRule singleLineRule(LineParser parse)
+{
+    return [parse](const std::string& line, ReaderSession& session) {
+        const LineRecord record = parse(line);
+        if (record.verdict == LineVerdict::Recognised) session.writeRecord(record.start, record.end, record.text);
+        return record.verdict;
+    };
+}

@@ -1,0 +1,110 @@
+#include "formats/line_fields.h"
+#include "formats/reader_rules.h"
+
+using namespace line_fields;
+
+namespace {
+
+// "Dialogue: Marked=0," ends at 18; the times stand between 19 and 40 and
+// the Style field starts at 41.
+constexpr std::size_t kMarkedAt = 17;
+constexpr std::size_t kFieldsAt = 41;
+// Field commas from the Style field on before the text: Style, Name,
+// MarginL, MarginR, MarginV, Effect.
+constexpr int kCommasBeforeText = 6;
+
+bool startsSsaRecord(const std::string& line)
+{
+    return matches(line, "Dialog");
+}
+
+// "h:mm:ss.cc" with the one-digit hours at hoursAt, in tenths of a second.
+long long ssaTime(const std::string& line, std::size_t hoursAt)
+{
+    return toTpos(static_cast<int>(digitField(line, hoursAt, hoursAt + 1)),
+                  static_cast<int>(digitField(line, hoursAt + 2, hoursAt + 4)),
+                  static_cast<int>(digitField(line, hoursAt + 5, hoursAt + 7))) +
+           digitField(line, hoursAt + 8, hoursAt + 10) / 10;
+}
+
+// Backslash + "n" or "N" becomes a space and "|".
+std::string withStandardLineBreaks(std::string line)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '\\' && (line[i + 1] == 'n' || line[i + 1] == 'N')) {
+            line[i] = ' ';
+            line[i + 1] = '|';
+            ++i;
+        }
+    }
+    return line;
+}
+
+// The line's own line end, or CR LF for a line that has none.
+std::string lineEndOrCrLf(const std::string& line)
+{
+    const std::string lineEnd = lineEndOf(line);
+    return lineEnd.empty() ? "\r\n" : lineEnd;
+}
+
+// What follows the sixth comma from the Style field on; an event without
+// that many fields has an empty text.
+std::string eventText(const std::string& line)
+{
+    int commas = 0;
+    for (std::size_t i = kFieldsAt; i < line.size(); ++i)
+        if (line[i] == ',' && ++commas == kCommasBeforeText) return line.substr(i + 1);
+    return lineEndOrCrLf(line);
+}
+
+// The fields from Style on exactly as they stand, always ending in a line
+// end so that the event written back from them ends its line.
+std::string eventRemainder(const std::string& line)
+{
+    if (line.size() <= kFieldsAt) return lineEndOrCrLf(line);
+    std::string remainder = line.substr(kFieldsAt);
+    if (lineEndOf(remainder).empty()) remainder += "\r\n";
+    return remainder;
+}
+
+}  // namespace
+
+std::optional<SsaDialogue> ssaDialogueLine(const std::string& line)
+{
+    if (!matches(line, "Dialogue:")) return std::nullopt;
+    SsaDialogue event;
+    event.extra.marked = static_cast<int>(digitField(line, kMarkedAt, kMarkedAt + 1));
+    event.extra.remainder = eventRemainder(line);
+    const std::string converted = withStandardLineBreaks(line);
+    event.times.start = clampedTenths(ssaTime(converted, 19));
+    event.times.end = clampedTenths(ssaTime(converted, 30));
+    event.text = eventText(converted);
+    return event;
+}
+
+int SsaHandler::read(const std::string& sourcePath, const std::string& standardPath)
+{
+    // The slots describe the last file read only.
+    for (auto& slot : eventExtras) slot.reset();
+    std::size_t nextSlot = 0;
+
+    ReaderRules rules;
+    rules.lineLimit = kSsaReaderLineLimit;
+    rules.capturesHeader = true;
+    rules.rule = [this, &nextSlot](const std::string& line, ReaderSession& session) {
+        std::optional<SsaDialogue> event = ssaDialogueLine(line);
+        if (!event) return LineVerdict::NotRecognised;
+        if (nextSlot < eventExtras.size())
+            eventExtras[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
+        session.writeRecord(event->times.start, event->times.end, event->text);
+        return LineVerdict::Recognised;
+    };
+    const int result = runReader(rules, sourcePath, standardPath);
+    if (result == 0) headerCaptured = 1;
+    return result;
+}
+
+int SsaHandler::countRecordsInLines(int lineCount, const std::string& sourcePath)
+{
+    return countRecordLines(lineCount, sourcePath, startsSsaRecord);
+}

@@ -1,0 +1,67 @@
+#include "formats/line_fields.h"
+#include "formats/reader_rules.h"
+
+using namespace line_fields;
+
+namespace {
+
+// Two digits and ":" start a SubViewer 2 record; "[", two digits and ":" a
+// SubViewer 1 record.
+bool startsSubViewer2Record(const std::string& line)
+{
+    return matches(line, "##:");
+}
+
+bool startsSubViewer1Record(const std::string& line)
+{
+    return matches(line, "[##:");
+}
+
+// The header lines up to the first time line go to the header file; each
+// time line is followed by exactly one text line.
+int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const std::string& standardPath,
+                  std::optional<TimeSpan> (*parseTimes)(const std::string& line))
+{
+    ReaderRules rules;
+    rules.capturesHeader = true;
+    rules.rule = timeLineRule(parseTimes, 0);
+    const int result = runReader(rules, sourcePath, standardPath);
+    if (result == 0) handler.headerCaptured = 1;
+    return result;
+}
+
+}  // namespace
+
+std::optional<TimeSpan> subViewer1TimeLine(const std::string& line)
+{
+    if (!matches(line, "[##:##:##]")) return std::nullopt;
+    return TimeSpan{clockTenthsAt(line, 1), 0};
+}
+
+std::optional<TimeSpan> subViewer2TimeLine(const std::string& line)
+{
+    if (!matches(line, "##:#")) return std::nullopt;
+    const long long start = clockTenthsAt(line, 0) + digitField(line, 9, 11) / 10;
+    const long long end = clockTenthsAt(line, 12) + digitField(line, 21) / 10;
+    return TimeSpan{clampedTenths(start), clampedTenths(end)};
+}
+
+int SubViewer1Handler::read(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine);
+}
+
+int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
+{
+    return countRecordLines(lineCount, sourcePath, startsSubViewer1Record);
+}
+
+int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine);
+}
+
+int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
+{
+    return countRecordLines(lineCount, sourcePath, startsSubViewer2Record);
+}

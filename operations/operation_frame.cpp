@@ -64,13 +64,13 @@ unsigned percentOf(unsigned long long done, unsigned long long total)
     return total == 0 ? 0 : static_cast<unsigned>(done * 100 / total);
 }
 
-bool DroppedRecords::drop()
+bool DroppedRecords::drop(int questionText)
 {
     if (!asked_) {
         asked_ = true;
         if (switchOn("_CNF_ASK_4")) {
             const std::string caption = text(44);
-            const Answer answer = platform().messageBox(platform().progressWindow(), text(70),
+            const Answer answer = platform().messageBox(platform().progressWindow(), text(questionText),
                                                         caption, Icon::Warning, Buttons::OkCancel);
             if (answer == Answer::Cancel) return false;
         }

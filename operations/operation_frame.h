@@ -39,8 +39,10 @@ unsigned percentOf(unsigned long long done, unsigned long long total);
 // asks text 0070 (unless _CNF_ASK_4 is "1"); Cancel aborts the command.
 class DroppedRecords {
 public:
-    // Returns false when the user cancelled the whole command.
-    bool drop();
+    // Returns false when the user cancelled the whole command. The one
+    // question of a run uses `questionText` of the first drop: 70 for a start
+    // below 0, 64 (below zero or too big) for a start past 9,999,999.
+    bool drop(int questionText = 70);
     int count() const { return count_; }
     // Text 0025, preceded by the text 0050 line when records were dropped.
     std::string statusText() const;

@@ -1,0 +1,65 @@
+#include "operations/synchronize_times.h"
+
+#include <cmath>
+
+#include "formats/standard_file.h"
+#include "operations/time_mapping.h"
+#include "platform/platform.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+constexpr int kTooFewRecordsText = 389;
+constexpr int kSameOldStartsText = 390;
+constexpr int kNoChangeCaption = 48;
+
+// A start outside the standard range stays outside it after the cut to an
+// integer (the frame then drops the record).
+long long truncatedStart(double value)
+{
+    const double cut = std::trunc(value);
+    if (cut < 0) return -1;
+    if (cut > kMaxStandardValue) return static_cast<long long>(kMaxStandardValue) + 1;
+    return static_cast<long long>(cut);
+}
+
+}  // namespace
+
+SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
+{
+    if (recordCount < 2) return SyncRefusal::TooFewRecords;
+    if (oldFirst == oldSecond) return SyncRefusal::SameOldStarts;
+    return SyncRefusal::None;
+}
+
+std::string synchronizeRefusalText(SyncRefusal refusal)
+{
+    switch (refusal) {
+    case SyncRefusal::TooFewRecords: return text(kTooFewRecordsText);
+    case SyncRefusal::SameOldStarts: return text(kSameOldStartsText);
+    case SyncRefusal::None: break;
+    }
+    return std::string();
+}
+
+void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                      int oldFirst, int newFirst, int newSecond, int oldSecond)
+{
+    if (oldFirst == oldSecond) {
+        appState().outputModified = 0;
+        const std::string caption = text(kNoChangeCaption);
+        platform().messageBox(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), caption,
+                              Icon::Information, Buttons::Ok);
+        return;
+    }
+    const double ratio = static_cast<double>(static_cast<long long>(newSecond) - newFirst) /
+                         static_cast<double>(static_cast<long long>(oldSecond) - oldFirst);
+    const auto stretch = [=](const StandardLine& record) {
+        MappedTimes times;
+        times.start = truncatedStart((static_cast<double>(record.start) - oldFirst) * ratio + newFirst);
+        times.end = record.end != 0 ? static_cast<long long>(record.end) - record.start + times.start : 0;
+        return times;
+    };
+    mapRecordTimes(sourceStdPath, resultStdPath, stretch, false);
+}

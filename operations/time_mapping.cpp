@@ -1,0 +1,49 @@
+#include "operations/time_mapping.h"
+
+#include "operations/operation_frame.h"
+#include "operations/work_files.h"
+#include "shell/app_state.h"
+
+namespace {
+
+constexpr int kTooEarlyQuestion = 70;
+constexpr int kOutOfRangeQuestion = 64;
+
+int clampedEnd(long long end)
+{
+    if (end < 0) return 0;
+    return end > kMaxStandardValue ? kMaxStandardValue : static_cast<int>(end);
+}
+
+}  // namespace
+
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                    const TimeMapping& mapping, bool beepAtStart)
+{
+    appState().outputModified = 0;
+    WorkPair files;
+    if (!openWorkPair(sourceStdPath, resultStdPath, files)) return;
+    startProgressWindow();
+    const unsigned long long size = fileSize(sourceStdPath);
+    if (beepAtStart) platform().beep();
+
+    RecordReader reader(files.input.get());
+    DroppedRecords dropped;
+    StandardLine record;
+    for (int done = 0; done < kRecordLimit && reader.next(record); ++done) {
+        const MappedTimes times = mapping(record);
+        if (isStandardValue(times.start)) {
+            files.write(formatStandardLine(static_cast<int>(times.start), clampedEnd(times.end), record.text));
+        } else if (!dropped.drop(times.start < 0 ? kTooEarlyQuestion : kOutOfRangeQuestion)) {
+            abandonRun(files, resultStdPath, false);
+            return;
+        }
+        reportProgress(percentOf(reader.bytesRead(), size));
+    }
+    if (!files.close()) {
+        abandonRun(files, resultStdPath, true);
+        return;
+    }
+    appState().outputModified = 1;
+    finishProgress(dropped.statusText());
+}

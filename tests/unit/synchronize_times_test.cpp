@@ -1,0 +1,73 @@
+#include "operations/synchronize_times.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/language_texts.h"
+#include "tests/unit/standard_records.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+class SynchronizeTimesTest : public SubliraTest {
+protected:
+    std::string synchronized(const std::vector<Rec>& records, int oldFirst, int newFirst, int newSecond,
+                             int oldSecond)
+    {
+        synchronizeTimes(writeFile("in.std", standardBytes(records)), path("out.std"), oldFirst, newFirst,
+                         newSecond, oldSecond);
+        return readFile(path("out.std"));
+    }
+};
+
+struct StretchCase {
+    const char* name;
+    int oldFirst, newFirst, newSecond, oldSecond;
+    Rec record;
+    std::string expected;  // empty: dropped
+};
+
+TEST_F(SynchronizeTimesTest, MapsAlongTheLineThroughBothPoints)
+{
+    const std::vector<StretchCase> cases = {
+        {"between the points, duration kept", 100, 150, 1050, 900, {500, 520, "Mid"}, "0000600|0000620|Mid\r\n"},
+        {"the first point itself", 100, 150, 1050, 900, {100, 130, "P1"}, "0000150|0000180|P1\r\n"},
+        {"the second point itself", 100, 150, 1050, 900, {900, 0, "P2"}, "0001050|0000000|P2\r\n"},
+        {"extrapolated after the second", 100, 150, 1050, 900, {1700, 1710, "Far"}, "0001950|0001960|Far\r\n"},
+        {"extrapolated before the first", 100, 150, 1050, 900, {20, 25, "Early"}, "0000060|0000065|Early\r\n"},
+        {"-0.5 is cut to 0 and kept", 10, 0, 10, 30, {9, 15, "Half"}, "0000000|0000006|Half\r\n"},
+        {"-1.2 is cut to -1 and dropped", 10, 0, 10, 60, {4, 8, "Gone"}, ""},
+        {"only the first point moved", 100, 200, 900, 900, {900, 950, "Same"}, "0000900|0000950|Same\r\n"},
+    };
+    for (const StretchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        EXPECT_EQ(synchronized({c.record}, c.oldFirst, c.newFirst, c.newSecond, c.oldSecond), c.expected);
+        EXPECT_EQ(appState().outputModified, 1);
+        EXPECT_EQ(fake.messages.size(), c.expected.empty() ? 1u : 0u);
+    }
+}
+
+TEST_F(SynchronizeTimesTest, RefusesTwoPointsWithTheSameOldStart)
+{
+    synchronizeTimes(writeFile("in.std", standardBytes({{100, 0, "A"}, {200, 0, "B"}})), path("out.std"), 100, 150,
+                     300, 100);
+    EXPECT_FALSE(fileExists(path("out.std")));
+    EXPECT_EQ(appState().outputModified, 0);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, synchronizeRefusalText(SyncRefusal::SameOldStarts));
+    EXPECT_TRUE(fake.progress.empty());
+}
+
+TEST_F(SynchronizeTimesTest, CheckNamesTheReason)
+{
+    EXPECT_EQ(canSynchronize(0, 0, 0), SyncRefusal::TooFewRecords);
+    EXPECT_EQ(canSynchronize(1, 10, 20), SyncRefusal::TooFewRecords);
+    EXPECT_EQ(canSynchronize(2, 10, 10), SyncRefusal::SameOldStarts);
+    EXPECT_EQ(canSynchronize(2, 10, 20), SyncRefusal::None);
+    EXPECT_NE(synchronizeRefusalText(SyncRefusal::TooFewRecords), synchronizeRefusalText(SyncRefusal::SameOldStarts));
+    EXPECT_EQ(synchronizeRefusalText(SyncRefusal::TooFewRecords).find("//"), std::string::npos);
+    EXPECT_TRUE(synchronizeRefusalText(SyncRefusal::None).empty());
+}
+
+}  // namespace

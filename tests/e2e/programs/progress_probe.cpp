@@ -1,6 +1,7 @@
 // Runs the operation frame's progress window the way the commands do, so the
 // end-to-end tests can watch it from outside:
 //   progress_probe.exe LANGUAGE_FILE [MODE [STEP_PAUSE_MS]]
+// (or the same in PROBE_ARG1, PROBE_ARG2, PROBE_ARG3, see probe_arguments.h)
 // MODE "finish" (the default): one run reports 0-100 % in steps of 10 with a
 //   pause after each, finishes with text 0025 and then waits until the user
 //   closes the window with OK.
@@ -23,6 +24,7 @@
 #include "platform/win32/win32_platform.h"
 #include "shell/app_state.h"
 #include "shell/language_texts.h"
+#include "tests/e2e/programs/probe_arguments.h"
 
 namespace {
 
@@ -86,16 +88,18 @@ int closedRun(unsigned stepPause)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    if (__argc < 2) return 1;
-    const std::string mode = __argc > 2 ? __argv[2] : "finish";
-    const unsigned stepPause =
-        __argc > 3 ? static_cast<unsigned>(std::atoi(__argv[3])) : kDefaultStepPauseMs;
+    const std::vector<std::string> arguments = probeArguments();
+    if (arguments.empty()) return 1;
+    const std::string mode = arguments.size() > 1 ? arguments[1] : "finish";
+    const unsigned stepPause = arguments.size() > 2
+                                   ? static_cast<unsigned>(std::atoi(arguments[2].c_str()))
+                                   : kDefaultStepPauseMs;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     Win32Platform win32(instance);
     installPlatform(&win32);
-    appState().languageFilePath = __argv[1];
+    appState().languageFilePath = arguments[0];
     loadTexts();
 
     if (mode == "finish") return finishedRun(stepPause);

@@ -3,6 +3,7 @@
 //   registry_probe.exe get NAME RESULT_FILE   writes the value read to RESULT_FILE
 //   registry_probe.exe set NAME TEXT BYTES    stores TEXT as BYTES bytes
 //   registry_probe.exe delete NAME
+// (or the same words in PROBE_ARG1, PROBE_ARG2, ..., see probe_arguments.h)
 // Exit code 0 when the call returned true, 3 when it returned false (the key
 // could not be opened), 1 on a usage error.
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/win32/win32_platform.h"
+#include "tests/e2e/programs/probe_arguments.h"
 
 namespace {
 
@@ -33,16 +35,19 @@ bool writeWholeFile(const char* path, const std::string& bytes)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     Win32Platform win32(instance);
-    const std::string command = __argc > 1 ? __argv[1] : "";
-    if (command == "get" && __argc == 4) {
+    const std::vector<std::string> arguments = probeArguments();
+    const std::string command = arguments.empty() ? "" : arguments[0];
+    if (command == "get" && arguments.size() == 3) {
         std::string value = "left over";
-        const bool opened = win32.productValueGet(__argv[2], value);
-        if (opened && !writeWholeFile(__argv[3], value)) return 1;
+        const bool opened = win32.productValueGet(arguments[1], value);
+        if (opened && !writeWholeFile(arguments[2].c_str(), value)) return 1;
         return resultCode(opened);
     }
-    if (command == "set" && __argc == 5)
+    if (command == "set" && arguments.size() == 4)
         return resultCode(win32.productValueSet(
-            __argv[2], __argv[3], static_cast<std::size_t>(std::atoi(__argv[4]))));
-    if (command == "delete" && __argc == 3) return resultCode(win32.productValueDelete(__argv[2]));
+            arguments[1], arguments[2],
+            static_cast<std::size_t>(std::atoi(arguments[3].c_str()))));
+    if (command == "delete" && arguments.size() == 2)
+        return resultCode(win32.productValueDelete(arguments[1]));
     return 1;
 }

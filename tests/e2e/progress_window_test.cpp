@@ -1,0 +1,128 @@
+// The progress window on its own thread, watched from outside while the
+// probe program runs the operation frame as a command does.
+#include "tests/e2e/e2e_support.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "operations/progress_window_ids.h"
+
+namespace {
+
+const std::string kWorkingCaption =
+    "Progress window.  Current status:                                        WORKING...";
+const std::string kDoneCaption =
+    "Progress window.  Current status:                                        DONE !";
+const std::string kWorkDone = "Work done.\r\nNo errors were found.\r\nClick \"OK\" to continue.";
+constexpr const char* kDialogClass = "#32770";
+
+std::unique_ptr<e2e::Process> startProbe(const std::string& mode, const std::string& stepPauseMs)
+{
+    return std::make_unique<e2e::Process>(
+        e2e::besideDriver("progress_probe.exe"),
+        std::map<std::string, std::string>{{"PROBE_ARG1", e2e::englishLanguageFile()},
+                                           {"PROBE_ARG2", mode},
+                                           {"PROBE_ARG3", stepPauseMs}});
+}
+
+int barPosition(HWND window)
+{
+    DWORD_PTR position = 0;
+    SendMessageTimeoutA(GetDlgItem(window, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0,
+                        SMTO_ABORTIFHUNG, 2000, &position);
+    return static_cast<int>(position);
+}
+
+bool okEnabled(HWND window)
+{
+    return IsWindowEnabled(GetDlgItem(window, IDOK)) != FALSE;
+}
+
+std::string controlText(HWND window, int id)
+{
+    return e2e::windowText(GetDlgItem(window, id));
+}
+
+bool waitForCaption(HWND window, const std::string& caption)
+{
+    return e2e::waitUntil([&] { return e2e::windowText(window) == caption; });
+}
+
+void expectExit(e2e::Process& process, DWORD expected)
+{
+    DWORD code = 12345;
+    ASSERT_TRUE(process.waitForExit(code)) << "the probe did not end";
+    EXPECT_EQ(code, expected);
+}
+
+TEST(ProgressWindow, GoesFromWorkingToDoneAndClosesOnlyWithEnabledOk)
+{
+    auto probe = startProbe("finish", "150");
+    HWND window = e2e::waitForWindow(probe->id(), kDialogClass);
+    ASSERT_NE(window, nullptr) << "no progress window";
+
+    ASSERT_TRUE(waitForCaption(window, kWorkingCaption));
+    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & WS_SYSMENU, 0) << "OK must be the only way out";
+    EXPECT_EQ(controlText(window, IDC_PROGRESS_GROUP), "Progress...");
+    EXPECT_EQ(controlText(window, IDC_STATUS_GROUP), "Status");
+    EXPECT_EQ(controlText(window, IDOK), "OK");
+
+    // While the work runs OK is disabled, and an OK command (as Enter would
+    // send it) leaves the window open. OK is enabled only after the last
+    // step, so a bar below 100 read after the button proves it was early.
+    const bool enabledEarly = okEnabled(window);
+    if (barPosition(window) < 100) {
+        EXPECT_FALSE(enabledEarly);
+        EXPECT_EQ(controlText(window, IDC_STATUS_TEXT), "Working...\r\nPlease wait...");
+        EXPECT_TRUE(e2e::pressButton(window, IDOK, false));
+        ASSERT_TRUE(e2e::roundTrip(window));
+        EXPECT_TRUE(IsWindow(window)) << "closed while the work still ran";
+    }
+    // The bar moves while the probe's interface thread only sleeps.
+    EXPECT_TRUE(e2e::waitUntil([&] {
+        const int position = barPosition(window);
+        return position > 0 && position < 100;
+    })) << "no step between 0 and 100 seen";
+
+    ASSERT_TRUE(waitForCaption(window, kDoneCaption));
+    EXPECT_EQ(barPosition(window), 100);
+    EXPECT_TRUE(okEnabled(window));
+    EXPECT_EQ(controlText(window, IDC_STATUS_TEXT), kWorkDone);
+    EXPECT_TRUE(probe->running()) << "the window must wait for OK";
+
+    EXPECT_TRUE(e2e::pressButton(window, IDOK));
+    expectExit(*probe, 0);
+}
+
+TEST(ProgressWindow, ClosingAnOlderWindowKeepsTheHandleOfTheNewerOne)
+{
+    auto probe = startProbe("two", "0");
+    std::vector<HWND> windows;
+    ASSERT_TRUE(e2e::waitUntil([&] {
+        windows = e2e::dialogs(probe->id());
+        return windows.size() == 2 && e2e::windowText(windows[0]) == kDoneCaption &&
+               e2e::windowText(windows[1]) == kDoneCaption;
+    })) << "two finished progress windows expected";
+    HWND older = controlText(windows[0], IDC_STATUS_TEXT) == "first run" ? windows[0] : windows[1];
+    HWND newer = older == windows[0] ? windows[1] : windows[0];
+    ASSERT_EQ(controlText(older, IDC_STATUS_TEXT), "first run");
+    ASSERT_EQ(controlText(newer, IDC_STATUS_TEXT), kWorkDone);
+
+    EXPECT_TRUE(e2e::pressButton(older, IDOK));
+    EXPECT_TRUE(e2e::pressButton(newer, IDOK));
+    // 4 would mean the older window cleared the handle of the newer one.
+    expectExit(*probe, 0);
+}
+
+TEST(ProgressWindow, CloseRequestFromTheInterfaceThreadEndsTheWindow)
+{
+    auto probe = startProbe("close", "20");
+    // 5 would mean the window or the handle outlived the close request.
+    expectExit(*probe, 0);
+    EXPECT_TRUE(e2e::dialogs(probe->id()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "cli/amounts.h"
+
+#include <cmath>
+#include <climits>
+
+#include "cli/exit_status.h"
+#include "cli/options.h"
+#include "cli/subtitle_io.h"
+#include "platform/platform.h"
+#include "shell/language_texts.h"
+
+int amountFromText(const AmountRequest& request, int& amount)
+{
+    if (parseInteger(request.text, amount)) return kSuccess;
+    int tenths = 0;
+    if (!parseClockShift(request.text, tenths)) {
+        reportError(std::string(request.option) +
+                    " needs a whole number or a time as [+|-]H:MM:SS, not '" + request.text + "'");
+        return kUsageError;
+    }
+    if (!request.frameBased) {
+        amount = tenths;
+        return kSuccess;
+    }
+    if (request.frameRate.empty()) {
+        reportError(std::string(request.option) +
+                    " as H:MM:SS on a file counted in frames needs --fps");
+        return kUsageError;
+    }
+    const double rate = frameRateValue(request.frameRate);
+    if (!(rate > 0)) {
+        const std::string caption = text(73);
+        platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
+        return kUsageError;
+    }
+    const double frames = std::trunc(tenths / 10 * rate);
+    if (frames > INT_MAX || frames < INT_MIN) {
+        reportError(std::string(request.option) + " is too large");
+        return kUsageError;
+    }
+    amount = static_cast<int>(frames);
+    return kSuccess;
+}

@@ -1,0 +1,16 @@
+// The time amounts of the command line (--by, and the new times of sync),
+// always in the unit of the file's standard file: frames for a MicroDVD
+// file, tenths of a second otherwise.
+#pragma once
+
+#include <string>
+
+struct AmountRequest {
+    std::string text;          // "N" in the file's unit, or "[+|-]H:MM:SS"
+    bool frameBased = false;   // the file counts frames
+    std::string frameRate;     // --fps, needed for H:MM:SS on a frame-based file
+    const char* option = "--by";
+};
+
+// The amount, or an ExitStatus other than kSuccess after a message.
+int amountFromText(const AmountRequest& request, int& amount);

@@ -1,0 +1,150 @@
+// sublira-cli convert: the convert command's OK path without its dialog.
+#include <memory>
+#include <string>
+
+#include "cli/cli_command.h"
+#include "cli/exit_status.h"
+#include "cli/subtitle_io.h"
+#include "formats/format_handler.h"
+#include "formats/format_table.h"
+#include "formats/ssa_header.h"
+#include "operations/stamp_line.h"
+#include "platform/console/console_platform.h"
+#include "shell/app_state.h"
+#include "shell/config_store.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+const char* const kConvertHelp =
+    "Usage: sublira-cli convert FILE --to CODE -o OUT [--fps N] [--yes] [SSA options]\n"
+    "Writes FILE in another of the eight formats, as the Convert command does.\n\n"
+    "  --to CODE      the target format: 1 \"00:00:00\", 2 \"0:00:00\", 3 MicroDVD {start}{end},\n"
+    "                 4 MPL2 [start][end], 5 SRT, 6 SubViewer 1, 7 SSA, 8 SubViewer 2\n"
+    "                 (see 'sublira-cli detect' for a file's own code)\n"
+    "  --fps N        frames per second when the source or the target is MicroDVD\n"
+    "                 (default 25.00000; must be above 0, with '.' as decimal point)\n"
+    "  -o OUT         the result file ('-' for stdout); written only on success\n"
+    "  --yes          accept the loss of end times (targets 1, 2, 6) and the deletion\n"
+    "                 of lines whose times the target cannot hold\n"
+    "SSA options (target 7), defaults in brackets:\n"
+    "  --ssa-font NAME [Times New Roman CE]   --ssa-size N [28]   --ssa-outline N [3]\n"
+    "  --ssa-shadow N [0]   --ssa-playresy N [304]   --ssa-bottom-margin N [10]\n"
+    "  --ssa-border N [1]\n\n"
+    "Example: sublira-cli convert film.srt --to 3 --fps 23.976 -o film.sub\n";
+
+constexpr const char* kDefaultFrameRate = "25.00000";
+
+bool isEndTimeFormat(int code)
+{
+    return code == MicroDvd || code == Mpl2 || code == Srt || code == Ssa || code == SubViewer2;
+}
+
+bool keepsNoEndTimes(int code)
+{
+    return code == Clock2 || code == Clock1 || code == SubViewer1;
+}
+
+// The loss-of-end-times question; true when the conversion may go on.
+bool acceptEndTimeLoss(int source, int target)
+{
+    if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
+        return true;
+    const std::string caption = text(71);
+    return platform().messageBox(nullptr, text(72), caption, Icon::Warning, Buttons::YesNo) ==
+           Answer::Yes;
+}
+
+// The SSA settings: stored ones (defaults on first use) with the options
+// over them; false after a message when an option is not a number.
+bool ssaSettingsFromOptions(const ParsedOptions& options, SsaOutputSettings& settings)
+{
+    settings = loadSsaSettings();
+    if (options.has("--ssa-font")) settings.fontName = options.value("--ssa-font");
+    const struct {
+        const char* option;
+        int* field;
+    } numbers[] = {
+        {"--ssa-size", &settings.fontSize},       {"--ssa-outline", &settings.outline},
+        {"--ssa-shadow", &settings.shadow},       {"--ssa-playresy", &settings.playResY},
+        {"--ssa-bottom-margin", &settings.bottomMargin}, {"--ssa-border", &settings.borderStyle},
+    };
+    for (const auto& number : numbers) {
+        if (!options.has(number.option)) continue;
+        int value = 0;
+        if (!parseInteger(options.value(number.option), value) || value < 0) {
+            reportError(std::string(number.option) + " needs a whole number of 0 or more");
+            return false;
+        }
+        *number.field = value;
+    }
+    return true;
+}
+
+// Releases the target's handler when the conversion ends, however it ends.
+struct ConvertWriterGuard {
+    std::unique_ptr<FormatHandler> writer;
+    ~ConvertWriterGuard() { appState().convertWriter = nullptr; }
+};
+
+int runConvert(CliContext& context)
+{
+    const ParsedOptions& options = context.options;
+    int target = 0;
+    if (!parseInteger(options.value("--to"), target) || target < Clock2 || target > SubViewer2) {
+        reportError("--to needs a format code from 1 to 8");
+        return kUsageError;
+    }
+    std::string outputFile;
+    if (const int status = requireOutput(options, "-o", outputFile)) return status;
+    SsaOutputSettings ssaSettings;
+    if (target == Ssa && !ssaSettingsFromOptions(options, ssaSettings)) return kUsageError;
+
+    OpenedSource source;
+    if (const int status = source.open(options.positional()[0])) return status;
+    const int sourceFormat = source.format();
+    if (target == sourceFormat) {
+        reportError(std::string(text(28)) + " " + formatLabel(sourceFormat) +
+                    ": a file cannot be converted into its own format");
+        return kUsageError;
+    }
+    if (!acceptEndTimeLoss(sourceFormat, target)) return declinedNothingWritten();
+
+    float factor = 1.0f;
+    if (sourceFormat == MicroDvd || target == MicroDvd) {
+        const double value = frameRateValue(options.value("--fps", kDefaultFrameRate));
+        if (!(value > 0)) {
+            const std::string caption = text(73);
+            platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
+            return kUsageError;
+        }
+        factor = static_cast<float>(value);
+    }
+
+    AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    ConvertWriterGuard guard{std::unique_ptr<FormatHandler>(createWriterHandler(target))};
+    state.convertWriter = guard.writer.get();
+    if (target == Ssa) {
+        storeSsaSettings(ssaSettings);
+        writeSsaHeader(ssaSettings, *guard.writer);
+    }
+    state.outputModified = 0;
+    conversionFactor = factor;
+    guard.writer->write(state.standardFile1, state.outputPath, 0, 1, 0);
+    return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile);
+}
+
+}  // namespace
+
+const std::vector<CliCommand>& convertCommands()
+{
+    static const std::vector<CliCommand> commands = {
+        {"convert", "write a subtitle file in another format (and frame rate)", kConvertHelp,
+         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--ssa-font", true},
+          {"--ssa-size", true}, {"--ssa-outline", true}, {"--ssa-shadow", true},
+          {"--ssa-playresy", true}, {"--ssa-bottom-margin", true}, {"--ssa-border", true}},
+         1, 1, runConvert},
+    };
+    return commands;
+}

@@ -1,0 +1,103 @@
+// sublira-cli detect, read and info: what the open command and the file
+// information dialog find out about a subtitle file.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "cli/cli_command.h"
+#include "cli/exit_status.h"
+#include "cli/subtitle_io.h"
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "formats/format_table.h"
+#include "formats/standard_file.h"
+#include "operations/standard_file_functions.h"
+#include "platform/console/console_platform.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+const char* const kDetectHelp =
+    "Usage: sublira-cli detect FILE\n"
+    "Prints the format code (1-8) of FILE and its label, as the open command\n"
+    "recognises it from the first 15 bytes. Status 2 when no format matches.\n\n"
+    "Example: sublira-cli detect film.srt    (prints: 5 00:00:00 --> 00:00:00)\n";
+
+const char* const kReadHelp =
+    "Usage: sublira-cli read FILE\n"
+    "Reads FILE as the open command does and prints the standard file: one line per\n"
+    "subtitle, start|end|text, in frames for MicroDVD and tenths of a second\n"
+    "otherwise. Status 2 when a line cannot be read (the line is reported).\n\n"
+    "Example: sublira-cli read film.sub\n";
+
+const char* const kInfoHelp =
+    "Usage: sublira-cli info FILE\n"
+    "Prints the file size, the number of subtitles and the format description, as\n"
+    "the subtitle file information window shows them.\n\n"
+    "Example: sublira-cli info film.srt\n";
+
+int runDetect(CliContext& context)
+{
+    const int code = detectFormat(nullptr, context.options.positional()[0]);
+    if (code == NotRecognised) return kRefused;
+    std::printf("%d %s\n", code, formatLabel(code));
+    return kSuccess;
+}
+
+int runRead(CliContext& context)
+{
+    OpenedSource source;
+    if (const int status = source.open(context.options.positional()[0])) return status;
+    std::string bytes;
+    if (!readFileBytes(appState().standardFile1, bytes)) return kRefused;
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return kSuccess;
+}
+
+// The subtitle count the information window shows for a file of `code`.
+int subtitleCount(int code, const std::string& path)
+{
+    if (code != NotRecognised) {
+        const std::unique_ptr<FormatHandler> handler(createWriterHandler(code));
+        if (handler->linesPerRecord != 1) return handler->countRecordsInLines(20000, path);
+    }
+    return countRecords(path) + 1;
+}
+
+int runInfo(CliContext& context)
+{
+    const std::string path = context.options.positional()[0];
+    {
+        File probe(path, "rb");
+        if (!probe) {
+            const std::string caption = text(44);
+            platform().messageBox(nullptr, text(46), caption, Icon::Error, Buttons::Ok);
+            return kRefused;
+        }
+    }
+    const int code = detectFormat(nullptr, path);
+    const int count = subtitleCount(code, path);
+    const std::string sizeLabel = text(313);
+    std::printf("%s %.2f kb\n", sizeLabel.c_str(), static_cast<double>(fileSize(path)) / 1024.0);
+    const std::string countLabel = text(314);
+    std::printf("%s %d\n", countLabel.c_str(), count);
+    const std::string formatTitle = text(315);
+    std::printf("%s\n%s\n", formatTitle.c_str(), consoleText(text(317 + code)).c_str());
+    return code == NotRecognised ? kRefused : kSuccess;
+}
+
+}  // namespace
+
+const std::vector<CliCommand>& inspectCommands()
+{
+    static const std::vector<CliCommand> commands = {
+        {"detect", "print the format code and label of a subtitle file", kDetectHelp, {}, 1, 1,
+         runDetect},
+        {"read", "print the standard file (start|end|text) of a subtitle file", kReadHelp, {}, 1,
+         1, runRead},
+        {"info", "print size, number of subtitles and format description", kInfoHelp, {}, 1, 1,
+         runInfo},
+    };
+    return commands;
+}

@@ -1,0 +1,128 @@
+// sublira-cli: the program's commands on the command line. Each subcommand
+// reads a subtitle file the way the open command does, runs the same work
+// function as the program's dialog and writes the result in the same way.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_command.h"
+#include "cli/exit_status.h"
+#include "cli/language_file.h"
+#include "cli/subtitle_io.h"
+#include "cli/work_folder.h"
+#include "formats/standard_file.h"
+#include "platform/console/console_platform.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+std::vector<const CliCommand*> allCommands()
+{
+    std::vector<const CliCommand*> commands;
+    for (const auto* group : {&inspectCommands(), &convertCommands(), &timingCommands(),
+                              &repairCommands(), &joinSplitCommands(), &stampCommands()})
+        for (const CliCommand& command : *group) commands.push_back(&command);
+    return commands;
+}
+
+const CliCommand* findCommand(const std::string& name)
+{
+    for (const CliCommand* command : allCommands())
+        if (name == command->name) return command;
+    return nullptr;
+}
+
+void printProgramHelp(std::FILE* out)
+{
+    std::fputs("Usage: sublira-cli COMMAND [options] FILE...\n"
+               "Corrects the timing of subtitle files and converts them between formats.\n\n"
+               "Commands:\n",
+               out);
+    for (const CliCommand* command : allCommands())
+        std::fprintf(out, "  %-15s %s\n", command->name, command->summary);
+    std::fputs("\nOptions every command accepts:\n"
+               "  --yes            answer the program's questions Yes / OK (otherwise a question\n"
+               "                   stops the command with status 3 and nothing is written)\n"
+               "  --progress       show the progress percentage on stderr\n"
+               "  --language FILE  the language file of the messages (default: English)\n"
+               "  --help           help for the program or a command\n\n"
+               "Exit status: 0 success, 1 usage, 2 the file or its contents were refused,\n"
+               "3 a question was declined.\n\n"
+               "Example: sublira-cli convert film.srt --to 3 --fps 25 -o film.sub\n"
+               "Run 'sublira-cli COMMAND --help' for a command's options.\n",
+               out);
+}
+
+int usageError(const CliCommand& command, const std::string& message)
+{
+    reportError(message);
+    std::fprintf(stderr, "Run 'sublira-cli %s --help' for its usage.\n", command.name);
+    return kUsageError;
+}
+
+int runCommand(const CliCommand& command, const std::vector<std::string>& arguments,
+               const char* argv0)
+{
+    ParsedOptions options;
+    std::string error;
+    if (!parseOptions(arguments, command.options, options, error)) return usageError(command, error);
+    if (options.has("--help")) {
+        std::fputs(command.help, stdout);
+        return kSuccess;
+    }
+    const std::size_t files = options.positional().size();
+    if (files < command.minFiles) return usageError(command, "a file is missing");
+    if (files > command.maxFiles) return usageError(command, "too many files");
+
+    const std::string languageFile = findLanguageFile(options.value("--language"), argv0);
+    if (languageFile.empty()) {
+        reportError(options.has("--language")
+                        ? "cannot read the language file " + options.value("--language")
+                        : "cannot find ENGLISH_language.lan; name one with --language FILE");
+        return kUsageError;
+    }
+
+    ConsolePlatform console({options.has("--yes"), options.has("--progress")});
+    WorkFolder workFolder;
+    if (!workFolder.create(error)) {
+        reportError(error);
+        return kRefused;
+    }
+    resetAppState();
+    appState().languageFilePath = languageFile;
+    loadTexts();
+    outputPaths();
+    standardPaths();
+
+    CliContext context{options, console};
+    const int status = command.run(context);
+    console.endProgressLine();
+    freeTexts();
+    resetAppState();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        printProgramHelp(stderr);
+        return kUsageError;
+    }
+    const std::string& name = arguments.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        printProgramHelp(stdout);
+        return kSuccess;
+    }
+    const CliCommand* command = findCommand(name);
+    if (!command) {
+        reportError("unknown command '" + name + "'");
+        printProgramHelp(stderr);
+        return kUsageError;
+    }
+    return runCommand(*command, std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+                      argv[0]);
+}

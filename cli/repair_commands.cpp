@@ -1,0 +1,143 @@
+// sublira-cli fix-line-ends, sort and lengthen: the three repairs.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/cli_command.h"
+#include "cli/exit_status.h"
+#include "cli/subtitle_io.h"
+#include "operations/fix_line_ends.h"
+#include "operations/lengthen_short_lines.h"
+#include "operations/sort_by_start.h"
+#include "operations/stamp_line.h"
+#include "platform/console/console_platform.h"
+#include "shell/app_state.h"
+
+namespace {
+
+const char* const kFixLineEndsHelp =
+    "Usage: sublira-cli fix-line-ends FILE -o OUT\n"
+    "Repairs line ends damaged by a binary-mode transfer: every bare line feed\n"
+    "becomes CR LF. FILE need not be recognised as a subtitle file first (such a\n"
+    "file often is not). With nothing to repair OUT is a copy of FILE.\n\n"
+    "Example: sublira-cli fix-line-ends downloaded.srt -o repaired.srt\n";
+
+const char* const kSortHelp =
+    "Usage: sublira-cli sort FILE -o OUT\n"
+    "Puts the subtitles in the order of their start times (equal starts keep their\n"
+    "order). With nothing to move OUT is a copy of FILE.\n\n"
+    "Example: sublira-cli sort film.srt -o sorted.srt\n";
+
+const char* const kLengthenHelp =
+    "Usage: sublira-cli lengthen FILE -o OUT [--base N] [--per-char F]\n"
+    "                            [--max-lines N | --no-join] [--max-chars N]\n"
+    "Repairs subtitles that disappear too quickly: each needs BASE + PER-CHAR x its\n"
+    "characters tenths of a second. Its end is pushed later when the next subtitle\n"
+    "leaves room, or it is joined with the next one within the limits.\n\n"
+    "  --base N       tenths of a second every subtitle needs (default 8)\n"
+    "  --per-char F   additional tenths per character (default 0.5)\n"
+    "  --max-lines N  most display lines of a joined subtitle (default 3; 0 = no joining)\n"
+    "  --no-join      never join subtitles\n"
+    "  --max-chars N  no joining past this many characters together (default 90; 0 = no limit)\n"
+    "MicroDVD files count 2.5 frames per tenth. With nothing to repair OUT is a copy of FILE.\n\n"
+    "Example: sublira-cli lengthen film.srt --base 10 --no-join -o longer.srt\n";
+
+int runFixLineEnds(CliContext& context)
+{
+    std::string outputFile;
+    if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
+    const std::string path = context.options.positional()[0];
+    AppState& state = appState();
+    state.sourcePath = fitTo(path, kPathSize);
+    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
+    fixLineEnds(path);
+    return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile,
+                         path);
+}
+
+int runSort(CliContext& context)
+{
+    std::string outputFile;
+    if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
+    OpenedSource source;
+    if (const int status = source.open(context.options.positional()[0])) return status;
+    const AppState& state = appState();
+    sortByStart(state.standardFile1, state.outputStandardFile1);
+    return finishInSourceFormat(context.console, outputFile, true);
+}
+
+bool nonNegativeOption(const ParsedOptions& options, const char* name, int& value)
+{
+    if (!options.has(name)) return true;
+    if (parseInteger(options.value(name), value) && value >= 0) return true;
+    reportError(std::string(name) + " needs a whole number of 0 or more");
+    return false;
+}
+
+int lengthenSettings(const ParsedOptions& options, LengthenSettings& settings)
+{
+    if (options.has("--max-lines") && options.has("--no-join")) {
+        reportError("--max-lines and --no-join exclude each other");
+        return kUsageError;
+    }
+    if (!nonNegativeOption(options, "--base", settings.baseTpos) ||
+        !nonNegativeOption(options, "--max-lines", settings.maxLines) ||
+        !nonNegativeOption(options, "--max-chars", settings.maxChars))
+        return kUsageError;
+    if (options.has("--per-char")) {
+        const std::string text = options.value("--per-char");
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(value >= 0) || value > 1000) {
+            reportError("--per-char needs a number from 0 to 1000, with '.' as decimal point");
+            return kUsageError;
+        }
+        settings.tposPerChar = static_cast<float>(value);
+    }
+    if (options.has("--no-join") || settings.maxLines == 0) {
+        settings.joinAllowed = 0;
+        settings.maxLines = 0;
+    }
+    return kSuccess;
+}
+
+bool anyLengthenSetting(const ParsedOptions& options)
+{
+    for (const char* name : {"--base", "--per-char", "--max-lines", "--no-join", "--max-chars"})
+        if (options.has(name)) return true;
+    return false;
+}
+
+int runLengthen(CliContext& context)
+{
+    const ParsedOptions& options = context.options;
+    std::string outputFile;
+    if (const int status = requireOutput(options, "-o", outputFile)) return status;
+    LengthenSettings settings;
+    if (const int status = lengthenSettings(options, settings)) return status;
+    OpenedSource source;
+    if (const int status = source.open(options.positional()[0])) return status;
+    const AppState& state = appState();
+    lengthenShortLines(state.standardFile1, state.outputStandardFile1,
+                       source.handler().hasEndTimes, settings.tposPerChar, settings.baseTpos,
+                       settings.joinAllowed, settings.maxLines, settings.maxChars);
+    // The default repair adds the automatic stamp-line; the advanced settings do not.
+    return finishInSourceFormat(context.console, outputFile, !anyLengthenSetting(options));
+}
+
+}  // namespace
+
+const std::vector<CliCommand>& repairCommands()
+{
+    static const std::vector<CliCommand> commands = {
+        {"fix-line-ends", "turn bare line feeds into CR LF", kFixLineEndsHelp, {{"-o", true}}, 1,
+         1, runFixLineEnds},
+        {"sort", "put the subtitles in the order of their start times", kSortHelp,
+         {{"-o", true}}, 1, 1, runSort},
+        {"lengthen", "repair subtitles that disappear too quickly", kLengthenHelp,
+         {{"-o", true}, {"--base", true}, {"--per-char", true}, {"--max-lines", true},
+          {"--no-join", false}, {"--max-chars", true}},
+         1, 1, runLengthen},
+    };
+    return commands;
+}

@@ -1,0 +1,117 @@
+#include "cli/subtitle_io.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/exit_status.h"
+#include "formats/detect_format.h"
+#include "formats/standard_file.h"
+#include "platform/console/console_platform.h"
+#include "operations/stamp_line.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+OpenedSource::~OpenedSource()
+{
+    if (appState().sourceReader == handler_.get()) appState().sourceReader = nullptr;
+}
+
+int OpenedSource::open(const std::string& path)
+{
+    format_ = detectFormat(nullptr, path);
+    if (format_ == NotRecognised) return kRefused;
+    AppState& state = appState();
+    state.sourcePath = fitTo(path, kPathSize);
+    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
+    state.sourceFormat = format_;
+    handler_.reset(createHandler(format_, path));
+    state.sourceReader = handler_.get();
+    state.sourceOpen = 1;
+    return state.textBuffer.rfind('-', 0) == 0 ? kRefused : kSuccess;
+}
+
+std::string fileTitle(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+void reportError(const std::string& message)
+{
+    std::fprintf(stderr, "sublira-cli: %s\n", message.c_str());
+}
+
+int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile)
+{
+    outputFile = options.value(option);
+    if (!outputFile.empty()) return kSuccess;
+    reportError(std::string(option) + " OUT is missing");
+    return kUsageError;
+}
+
+int declinedNothingWritten()
+{
+    reportError("a question was declined: nothing written");
+    return kDeclined;
+}
+
+namespace {
+
+int writeToStdout(const std::string& workPath)
+{
+    std::string bytes;
+    if (!readFileBytes(workPath, bytes)) return kRefused;
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kRefused;
+}
+
+}  // namespace
+
+namespace {
+
+int copyOver(const std::string& from, const std::string& outputPath)
+{
+    if (outputPath == "-") return writeToStdout(from);
+    const std::string partial = outputPath + ".sublira-part";
+    std::error_code error;
+    if (!copyFileOver(from, partial)) {
+        std::filesystem::remove(partial, error);
+        reportError("cannot write " + outputPath);
+        return kRefused;
+    }
+    std::filesystem::rename(partial, outputPath, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        reportError("cannot write " + outputPath + ": " + error.message());
+        return kRefused;
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
+                  const std::string& outputPath, const std::string& unchangedSource)
+{
+    if (console.questionDeclined()) return declinedNothingWritten();
+    if (resultWritten) return copyOver(workPath, outputPath);
+    if (console.errorMessages() > 0 || unchangedSource.empty()) {
+        reportError("no result: nothing written");
+        return kRefused;
+    }
+    std::fprintf(stderr, "%s\n", consoleText(text(346)).c_str());
+    return copyOver(unchangedSource, outputPath);
+}
+
+int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp)
+{
+    AppState& state = appState();
+    if (state.outputModified == 1) {
+        if (stamp) applyAutoStamp(state.outputStandardFile1);
+        state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
+    }
+    return deliverResult(console, state.outputModified == 1, state.outputPath, outputFile,
+                         state.sourcePath);
+}

@@ -1,0 +1,61 @@
+// The steps every subtitle command of sublira-cli shares: reading the source
+// into standardFile1 as the open command does, and handing a result work
+// file over to the user's -o file.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/options.h"
+#include "formats/format_handler.h"
+
+class ConsolePlatform;
+
+// The subtitle file a command works on. While it lives, its handler is
+// appState().sourceReader.
+class OpenedSource {
+public:
+    OpenedSource() = default;
+    ~OpenedSource();
+    OpenedSource(const OpenedSource&) = delete;
+    OpenedSource& operator=(const OpenedSource&) = delete;
+
+    // Detects the format and reads `path` into standardFile1; an ExitStatus
+    // (kRefused after the program's own message when it cannot).
+    int open(const std::string& path);
+
+    FormatHandler& handler() { return *handler_; }
+    int format() const { return format_; }
+
+private:
+    std::unique_ptr<FormatHandler> handler_;
+    int format_ = NotRecognised;
+};
+
+// The file name without its folder.
+std::string fileTitle(const std::string& path);
+
+// Hands the result work file `workPath` over to `outputPath` ("-" writes it
+// to stdout). Nothing is written when a question was declined (kDeclined).
+// Without a result (`resultWritten` false) the run either failed (an error
+// was shown, or there is no `unchangedSource`: kRefused) or found nothing to
+// change: then `unchangedSource` itself is copied and the status is
+// kSuccess. The copy goes through a sibling file renamed over `outputPath`,
+// so a failure never leaves a partial file there.
+int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
+                  const std::string& outputPath, const std::string& unchangedSource = std::string());
+
+// The end of every command that rewrites the source: when the work left
+// outputModified at 1, the automatic stamp-line on outputStandardFile1 (when
+// `stamp`) and the source's own writer into outputPath; then the result is
+// delivered to `outputFile` as above.
+int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp);
+
+// The result file named by `option` (e.g. "-o"); kUsageError after a
+// message when it is missing.
+int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile);
+
+// Prints a message on stderr with the program's name in front.
+void reportError(const std::string& message);
+// Reports that a question was declined and returns kDeclined.
+int declinedNothingWritten();

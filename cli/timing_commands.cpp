@@ -1,0 +1,147 @@
+// sublira-cli shift and sync: the move-time and synchronize commands.
+#include <string>
+#include <vector>
+
+#include "cli/amounts.h"
+#include "cli/cli_command.h"
+#include "cli/exit_status.h"
+#include "cli/subtitle_io.h"
+#include "formats/standard_file.h"
+#include "operations/move_times.h"
+#include "operations/operation_frame.h"
+#include "operations/stamp_line.h"
+#include "operations/synchronize_times.h"
+#include "operations/work_files.h"
+#include "platform/console/console_platform.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+const char* const kShiftHelp =
+    "Usage: sublira-cli shift FILE --by AMOUNT -o OUT [--fps N] [--yes]\n"
+    "Makes every subtitle appear earlier or later by one amount (Move time).\n\n"
+    "  --by AMOUNT  a whole number in the file's unit (frames for MicroDVD, tenths of\n"
+    "               a second otherwise), or a time [+|-]H:MM:SS; negative = earlier\n"
+    "  --fps N      frames per second, for a time on a MicroDVD file\n"
+    "  -o OUT       the result, in the format of FILE ('-' for stdout)\n"
+    "  --yes        accept the deletion of lines that would start before 0\n\n"
+    "Example: sublira-cli shift film.srt --by -0:00:02 -o film-earlier.srt\n";
+
+const char* const kSyncHelp =
+    "Usage: sublira-cli sync FILE --first I=V --second I=V -o OUT [--yes]\n"
+    "Stretches the times between two known points (Synchronize): subtitle number I\n"
+    "(counting from 1, as 'sublira-cli read' lists them) gets the new start V, a\n"
+    "whole number in the file's unit or H:MM:SS; every other subtitle moves along\n"
+    "the straight line through the two points.\n\n"
+    "  --first I=V   default: the first subtitle, unchanged\n"
+    "  --second I=V  default: the last subtitle, unchanged\n"
+    "  --fps N       frames per second, for a time on a MicroDVD file\n"
+    "  -o OUT        the result, in the format of FILE ('-' for stdout)\n\n"
+    "Example: sublira-cli sync film.srt --first 1=0:00:12 --second 840=1:31:05 -o synced.srt\n";
+
+int runShift(CliContext& context)
+{
+    const ParsedOptions& options = context.options;
+    std::string outputFile;
+    if (const int status = requireOutput(options, "-o", outputFile)) return status;
+    if (!options.has("--by")) {
+        reportError("--by AMOUNT is missing");
+        return kUsageError;
+    }
+    OpenedSource source;
+    if (const int status = source.open(options.positional()[0])) return status;
+    int delta = 0;
+    const AmountRequest request{options.value("--by"), source.handler().frameBased == 1,
+                                options.value("--fps")};
+    if (const int status = amountFromText(request, delta)) return status;
+
+    AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    moveTimes(state.standardFile1, state.outputStandardFile1, delta);
+    return finishInSourceFormat(context.console, outputFile, false);
+}
+
+// One point of the synchronization: a record and its new start.
+struct SyncPoint {
+    int oldStart = 0;
+    int newStart = 0;
+};
+
+int syncPoint(const ParsedOptions& options, const char* option, int defaultIndex,
+              const std::vector<StandardLine>& records, bool frameBased, SyncPoint& point)
+{
+    int index = defaultIndex;
+    std::string value;
+    if (options.has(option)) {
+        int number = 0;
+        if (!parseLineAndValue(options.value(option), number, value)) {
+            reportError(std::string(option) + " needs I=V, e.g. 1=0:00:12");
+            return kUsageError;
+        }
+        index = number - 1;
+    }
+    if (index < 0 || index >= static_cast<int>(records.size())) {
+        reportError(std::string(option) + ": the file has subtitles 1 to " +
+                    std::to_string(records.size()));
+        return kUsageError;
+    }
+    point.oldStart = records[static_cast<std::size_t>(index)].start;
+    point.newStart = point.oldStart;
+    if (value.empty()) return kSuccess;
+    const AmountRequest request{value, frameBased, options.value("--fps"), option};
+    return amountFromText(request, point.newStart);
+}
+
+int runSync(CliContext& context)
+{
+    const ParsedOptions& options = context.options;
+    std::string outputFile;
+    if (const int status = requireOutput(options, "-o", outputFile)) return status;
+    OpenedSource source;
+    if (const int status = source.open(options.positional()[0])) return status;
+
+    AppState& state = appState();
+    std::vector<StandardLine> records;
+    {
+        File input(state.standardFile1, "rb");
+        if (!input) return kRefused;
+        RecordReader reader(input.get());
+        records = readRecords(reader, kRecordLimit);
+    }
+    const bool frameBased = source.handler().frameBased == 1;
+    SyncPoint first;
+    SyncPoint second;
+    if (const int status = syncPoint(options, "--first", 0, records, frameBased, first)) return status;
+    const int last = static_cast<int>(records.size()) - 1;
+    if (const int status = syncPoint(options, "--second", last, records, frameBased, second))
+        return status;
+    const SyncRefusal refusal =
+        canSynchronize(static_cast<int>(records.size()), first.oldStart, second.oldStart);
+    if (refusal != SyncRefusal::None) {
+        reportError(consoleText(synchronizeRefusalText(refusal)));
+        return kUsageError;
+    }
+    if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
+        const std::string caption = text(48);
+        platform().messageBox(nullptr, text(47), caption, Icon::Information, Buttons::Ok);
+        return kUsageError;
+    }
+    applyAutoStamp(state.standardFile1);
+    synchronizeTimes(state.standardFile1, state.outputStandardFile1, first.oldStart,
+                     first.newStart, second.newStart, second.oldStart);
+    return finishInSourceFormat(context.console, outputFile, false);
+}
+
+}  // namespace
+
+const std::vector<CliCommand>& timingCommands()
+{
+    static const std::vector<CliCommand> commands = {
+        {"shift", "make every subtitle appear earlier or later", kShiftHelp,
+         {{"--by", true}, {"--fps", true}, {"-o", true}}, 1, 1, runShift},
+        {"sync", "stretch the times between two known points", kSyncHelp,
+         {{"--first", true}, {"--second", true}, {"--fps", true}, {"-o", true}}, 1, 1, runSync},
+    };
+    return commands;
+}

@@ -1,0 +1,146 @@
+#include "platform/console/console_platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <io.h>
+#define SUBLIRA_ISATTY _isatty
+#define SUBLIRA_FILENO _fileno
+#else
+#include <unistd.h>
+#define SUBLIRA_ISATTY isatty
+#define SUBLIRA_FILENO fileno
+#endif
+
+namespace {
+
+bool stderrIsTerminal()
+{
+    return SUBLIRA_ISATTY(SUBLIRA_FILENO(stderr)) != 0;
+}
+
+const char* answerName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return "OK";
+    case Answer::Cancel: return "Cancel";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string consoleText(const std::string& text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            plain.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            plain.push_back(text[i]);
+        }
+    }
+    return plain;
+}
+
+ConsolePlatform::ConsolePlatform(ConsoleOptions options)
+    : options_(options), previous_(installPlatform(this))
+{
+}
+
+ConsolePlatform::~ConsolePlatform()
+{
+    installPlatform(previous_);
+}
+
+Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
+                                   const std::string& caption, Icon icon, Buttons buttons)
+{
+    endProgressLine();
+    if (icon == Icon::Error) ++errorMessages_;
+    std::fprintf(stderr, "%s: %s\n", consoleText(caption).c_str(), consoleText(text).c_str());
+    if (buttons == Buttons::Ok) return Answer::Ok;
+
+    const Answer yes = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    const Answer no = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    if (options_.answerYes) {
+        std::fprintf(stderr, "(answered %s: --yes)\n", answerName(yes));
+        return yes;
+    }
+    questionDeclined_ = true;
+    std::fprintf(stderr, "(answered %s; run again with --yes to answer %s)\n", answerName(no),
+                 answerName(yes));
+    return no;
+}
+
+void ConsolePlatform::beep()
+{
+    if (stderrIsTerminal()) std::fputc('\a', stderr);
+}
+
+void ConsolePlatform::exitProcess(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(code);
+}
+
+bool ConsolePlatform::productValueGet(const std::string& name, std::string& value)
+{
+    const auto found = values_.find(name);
+    value = found == values_.end() ? std::string() : found->second.substr(0, 260);
+    return true;
+}
+
+bool ConsolePlatform::productValueSet(const std::string& name, const std::string& value,
+                                      std::size_t byteCount)
+{
+    std::string stored = value.substr(0, byteCount);
+    const std::size_t zero = stored.find('\0');
+    if (zero != std::string::npos) stored.resize(zero);
+    values_[name] = stored;
+    return true;
+}
+
+bool ConsolePlatform::productValueDelete(const std::string& name)
+{
+    values_.erase(name);
+    return true;
+}
+
+int ConsolePlatform::shellOpen(const std::string& file, const std::string& parameters)
+{
+    endProgressLine();
+    std::fprintf(stderr, "(not opened from the command line: %s%s%s)\n", file.c_str(),
+                 parameters.empty() ? "" : " ", parameters.c_str());
+    return 0;
+}
+
+void ConsolePlatform::progressStart()
+{
+    lastPercent_ = -1;
+}
+
+void ConsolePlatform::progressSetPosition(int percent)
+{
+    if (!options_.showProgress || percent == lastPercent_) return;
+    lastPercent_ = percent;
+    std::fprintf(stderr, "\r%3d%%", percent);
+    std::fflush(stderr);
+}
+
+void ConsolePlatform::progressClose()
+{
+    endProgressLine();
+}
+
+void ConsolePlatform::endProgressLine()
+{
+    if (options_.showProgress && lastPercent_ >= 0) std::fputc('\n', stderr);
+    lastPercent_ = -1;
+}

@@ -1,0 +1,73 @@
+// The platform of the command-line front end: message boxes become lines on
+// stderr, questions are answered from the --yes switch, the product key is
+// an in-memory map, and nothing is ever shown or opened.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+
+struct ConsoleOptions {
+    // Answer every question the affirmative way (Yes / OK).
+    bool answerYes = false;
+    // Print the progress percentage to stderr.
+    bool showProgress = false;
+};
+
+class ConsolePlatform : public Platform {
+public:
+    explicit ConsolePlatform(ConsoleOptions options);
+    ~ConsolePlatform() override;
+    ConsolePlatform(const ConsolePlatform&) = delete;
+    ConsolePlatform& operator=(const ConsolePlatform&) = delete;
+
+    // True once a question was answered the negative way: the command must
+    // stop without writing its result.
+    bool questionDeclined() const { return questionDeclined_; }
+    // Number of error boxes shown (a file or its contents were refused).
+    int errorMessages() const { return errorMessages_; }
+    // Settings of the product key (e.g. the SSA options) before a command runs.
+    void setProductValue(const std::string& name, const std::string& value) { values_[name] = value; }
+
+    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                      Icon icon, Buttons buttons) override;
+    void beep() override;
+    void sleepMs(unsigned) override {}
+    [[noreturn]] void exitProcess(int code) override;
+
+    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueSet(const std::string& name, const std::string& value,
+                         std::size_t byteCount) override;
+    bool productValueDelete(const std::string& name) override;
+    bool productKeyOpens() override { return true; }
+    std::string userShellFolder(const std::string&) override { return std::string(); }
+    std::string registeredOwner() override { return std::string(); }
+
+    int shellOpen(const std::string& file, const std::string& parameters) override;
+    bool fileDialog(const FileDialogRequest&, std::string&, std::string&) override { return false; }
+
+    void progressStart() override;
+    void progressSetPosition(int percent) override;
+    void progressSetStatus(const std::string&) override {}
+    void progressSetCaption(const std::string&) override {}
+    void progressSetGroupText(int, const std::string&) override {}
+    void progressEnableOk(bool) override {}
+    void progressClose() override;
+    WindowHandle progressWindow() override { return nullptr; }
+
+    // Ends a percentage line left open on stderr.
+    void endProgressLine();
+
+private:
+
+    ConsoleOptions options_;
+    std::map<std::string, std::string> values_;
+    bool questionDeclined_ = false;
+    int errorMessages_ = 0;
+    int lastPercent_ = -1;
+    Platform* previous_;
+};
+
+// CR LF pairs (and lone CRs) of a message text as plain newlines.
+std::string consoleText(const std::string& text);

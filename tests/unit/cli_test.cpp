@@ -1,0 +1,256 @@
+// Runs the built sublira-cli on the fixture files and checks its exit
+// status, its output and the result file it leaves (or does not leave).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef SUBLIRA_CLI
+#error "SUBLIRA_CLI names the sublira-cli executable under test"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/";
+
+std::string slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string shellQuote(const std::string& word)
+{
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// "{F}" stands for the fixture folder, "{OUT}" and "{OUT2}" for result files
+// in the test's own folder.
+std::string expand(std::string word, const fs::path& folder)
+{
+    const std::pair<const char*, std::string> names[] = {
+        {"{F}", kFixtures},
+        {"{OUT}", (folder / "out").string()},
+        {"{OUT2}", (folder / "out2").string()},
+    };
+    for (const auto& [name, value] : names)
+        for (std::size_t at; (at = word.find(name)) != std::string::npos;)
+            word.replace(at, std::string(name).size(), value);
+    return word;
+}
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const std::vector<std::string>& arguments, const fs::path& folder)
+{
+    std::string command = shellQuote(SUBLIRA_CLI);
+    for (const std::string& argument : arguments) command += " " + shellQuote(expand(argument, folder));
+    command += " >" + shellQuote((folder / "stdout").string()) + " 2>" +
+               shellQuote((folder / "stderr").string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = slurp(folder / "stdout");
+    run.err = slurp(folder / "stderr");
+    return run;
+}
+
+constexpr const char* kNoFile = "\x01(no file)";
+constexpr const char* kAnyFile = "\x01(any)";
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string stdoutHas;         // empty: not checked
+    std::string stderrHas;         // empty: not checked
+    std::string outFile = kAnyFile;   // expected bytes of {OUT}, or kNoFile
+    std::string existingOut = "";  // bytes put at {OUT} before the run, if any
+};
+
+std::ostream& operator<<(std::ostream& out, const CliCase& c) { return out << c.name; }
+
+std::string caseName(const ::testing::TestParamInfo<CliCase>& info) { return info.param.name; }
+
+class CliCommandTest : public ::testing::TestWithParam<CliCase> {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("sublira_cli_test_" + std::string(GetParam().name));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    fs::path folder_;
+};
+
+TEST_P(CliCommandTest, StatusOutputAndResultFile)
+{
+    const CliCase& c = GetParam();
+    if (!c.existingOut.empty()) std::ofstream(folder_ / "out", std::ios::binary) << c.existingOut;
+
+    const CliRun run = runCli(c.arguments, folder_);
+
+    EXPECT_EQ(run.status, c.status) << "stderr:\n" << run.err;
+    if (!c.stdoutHas.empty()) {
+        EXPECT_NE(run.out.find(c.stdoutHas), std::string::npos) << run.out;
+    }
+    if (!c.stderrHas.empty()) {
+        EXPECT_NE(run.err.find(c.stderrHas), std::string::npos) << run.err;
+    }
+    if (c.outFile == kNoFile) {
+        if (c.existingOut.empty())
+            EXPECT_FALSE(fs::exists(folder_ / "out"));
+        else
+            EXPECT_EQ(slurp(folder_ / "out"), c.existingOut) << "an existing file was touched";
+    } else if (c.outFile != kAnyFile) {
+        EXPECT_EQ(slurp(folder_ / "out"), c.outFile);
+    }
+    // No half-written sibling is ever left behind.
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().string().find(".sublira-part"), std::string::npos) << entry.path();
+}
+
+const std::string kSrtFromMicroDvd =
+    "1\r\n00:00:01,000 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n"
+    "2\r\n00:00:10,000 --> 00:00:12,000\r\nSecond line\r\n\r\n"
+    "3\r\n00:00:40,000 --> 00:00:00,000\r\nNo end time\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    InspectAndConvert, CliCommandTest,
+    ::testing::Values(
+        CliCase{"detect_srt", {"detect", "{F}srt_four_records.srt"}, 0,
+                "5 00:00:00 --> 00:00:00\n", ""},
+        CliCase{"detect_microdvd", {"detect", "{F}microdvd_three_records.sub"}, 0,
+                "3 {xxx}{xxx}    (mDVD)\n", ""},
+        CliCase{"detect_ssa", {"detect", "{F}ssa_two_events.ssa"}, 0, "7 Dialogue:   (SSA)\n", ""},
+        CliCase{"detect_unknown", {"detect", "{F}not_a_subtitle.txt"}, 2, "",
+                "WARNING !: Invalid file format !"},
+        CliCase{"detect_missing_file", {"detect", "{F}no_such_file.srt"}, 2, "",
+                "There was a problem during accessing a file."},
+        CliCase{"read_srt", {"read", "{F}srt_four_records.srt"}, 0,
+                "0000015|0000040|Line one|Line two\r\n0000052|0000079|Second subtitle\r\n", ""},
+        CliCase{"read_ssa_turns_line_breaks", {"read", "{F}ssa_two_events.ssa"}, 0,
+                "0000015|0000040|First |event\r\n", ""},
+        CliCase{"read_bad_line", {"read", "{F}microdvd_bad_second_line.sub"}, 2, "",
+                "Error found in the following line (2)"},
+        CliCase{"srt_to_microdvd_at_25",
+                {"convert", "{F}srt_four_records.srt", "--to", "3", "--fps", "25", "-o", "{OUT}"},
+                0, "", "",
+                "{37}{100}Line one|Line two\r\n{130}{197}Second subtitle\r\n"
+                "{1750}{1807}Third subtitle\r\n{93085}{93150}Last one\r\n"},
+        CliCase{"microdvd_to_srt_at_25",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "5", "-o", "{OUT}"}, 0, "",
+                "", kSrtFromMicroDvd},
+        CliCase{"fps_read_up_to_a_comma",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "5", "--fps", "25,0", "-o",
+                 "{OUT}"},
+                0, "", "", kSrtFromMicroDvd},
+        CliCase{"fps_not_positive",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "abc", "-o",
+                 "{OUT}"},
+                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        CliCase{"srt_to_ssa_with_font_size",
+                {"convert", "{F}srt_four_records.srt", "--to", "7", "--ssa-size", "32", "-o",
+                 "{OUT}"},
+                0, "", ""},
+        CliCase{"into_its_own_format",
+                {"convert", "{F}srt_four_records.srt", "--to", "5", "-o", "{OUT}"}, 1, "",
+                "cannot be converted into its own format", kNoFile},
+        CliCase{"end_time_loss_declined",
+                {"convert", "{F}srt_four_records.srt", "--to", "1", "-o", "{OUT}"}, 3, "",
+                "Conversion can lose some data...: Source format: {xxx}{xxx} has", kNoFile,
+                "an older result\r\n"},
+        CliCase{"end_time_loss_accepted",
+                {"convert", "{F}srt_four_records.srt", "--to", "1", "--yes", "-o", "{OUT}"}, 0,
+                "", "",
+                "00:00:01:Line one|Line two\r\n00:00:05:Second subtitle\r\n"
+                "00:01:10:Third subtitle\r\n01:02:03:Last one\r\n"},
+        CliCase{"out_of_range_declined",
+                {"convert", "{F}clock2_ten_hours.txt", "--to", "2", "-o", "{OUT}"}, 3, "",
+                "Using YOUR parameters program was forced", kNoFile},
+        CliCase{"out_of_range_accepted",
+                {"convert", "{F}clock2_ten_hours.txt", "--to", "2", "--yes", "-o", "{OUT}"}, 0,
+                "", "", "0:00:01:First\r\n0:00:09:After\r\n"},
+        CliCase{"info_srt", {"info", "{F}srt_four_records.srt"}, 0,
+                "File size: 0.20 kb\nNumber of txt lines: 4\nFile format:\nTime format (SRT):", ""},
+        CliCase{"info_microdvd", {"info", "{F}microdvd_three_records.sub"}, 0,
+                "Number of txt lines: 3\nFile format:\n\nFrame format:  {start frame}{stop frame}",
+                ""}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, CliCommandTest,
+    ::testing::Values(
+        CliCase{"no_command", {}, 1, "", "Usage: sublira-cli COMMAND"},
+        CliCase{"program_help", {"--help"}, 0, "Example:", ""},
+        CliCase{"command_help", {"convert", "--help"}, 0, "Example: sublira-cli convert", ""},
+        CliCase{"unknown_command", {"frobnicate"}, 1, "", "unknown command"},
+        CliCase{"unknown_option", {"detect", "--colour", "x", "{F}srt_four_records.srt"}, 1, "",
+                "unknown option --colour"},
+        CliCase{"missing_output",
+                {"convert", "{F}srt_four_records.srt", "--to", "3"}, 1, "", "-o OUT is missing"},
+        CliCase{"bad_target", {"convert", "{F}srt_four_records.srt", "--to", "9", "-o", "{OUT}"},
+                1, "", "--to needs a format code from 1 to 8", kNoFile}),
+    caseName);
+
+// The SSA options reach both style lines, and the header replaces the
+// built-in one.
+TEST(CliSsaConversion, SettingsGoIntoBothStyleLines)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_ssa_settings";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const CliRun run = runCli({"convert", "{F}srt_four_records.srt", "--to", "7", "--ssa-size",
+                               "32", "--ssa-outline", "2", "--ssa-font", "Arial", "-o", "{OUT}"},
+                              folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string out = slurp(folder / "out");
+    EXPECT_NE(out.find("Style: NORMAL,Arial,32,16777215,65535,65535,0,1,0,1,2,0,2,30,30,10,0,238\r\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Style: ITALIC,Arial,32,16777215,65535,65535,0,1,1,1,2,0,2,30,30,10,0,238\r\n"),
+              std::string::npos);
+    EXPECT_EQ(out.find("Times New Roman CE"), std::string::npos) << "built-in header written";
+    EXPECT_NE(out.find("Dialogue: Marked=0,0:00:01.50,0:00:04.00,NORMAL,00,0000,0000,0000,,Line "
+                       "one\\nLine two\r\n"),
+              std::string::npos);
+    fs::remove_all(folder);
+}
+
+// The work files live in a private folder that is gone after the run.
+TEST(CliWorkFiles, NothingLeftInTheTempFolder)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_work_files";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "tmp");
+    const std::string command = "TMPDIR=" + shellQuote((folder / "tmp").string()) + " " +
+                                shellQuote(SUBLIRA_CLI) + " read " +
+                                shellQuote(kFixtures + "srt_four_records.srt") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+    fs::remove_all(folder);
+}
+
+}  // namespace

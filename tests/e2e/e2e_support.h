@@ -1,0 +1,120 @@
+// What the end-to-end tests need to drive the real programs under Wine:
+// the installed product, starting processes, finding their windows and
+// message boxes, answering them, and the product's registry values. Every
+// wait polls against a deadline; nothing sleeps a fixed time.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+constexpr DWORD kDefaultTimeoutMs = 10000;
+constexpr DWORD kPollStepMs = 25;
+
+// ---- the installed product ------------------------------------------------
+
+// "C:\Program Files\Sublira", where tools/lay_out_product.sh put the program.
+std::string productFolder();
+std::string programPath();
+std::string englishLanguageFile();
+// A file beside the driver (the build folder's test programs).
+std::string besideDriver(const std::string& name);
+
+// Replaces the product key with the values the installer writes.
+void writeInstallerValues();
+// Switches off the start-up extras (logo, tip of the day, upgrade check)
+// that a test does not look at.
+void switchOffStartupExtras();
+void deleteProductKey();
+bool productKeyExists();
+void setProductValue(const std::string& name, const std::string& value);
+// Empty when the value (or the key) is missing.
+std::string productValue(const std::string& name);
+int productNumber(const std::string& name);
+
+// ---- files ----------------------------------------------------------------
+
+// An empty folder of its own under the driver's temp folder.
+std::string freshFolder(const std::string& name);
+bool fileExists(const std::string& path);
+void writeTextFile(const std::string& path, const std::string& text);
+
+// ---- processes ------------------------------------------------------------
+
+class Process {
+public:
+    // Starts `program` with the driver's environment, `changes` replacing
+    // (or adding) variables. A failed start fails the test.
+    Process(const std::string& program, const std::map<std::string, std::string>& changes = {});
+    ~Process();  // ends a process that is still running
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    DWORD id() const { return info_.dwProcessId; }
+    bool running() const;
+    // True when the process ended within the time; its code in `exitCode`.
+    bool waitForExit(DWORD& exitCode, DWORD timeoutMs = kDefaultTimeoutMs);
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// ---- waiting and windows --------------------------------------------------
+
+template <class Condition>
+bool waitUntil(Condition condition, DWORD timeoutMs = kDefaultTimeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(kPollStepMs);
+    }
+}
+
+DWORD processOf(HWND window);
+std::string className(HWND window);
+std::string windowText(HWND window);
+// Visible top-level windows of a process, optionally of one class.
+std::vector<HWND> topLevelWindows(DWORD processId, const char* windowClass = nullptr);
+// The process's visible top-level window of that class; null after the time.
+HWND waitForWindow(DWORD processId, const char* windowClass, DWORD timeoutMs = kDefaultTimeoutMs);
+// The frame of a running Sublira.
+HWND waitForFrame(const Process& process, DWORD timeoutMs = kDefaultTimeoutMs);
+// Waits until the window's thread has handled everything posted before.
+bool roundTrip(HWND window);
+bool waitUntilGone(HWND window, DWORD timeoutMs = kDefaultTimeoutMs);
+
+// ---- message boxes and dialogs ---------------------------------------------
+
+struct MessageBoxSeen {
+    HWND window = nullptr;
+    std::string caption;
+    std::string body;  // the static with id 0xFFFF
+    explicit operator bool() const { return window != nullptr; }
+};
+
+// The process's message box with that caption; empty after the time.
+MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption,
+                                 DWORD timeoutMs = kDefaultTimeoutMs);
+// Any dialog-class window (#32770) the process shows.
+std::vector<HWND> dialogs(DWORD processId);
+// Presses button `id` (IDOK, IDYES, ...) of a dialog and waits for the
+// dialog to close when `closes` is set.
+bool pressButton(HWND dialog, int id, bool closes = true);
+
+// The system's open-file dialog of a process; null after the time.
+HWND waitForFileDialog(DWORD processId, DWORD timeoutMs = kDefaultTimeoutMs);
+// Types a full path into the file dialog's name field and confirms it.
+bool chooseFile(HWND fileDialog, const std::string& path);
+
+// ---- commands -------------------------------------------------------------
+
+// Posts a command id as the menu does.
+void postCommand(HWND window, int id, LPARAM parameter = 0);
+
+}  // namespace e2e

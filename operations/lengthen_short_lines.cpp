@@ -1,0 +1,152 @@
+#include "operations/lengthen_short_lines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "formats/standard_file.h"
+#include "operations/operation_frame.h"
+#include "operations/work_files.h"
+#include "shell/app_state.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+constexpr int kNoticeText = 347;
+constexpr int kNoticeCaption = 44;
+constexpr int kChangesText = 345;
+constexpr int kNothingFoundText = 25;
+constexpr float kFramesPerTpos = 2.5f;
+// Bytes of a standard line before its text.
+constexpr std::size_t kTimeFieldsBytes = 16;
+
+struct ShortLineRecord {
+    StandardLine line;
+    int lineCount = 1;    // display lines of the subtitle
+    bool merged = false;  // joined into the record before it
+
+    std::size_t chars() const { return line.text.size() - lineEndLength(line.text); }
+};
+
+struct RunSettings {
+    float perChar;
+    int base;
+    bool hasEndTimes;
+    bool joinAllowed;
+    int maxLines;
+    int maxChars;
+};
+
+ShortLineRecord withLineCount(StandardLine line)
+{
+    ShortLineRecord record;
+    record.lineCount = 1 + static_cast<int>(std::count(line.text.begin(), line.text.end(), '|'));
+    record.line = std::move(line);
+    return record;
+}
+
+int neededFor(std::size_t chars, const RunSettings& settings)
+{
+    return static_cast<int>(static_cast<float>(chars) * settings.perChar + static_cast<float>(settings.base));
+}
+
+// The two texts, joined by "|", must still make a standard line the line
+// rule reads back whole.
+bool joinedLineFits(const ShortLineRecord& current, const ShortLineRecord& next)
+{
+    return kTimeFieldsBytes + current.chars() + 1 + next.line.text.size() <= kMaxLineBytes;
+}
+
+bool joinPermitted(const ShortLineRecord& current, const ShortLineRecord& next, const RunSettings& settings)
+{
+    if (!settings.joinAllowed) return false;
+    if (current.lineCount + next.lineCount > settings.maxLines) return false;
+    if (settings.maxChars != 0 && current.chars() + next.chars() > static_cast<std::size_t>(settings.maxChars))
+        return false;
+    return joinedLineFits(current, next);
+}
+
+void merge(ShortLineRecord& current, ShortLineRecord& next)
+{
+    current.line.text = withoutLineEnd(current.line.text) + "|" + next.line.text;
+    current.lineCount += next.lineCount;
+    next.merged = true;
+}
+
+// Repairs records[k] against its successors; true when it changed.
+bool repairRecord(std::vector<ShortLineRecord>& records, std::size_t k, const RunSettings& settings)
+{
+    ShortLineRecord& current = records[k];
+    ShortLineRecord& next = records[k + 1];
+    const int start = current.line.start;
+    const int end = current.line.end;
+    const int available = (end == 0 ? next.line.start : std::min(end, next.line.start)) - start;
+    const int needed = neededFor(current.chars(), settings);
+    if (available >= needed) return false;
+
+    if (settings.hasEndTimes && static_cast<long long>(start) + needed <= next.line.start) {
+        current.line.end = start + needed;
+        return true;
+    }
+    if (!joinPermitted(current, next, settings)) return false;
+    const int neededJoined = static_cast<int>(static_cast<float>(next.chars()) * settings.perChar +
+                                              static_cast<float>(needed + settings.base));
+    if (k + 2 >= records.size()) {
+        merge(current, next);
+        current.line.end = 0;
+        return true;
+    }
+    const StandardLine& after = records[k + 2].line;
+    const int limit = (end != 0 ? after.end : after.start) - start;
+    if (neededJoined > limit) return false;
+    const int nextEnd = next.line.end;
+    merge(current, next);
+    current.line.end = nextEnd;
+    return true;
+}
+
+}  // namespace
+
+void lengthenShortLines(const std::string& sourceStdPath, const std::string& resultStdPath, int hasEndTimes,
+                        float tposPerChar, int baseTpos, int joinAllowed, int maxLines, int maxChars)
+{
+    AppState& state = appState();
+    state.outputModified = 0;
+    {
+        const std::string caption = text(kNoticeCaption);
+        platform().messageBox(nullptr, text(kNoticeText), caption, Icon::None, Buttons::Ok);
+    }
+    RunSettings settings{tposPerChar, baseTpos, hasEndTimes != 0, joinAllowed != 0, maxLines, maxChars};
+    if (sourceIsFrameBased()) {
+        settings.base = static_cast<int>(static_cast<float>(baseTpos) * kFramesPerTpos);
+        settings.perChar = tposPerChar * kFramesPerTpos;
+    }
+
+    WorkPair files;
+    if (!openWorkPair(sourceStdPath, resultStdPath, files)) return;
+    startProgressWindow();
+    RecordReader reader(files.input.get());
+    std::vector<ShortLineRecord> records;
+    for (StandardLine& line : readRecords(reader, kInMemoryRecordLimit)) records.push_back(withLineCount(std::move(line)));
+
+    long changes = 0;
+    for (std::size_t k = 0; k + 1 < records.size(); ++k) {
+        if (!records[k].merged && repairRecord(records, k, settings)) ++changes;
+        reportProgress(static_cast<unsigned>((k + 2) * 100 / records.size()));
+    }
+
+    if (changes == 0) {
+        files.close();
+        removeFile(resultStdPath);
+        finishProgress(text(kNothingFoundText));
+        return;
+    }
+    for (const ShortLineRecord& record : records)
+        if (!record.merged) files.write(formatStandardLine(record.line.start, record.line.end, record.line.text));
+    if (!files.close()) {
+        abandonRun(files, resultStdPath, true);
+        return;
+    }
+    state.outputModified = 1;
+    const std::string status = fillNumber(text(kChangesText), changes);
+    finishProgress(status + text(kNothingFoundText));
+}

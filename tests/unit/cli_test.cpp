@@ -82,6 +82,7 @@ struct CliCase {
     std::string stderrHas;         // empty: not checked
     std::string outFile = kAnyFile;   // expected bytes of {OUT}, or kNoFile
     std::string existingOut = "";  // bytes put at {OUT} before the run, if any
+    std::string out2File = kAnyFile;  // expected bytes of {OUT2}, or kNoFile
 };
 
 std::ostream& operator<<(std::ostream& out, const CliCase& c) { return out << c.name; }
@@ -126,6 +127,11 @@ TEST_P(CliCommandTest, StatusOutputAndResultFile)
             EXPECT_EQ(slurp(folder_ / "out"), c.existingOut) << "an existing file was touched";
     } else if (c.outFile != kAnyFile) {
         EXPECT_EQ(slurp(folder_ / "out"), c.outFile);
+    }
+    if (c.out2File == kNoFile) {
+        EXPECT_FALSE(fs::exists(folder_ / "out2"));
+    } else if (c.out2File != kAnyFile) {
+        EXPECT_EQ(slurp(folder_ / "out2"), c.out2File);
     }
     // No half-written sibling is ever left behind.
     for (const auto& entry : fs::directory_iterator(folder_))
@@ -198,6 +204,109 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"info_microdvd", {"info", "{F}microdvd_three_records.sub"}, 0,
                 "Number of txt lines: 3\nFile format:\n\nFrame format:  {start frame}{stop frame}",
                 ""}),
+    caseName);
+
+const std::string kFourRecordsMovedEarlier =
+    "1\r\n00:00:03,200 --> 00:00:05,900\r\nSecond subtitle\r\n\r\n"
+    "2\r\n00:01:08,000 --> 00:01:10,300\r\nThird subtitle\r\n\r\n"
+    "3\r\n01:02:01,400 --> 01:02:04,000\r\nLast one\r\n\r\n";
+
+const std::string kMpl2Records = "[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkCommands, CliCommandTest,
+    ::testing::Values(
+        CliCase{"shift_drop_declined",
+                {"shift", "{F}srt_four_records.srt", "--by", "-0:00:02", "-o", "{OUT}"}, 3, "",
+                "You're trying to show text too early.", kNoFile},
+        CliCase{"shift_drop_accepted",
+                {"shift", "{F}srt_four_records.srt", "--by", "-0:00:02", "--yes", "-o", "{OUT}"},
+                0, "", "", kFourRecordsMovedEarlier},
+        CliCase{"shift_frames",
+                {"shift", "{F}microdvd_three_records.sub", "--by", "10", "-o", "{OUT}"}, 0, "", "",
+                "{35}{110}Hello|World\r\n{260}{310}Second line\r\n{1010}{}No end time\r\n"},
+        CliCase{"shift_clock_needs_fps_on_frames",
+                {"shift", "{F}microdvd_three_records.sub", "--by", "0:00:01", "-o", "{OUT}"}, 1,
+                "", "needs --fps", kNoFile},
+        CliCase{"shift_bad_amount",
+                {"shift", "{F}srt_four_records.srt", "--by", "1:2", "-o", "{OUT}"}, 1, "",
+                "--by needs a whole number or a time", kNoFile},
+        CliCase{"sync_two_points",
+                {"sync", "{F}mpl2_three_records.txt", "--first", "1=30", "--second", "3=1400", "-o",
+                 "{OUT}"},
+                0, "", "", "[30][55]First|line\r\n[104][131]Second\r\n[1400][1423]Third\r\n"},
+        CliCase{"sync_without_change", {"sync", "{F}mpl2_three_records.txt", "-o", "{OUT}"}, 1,
+                "", "You didn't make any changes.", kNoFile},
+        CliCase{"sort_out_of_order", {"sort", "{F}srt_records_out_of_order.srt", "-o", "{OUT}"},
+                0, "", "",
+                "1\r\n00:00:10,000 --> 00:00:12,000\r\nFirst in time\r\n\r\n"
+                "2\r\n00:00:20,000 --> 00:00:22,000\r\nSecond in time\r\n\r\n"
+                "3\r\n00:00:30,000 --> 00:00:32,000\r\nThird in time\r\n\r\n"},
+        CliCase{"sort_nothing_to_move", {"sort", "{F}mpl2_three_records.txt", "-o", "{OUT}"}, 0,
+                "", "Nothing had to be changed.", kMpl2Records},
+        CliCase{"fix_line_ends", {"fix-line-ends", "{F}srt_lf_line_ends.srt", "-o", "{OUT}"}, 0,
+                "", "",
+                "1\r\n00:00:01,000 --> 00:00:02,000\r\nBare line feeds\r\n\r\n"
+                "2\r\n00:00:03,000 --> 00:00:04,000\r\nSecond\r\n\r\n"},
+        CliCase{"lengthen_defaults", {"lengthen", "{F}srt_short_records.srt", "-o", "{OUT}"}, 0,
+                "", "This feature in not FULLY implemented.",
+                "1\r\n00:00:10,000 --> 00:00:11,200\r\nHi there\r\n\r\n"
+                "2\r\n00:00:20,000 --> 00:00:25,000\r\nLong enough to stay\r\n\r\n"},
+        CliCase{"lengthen_own_base",
+                {"lengthen", "{F}srt_short_records.srt", "--base", "20", "--no-join", "-o",
+                 "{OUT}"},
+                0, "", "",
+                "1\r\n00:00:10,000 --> 00:00:12,400\r\nHi there\r\n\r\n"
+                "2\r\n00:00:20,000 --> 00:00:25,000\r\nLong enough to stay\r\n\r\n"},
+        CliCase{"lengthen_conflicting_options",
+                {"lengthen", "{F}srt_short_records.srt", "--max-lines", "2", "--no-join", "-o",
+                 "{OUT}"},
+                1, "", "exclude each other", kNoFile},
+        CliCase{"stamp_end",
+                {"stamp", "{F}microdvd_three_records.sub", "--end", "Made by me", "-o", "{OUT}"},
+                0, "", "",
+                "{25}{100}Hello|World\r\n{250}{300}Second line\r\n{1000}{}No end time\r\n"
+                "{1100}{}Made by me\r\n"},
+        CliCase{"stamp_end_kept_when_start_exists",
+                {"stamp", "{F}mpl2_three_records.txt", "--start", "First", "--end", "Bye", "-o",
+                 "{OUT}"},
+                0, "", "On the beginning of source file such stamp-line already exists.",
+                kMpl2Records + "[733][]Bye\r\n"},
+        CliCase{"join_by_clock_on_frames",
+                {"join", "{F}microdvd_three_records.sub", "{F}microdvd_three_records.sub", "--by",
+                 "0:01:00", "--fps", "25", "-o", "{OUT}"},
+                0, "", "",
+                "{25}{100}Hello|World\r\n{250}{300}Second line\r\n{1000}{}No end time\r\n"
+                "{1525}{1600}Hello|World\r\n{1750}{1800}Second line\r\n{2500}{}No end time\r\n"},
+        CliCase{"join_at_last_start",
+                {"join", "{F}mpl2_three_records.txt", "{F}mpl2_three_records.txt", "-o", "{OUT}"},
+                0, "", "",
+                kMpl2Records + "[715][740]First|line\r\n[752][779]Second\r\n[1400][1423]Third\r\n"},
+        CliCase{"join_formats_differ",
+                {"join", "{F}microdvd_three_records.sub", "{F}mpl2_three_records.txt", "-o",
+                 "{OUT}"},
+                2, "", "Both files must be in the same format !", kNoFile},
+        CliCase{"split_one_line_records",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{OUT2}"},
+                0, "", "", "[15][40]First|line\r\n", "",
+                "[37][64]Second\r\n[685][708]Third\r\n"},
+        CliCase{"split_multi_line_records",
+                {"split", "{F}srt_four_records.srt", "--at", "10", "--by", "0", "-o", "{OUT}",
+                 "-o2", "{OUT2}"},
+                0, "", "",
+                "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
+                "2\r\n00:00:05,200 --> 00:00:07,900\r\nSecond subtitle\r\n\r\n",
+                "",
+                "1\r\n00:01:10,000 --> 00:01:12,300\r\nThird subtitle\r\n\r\n"
+                "2\r\n01:02:03,400 --> 01:02:06,000\r\nLast one\r\n\r\n"},
+        CliCase{"split_at_first_line",
+                {"split", "{F}srt_four_records.srt", "--at", "1", "-o", "{OUT}", "-o2", "{OUT2}"},
+                1, "", "Please select the line where the second file should begin.", kNoFile, "",
+                kNoFile},
+        CliCase{"split_second_move_declined",
+                {"split", "{F}mpl2_three_records.txt", "--at", "3", "--by", "800", "-o", "{OUT}",
+                 "-o2", "{OUT2}"},
+                3, "", "You're trying to show text too early.", kNoFile, "", kNoFile}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

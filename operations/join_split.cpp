@@ -1,0 +1,82 @@
+#include "operations/join_split.h"
+
+#include "formats/format_handler.h"
+#include "formats/standard_file.h"
+#include "operations/move_times.h"
+#include "operations/stamp_line.h"
+#include "operations/standard_file_functions.h"
+#include "shell/app_state.h"
+
+namespace {
+
+int startOfRecord(int index, const std::string& path)
+{
+    if (index < 0) return 0;
+    return parseTimes(readRecordAt(index, path)).start;
+}
+
+void writeInSourceFormat(const std::string& standardPath, const std::string& outputPath, int firstRecordIndex)
+{
+    FormatHandler* handler = appState().sourceReader;
+    if (handler) handler->write(standardPath, outputPath, 1, 0, firstRecordIndex);
+}
+
+}  // namespace
+
+int joinReferenceTime()
+{
+    const std::string& first = appState().standardFile1;
+    return startOfRecord(countRecords(first), first);
+}
+
+int splitReferenceTime(int firstSecondRecord)
+{
+    return startOfRecord(firstSecondRecord - 1, appState().standardFile1);
+}
+
+int splitRecordIndex(int selectedLine)
+{
+    const AppState& state = appState();
+    const FormatHandler* handler = state.sourceReader;
+    if (!handler || handler->linesPerRecord == 1) return selectedLine;
+    return state.sourceReader->countRecordsInLines(selectedLine, state.sourcePath);
+}
+
+int clockAmountInTpos(int hours, int minutes, int seconds)
+{
+    return ((hours * 60 + minutes) * 60 + seconds) * 10;
+}
+
+int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond)
+{
+    return static_cast<int>(static_cast<double>((hours * 60 + minutes) * 60 + seconds) * framesPerSecond);
+}
+
+void joinFiles(int amount)
+{
+    AppState& state = appState();
+    moveTimes(state.standardFile2, state.outputStandardFile1, amount);
+    if (state.outputModified == 0) return;
+    appendStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2);
+    removeFile(state.outputStandardFile1);
+    if (state.outputModified == 0) return;
+    applyAutoStamp(state.outputStandardFile2);
+    writeInSourceFormat(state.outputStandardFile2, state.outputPath, 0);
+}
+
+void splitFile(int firstSecondRecord, int amount)
+{
+    AppState& state = appState();
+    if (!splitStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2,
+                           firstSecondRecord))
+        return;
+    applyAutoStamp(state.outputStandardFile1);
+    writeInSourceFormat(state.outputStandardFile1, state.outputPath, 0);
+
+    moveTimes(state.outputStandardFile2, state.outputStandardFile1, -amount);
+    removeFile(state.outputStandardFile2);
+    if (state.outputModified == 0) return;
+    applyAutoStamp(state.outputStandardFile1);
+    writeInSourceFormat(state.outputStandardFile1, state.output2Path, firstSecondRecord);
+    state.output2Modified = 1;
+}

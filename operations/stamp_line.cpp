@@ -1,0 +1,139 @@
+#include "operations/stamp_line.h"
+
+#include "formats/standard_file.h"
+#include "operations/operation_frame.h"
+#include "operations/work_files.h"
+#include "shell/app_state.h"
+#include "shell/config_store.h"
+#include "shell/language_texts.h"
+
+namespace {
+
+constexpr int kAlreadyAtStartText = 374;
+constexpr int kAlreadyAtEndText = 375;
+constexpr int kWarningCaption = 44;
+
+// The gaps and the threshold in the file's unit.
+struct StampGaps {
+    int ownRecordAfter;  // the first record must start later for a record of its own
+    int afterEnd;        // gap after the last record's end
+    int afterStart;      // gap after the last record's start when it has no end
+};
+
+StampGaps stampGaps()
+{
+    return sourceIsFrameBased() ? StampGaps{50, 25, 100} : StampGaps{20, 10, 40};
+}
+
+void announcePresent(const std::string& stampText, int textId)
+{
+    platform().beep();
+    const std::string caption = text(kWarningCaption);
+    platform().messageBox(nullptr, stampText + "\n\n" + text(textId), caption, Icon::Warning, Buttons::Ok);
+}
+
+// Offset of the last line of `bytes` (which ends in a line feed when it is
+// not empty).
+std::size_t lastLineStart(const std::string& bytes)
+{
+    if (bytes.size() < 2) return 0;
+    const std::size_t lineFeed = bytes.rfind('\n', bytes.size() - 2);
+    return lineFeed == std::string::npos ? 0 : lineFeed + 1;
+}
+
+// True when `text` (bytes 16 on of the first line) begins with the whole
+// first display line `stampText`.
+bool firstDisplayLineIs(const std::string& text, const std::string& stampText)
+{
+    if (text.compare(0, stampText.size(), stampText) != 0) return false;
+    if (text.size() == stampText.size()) return true;
+    const char after = text[stampText.size()];
+    return after == '|' || after == '\r' || after == '\n';
+}
+
+bool readSource(const std::string& sourceStdPath, const std::string& resultStdPath, std::string& bytes)
+{
+    if (readFileBytes(sourceStdPath, bytes)) return true;
+    showTempFileError();
+    removeFile(resultStdPath);
+    return false;
+}
+
+bool writeResult(const std::string& resultStdPath, const std::string& bytes)
+{
+    File result(resultStdPath, "wb");
+    if (result && result.write(bytes) && std::fflush(result.get()) == 0) return true;
+    result.close();
+    showTempFileError();
+    removeFile(resultStdPath);
+    return false;
+}
+
+}  // namespace
+
+void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath,
+                   const std::string& stampText, int report)
+{
+    appState().outputModified = 0;
+    std::string bytes;
+    if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
+    const StampGaps gaps = stampGaps();
+    int newStart = gaps.afterStart;
+    if (!bytes.empty()) {
+        const StandardLine last = parseStandardLine(bytes.substr(lastLineStart(bytes)));
+        if (withoutLineEnd(last.text) == stampText) {
+            if (report == 1) announcePresent(stampText, kAlreadyAtEndText);
+            writeResult(resultStdPath, bytes);
+            return;
+        }
+        const long long start = last.end != 0 ? static_cast<long long>(last.end) + gaps.afterEnd
+                                               : static_cast<long long>(last.start) + gaps.afterStart;
+        newStart = start > kMaxStandardValue ? kMaxStandardValue : static_cast<int>(start);
+        if (bytes.back() != '\n') bytes += "\r\n";
+    }
+    bytes += formatStandardLine(newStart, 0, stampText + "\r\n");
+    if (writeResult(resultStdPath, bytes)) appState().outputModified = 1;
+}
+
+void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
+                     const std::string& stampText, int report)
+{
+    appState().outputModified = 0;
+    std::string bytes;
+    if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
+    const std::string stampRecord = formatStandardLine(0, 0, stampText);
+    std::string result;
+    if (bytes.empty() || parseStandardLine(bytes.substr(0, 16)).start > stampGaps().ownRecordAfter) {
+        result = stampRecord + "\r\n" + bytes;
+    } else {
+        const std::string firstText = bytes.size() > 16 ? bytes.substr(16) : std::string();
+        if (firstDisplayLineIs(firstText, stampText)) {
+            if (report == 1) announcePresent(stampText, kAlreadyAtStartText);
+            writeResult(resultStdPath, bytes);
+            return;
+        }
+        result = stampRecord + "|" + firstText;
+    }
+    if (writeResult(resultStdPath, result)) appState().outputModified = 1;
+}
+
+void applyAutoStamp(const std::string& stdPath)
+{
+    if (configInt("STOPKA_AUTO") == 0) return;
+    AppState& state = appState();
+    const int savedModified = state.outputModified;
+    const std::string scratch = state.outputStandardFile1 + "_TEMP_STOPKA";
+    const int selection = configInt("STOPKA_SELECTION");
+    const std::string endText = configGet("STOPKA_KONIEC");
+    const std::string startText = configGet("STOPKA_POCZATEK");
+    if (selection == 2 || selection == 3) {
+        addStampAtEnd(stdPath, scratch, endText, 0);
+        if (state.outputModified) copyFileOver(scratch, stdPath);
+    }
+    if (selection == 1 || selection == 3) {
+        addStampAtStart(stdPath, scratch, startText, 0);
+        if (state.outputModified) copyFileOver(scratch, stdPath);
+    }
+    removeFile(scratch);
+    state.outputModified = savedModified;
+}

@@ -1,0 +1,143 @@
+// Each handler's write() end to end: the frame wired to its format's rule,
+// header, closing lines, conversion kind and line limit.
+#include <algorithm>
+
+#include "formats/format_handlers.h"
+#include "formats/format_table.h"
+#include "formats/record_writers.h"
+#include "shell/config_store.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+const char* const kTwoRecords = "0000015|0000040|Line one|Line two\r\n0037235|0000000|Second\r\n";
+
+struct FormatOutputCase {
+    SubtitleFormat format;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatOutputCase& c)
+{
+    return out << formatName(c.format);
+}
+
+class FormatWriterTest : public SubliraTest {
+protected:
+    std::unique_ptr<FormatHandler> handlerOf(SubtitleFormat format) { return findFormat(format)->make(); }
+    std::string standard(const std::string& bytes) { return writeFile("standard.tmp", bytes); }
+    std::string output() const { return appState().outputPath; }
+};
+
+class FormatOutputTest : public FormatWriterTest, public ::testing::WithParamInterface<FormatOutputCase> {};
+
+}  // namespace
+
+TEST_P(FormatOutputTest, BuiltInOutputOfTwoRecords)
+{
+    const FormatOutputCase& c = GetParam();
+    handlerOf(c.format)->write(standard(kTwoRecords), output(), 1, 0, 0);
+    EXPECT_EQ(readFile(output()), c.expected);
+    EXPECT_FALSE(fileExists(path("standard.tmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatOutputTest,
+    ::testing::Values(
+        FormatOutputCase{Clock2, "00:00:01:Line one|Line two\r\n01:02:03:Second\r\n"},
+        FormatOutputCase{Clock1, "0:00:01:Line one|Line two\r\n1:02:03:Second\r\n"},
+        FormatOutputCase{MicroDvd, "{15}{40}Line one|Line two\r\n{37235}{}Second\r\n"},
+        FormatOutputCase{Mpl2, "[15][40]Line one|Line two\r\n[37235][]Second\r\n"},
+        FormatOutputCase{Srt, "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
+                              "2\r\n01:02:03,500 --> 00:00:00,000\r\nSecond\r\n\r\n"},
+        FormatOutputCase{SubViewer1, std::string(kSubViewer1BuiltInHeader) +
+                                         "[00:00:01]\r\nLine one|Line two\r\n[01:02:03]\r\nSecond\r\n" +
+                                         kSubViewer1ClosingLines},
+        FormatOutputCase{SubViewer2, subViewer2BuiltInHeader() +
+                                         "00:00:01.50,00:00:04.00\r\nLine one|Line two\r\n\r\n"
+                                         "01:02:03.50,00:00:00.00\r\nSecond\r\n\r\n"},
+        FormatOutputCase{Ssa, ssaBuiltInHeader() +
+                                  "Dialogue: Marked=0,0:00:01.50,0:00:04.00,NORMAL,00,0000,0000,0000,,"
+                                  "Line one\\nLine two\r\n"
+                                  "Dialogue: Marked=0,1:02:03.50,0:00:00.00,NORMAL,00,0000,0000,0000,,Second\r\n"}));
+
+TEST_F(FormatWriterTest, SrtNumbersOnlyTheRecordsItWrites)
+{
+    configSet("_CNF_ASK_4", "1");
+    handlerOf(Srt)->write(standard("0000010|0000020|a\r\n3600000|0000000|b\r\n0000030|0000040|c\r\n"), output(), 0,
+                          0, 0);
+    EXPECT_EQ(readFile(output()),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nc\r\n\r\n");
+}
+
+TEST_F(FormatWriterTest, ConversionKindFollowsTheTargetFormat)
+{
+    conversionFactor = 25.0f;
+    handlerOf(Mpl2)->write(standard("0000100|0001000|x\r\n0000101|0000000|y\r\n"), output(), 0, 1, 0);
+    EXPECT_EQ(readFile(output()), "[40][400]x\r\n[40][]y\r\n");
+    EXPECT_EQ(conversionFactor, 1.0f);
+
+    conversionFactor = 25.0f;
+    handlerOf(MicroDvd)->write(standard("0000015|0000040|x\r\n"), output(), 0, 1, 0);
+    EXPECT_EQ(readFile(output()), "{37}{100}x\r\n");
+    EXPECT_EQ(conversionFactor, 1.0f);
+}
+
+TEST_F(FormatWriterTest, SsaTakesKeptEventsFromTheFirstRecordIndexOn)
+{
+    auto handler = handlerOf(Ssa);
+    auto& extras = static_cast<SsaHandler&>(*handler).eventExtras;
+    ASSERT_EQ(extras.size(), static_cast<std::size_t>(kSsaEventSlots));
+    extras[5] = std::make_unique<SsaEventExtra>(SsaEventExtra{1, "ITALIC,Anna,0010,0020,0030,,Kept one\r\n"});
+    extras[7] = std::make_unique<SsaEventExtra>(SsaEventExtra{0, "NORMAL,,0000,0000,0000,,Kept three\r\n"});
+    configSet("_CNF_ASK_4", "1");
+
+    // Line 2 is dropped but still counts: line 3 takes slot 7.
+    handler->write(standard("0000010|0000020|new one\r\n0000030|0000040|new two\r\n"
+                            "0360000|0000000|dropped\r\n0000050|0000060|new four\r\n"),
+                   output(), 0, 0, 4);
+    const std::string written = readFile(output());
+    EXPECT_EQ(written.substr(ssaBuiltInHeader().size()),
+              "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,new one\r\n"
+              "Dialogue: Marked=1,0:00:03.00,0:00:04.00,ITALIC,Anna,0010,0020,0030,,Kept one\r\n"
+              "Dialogue: Marked=0,0:00:05.00,0:00:06.00,NORMAL,,0000,0000,0000,,Kept three\r\n");
+}
+
+TEST_F(FormatWriterTest, SsaSlotsBeyondTheTableAreEmpty)
+{
+    handlerOf(Ssa)->write(standard("0000010|0000020|x\r\n"), output(), 0, 0, kSsaEventSlots);
+    EXPECT_NE(readFile(output()).find("Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,x\r\n"),
+              std::string::npos);
+}
+
+TEST_F(FormatWriterTest, SsaStopsAtTenThousandLines)
+{
+    std::string lines;
+    for (int i = 0; i < kSsaWriterLineLimit + 5; ++i) lines += "0000010|0000020|x\r\n";
+    handlerOf(Ssa)->write(standard(lines), output(), 0, 0, 0);
+    const std::string written = readFile(output());
+    std::size_t events = 0;
+    for (std::size_t at = written.find("Dialogue:"); at != std::string::npos; at = written.find("Dialogue:", at + 1))
+        ++events;
+    EXPECT_EQ(events, static_cast<std::size_t>(kSsaWriterLineLimit));
+}
+
+TEST_F(FormatWriterTest, CapturedHeaderReplacesTheBuiltInOneAndClosingLinesFollow)
+{
+    writeFile("header.tmp", "[TITLE]\r\nMy film\r\n[BEGIN]\r\n");
+    appState().headerFile = path("header.tmp");
+    auto handler = handlerOf(SubViewer1);
+    handler->headerCaptured = 1;
+    handler->write(standard("0000010|0000000|a\r\n"), output(), 0, 0, 0);
+    EXPECT_EQ(readFile(output()),
+              std::string("[TITLE]\r\nMy film\r\n[BEGIN]\r\n[00:00:01]\r\na\r\n") + kSubViewer1ClosingLines);
+}
+
+TEST_F(FormatWriterTest, CancelledSubViewer1RunHasNoClosingLines)
+{
+    fake.answers = {Answer::Cancel};
+    handlerOf(SubViewer1)->write(standard("0000010|0000000|a\r\n3600000|0000000|b\r\n"), output(), 1, 0, 0);
+    EXPECT_EQ(readFile(output()), std::string(kSubViewer1BuiltInHeader) + "[00:00:01]\r\na\r\n");
+    EXPECT_TRUE(fileExists(path("standard.tmp")));
+    EXPECT_EQ(appState().outputModified, 0);
+}

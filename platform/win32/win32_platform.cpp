@@ -123,7 +123,14 @@ bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& pa
     if (request.promptCreate) dialog.Flags |= OFN_CREATEPROMPT;
     if (request.promptOverwrite) dialog.Flags |= OFN_OVERWRITEPROMPT;
 
-    const BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    auto run = [&] { return request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog); };
+    BOOL chosen = run();
+    if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+        // The dialog refuses to open on a proposed name it cannot use (bad
+        // characters, a vanished folder): offer it again without the name.
+        name[0] = '\0';
+        chosen = run();
+    }
     if (!chosen) return false;
     path = name;
     title = nameTitle;

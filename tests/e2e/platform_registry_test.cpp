@@ -1,12 +1,12 @@
-// The product-key calls of the Win32 platform layer, run by the registry
-// probe program against the real registry and checked byte by byte.
+// The product-key calls of the Win32 platform layer, run by the platform
+// probe against the real registry and checked byte by byte.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/platform_probe.h"
 
 namespace {
 
@@ -47,18 +47,6 @@ RawValue readRaw(const std::string& name)
     return value;
 }
 
-std::string readWholeFile(const std::string& path)
-{
-    std::string bytes;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "(no result file)";
-    char block[4096];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
-    std::fclose(file);
-    return bytes;
-}
-
 class ProductKeyCalls : public ::testing::Test {
 protected:
     void SetUp() override
@@ -72,13 +60,7 @@ protected:
     // Runs the probe with `words`; its exit code.
     DWORD probe(const std::vector<std::string>& words)
     {
-        std::map<std::string, std::string> environment;
-        for (std::size_t i = 0; i < words.size(); ++i)
-            environment["PROBE_ARG" + std::to_string(i + 1)] = words[i];
-        e2e::Process process(e2e::besideDriver("registry_probe.exe"), environment);
-        DWORD code = 12345;
-        EXPECT_TRUE(process.waitForExit(code)) << "the probe did not end";
-        return code;
+        return probeExitCode(*startPlatformProbe(words));
     }
 
     std::string get(const std::string& name)

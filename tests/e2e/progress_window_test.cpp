@@ -4,7 +4,10 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -51,6 +54,27 @@ bool waitForCaption(HWND window, const std::string& caption)
     return e2e::waitUntil([&] { return e2e::windowText(window) == caption; });
 }
 
+// The full path of the common-controls library a process loaded, lower case.
+std::string commonControlsPath(DWORD processId)
+{
+    std::string path;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return path;
+    MODULEENTRY32 module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32First(snapshot, &module); more; more = Module32Next(snapshot, &module)) {
+        std::string name = module.szModule;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name != "comctl32.dll") continue;
+        path = module.szExePath;
+        std::transform(path.begin(), path.end(), path.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    CloseHandle(snapshot);
+    return path;
+}
+
 void expectExit(e2e::Process& process, DWORD expected)
 {
     DWORD code = 12345;
@@ -93,6 +117,21 @@ TEST(ProgressWindow, GoesFromWorkingToDoneAndClosesOnlyWithEnabledOk)
     EXPECT_EQ(controlText(window, IDC_STATUS_TEXT), kWorkDone);
     EXPECT_TRUE(probe->running()) << "the window must wait for OK";
 
+    EXPECT_TRUE(e2e::pressButton(window, IDOK));
+    expectExit(*probe, 0);
+}
+
+// The program's manifest asks for version 6 of the common controls, which
+// the system keeps apart from the old library in its side-by-side store.
+TEST(ProgressWindow, UsesVersion6OfTheCommonControls)
+{
+    auto probe = startProbe("finish", "0");
+    HWND window = e2e::waitForWindow(probe->id(), kDialogClass);
+    ASSERT_NE(window, nullptr);
+    const std::string path = commonControlsPath(probe->id());
+    EXPECT_NE(path.find("common-controls"), std::string::npos) << path;
+    EXPECT_NE(path.find("_6."), std::string::npos) << path;
+    ASSERT_TRUE(waitForCaption(window, kDoneCaption));
     EXPECT_TRUE(e2e::pressButton(window, IDOK));
     expectExit(*probe, 0);
 }

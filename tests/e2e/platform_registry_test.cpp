@@ -55,7 +55,8 @@ protected:
         storeRaw("EXISTING", REG_SZ, std::string("here", 5));
         resultFile_ = e2e::freshFolder("product_key_calls") + "\\value.txt";
     }
-    void TearDown() override { e2e::deleteProductKey(); }
+    // Leaves the key as the product's layout wrote it, for the cases that follow.
+    void TearDown() override { e2e::writeInstallerValues(); }
 
     // Runs the probe with `words`; its exit code.
     DWORD probe(const std::vector<std::string>& words)

@@ -84,10 +84,11 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
         case Entry::Separator:
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             break;
-        case Entry::RecentFolders:
-            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()),
-                        text(entry.textId));
+        case Entry::RecentFolders: {
+            HMENU recent = buildRecentFolderMenu();
+            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), text(entry.textId));
             break;
+        }
         }
     }
 }
@@ -209,12 +210,17 @@ HMENU buildRecentFolderMenu()
 
 HMENU buildFrameMenu(HINSTANCE instance)
 {
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(buildFileMenu(instance)), text(80));
+    // Each sub-menu is complete before its title is looked up: building one
+    // takes many texts, and a lookup result lasts only two further lookups.
+    HMENU file = buildFileMenu(instance);
     HMENU settings = CreatePopupMenu();
     appendEntries(settings, kSettingsMenu);
+    HMENU help = buildHelpMenu(instance);
+
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), text(80));
     AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(settings), text(81));
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(buildHelpMenu(instance)), text(82));
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), text(82));
     return bar;
 }
 

@@ -50,6 +50,12 @@ wine_prepare_prefix() {
         wineserver -w
         touch "$WINEPREFIX/.sublira-prefix-ready"
     fi
+    # The caption buttons are drawn with Marlett, which the prefix does not
+    # register by itself.
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -d "$fonts" ] && [ ! -f "$fonts/marlett.ttf" ] && [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    fi
     wineserver -p60
 }
 

@@ -1,0 +1,82 @@
+// Builds the frame's menu bar from the installed language file on a window
+// of its own and writes every item to the file named by its first
+// parameter: once as built, then after enableCommands(window, 1, 1), then
+// after enableCommands(window, kLeaveUnchanged, 0). Menus of another process
+// cannot be read, so the end-to-end tests read this instead.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/win32/win32_platform.h"
+#include "shell/app_state.h"
+#include "shell/command_state.h"
+#include "shell/frame_menu.h"
+#include "shell/language_setup.h"
+#include "shell/language_texts.h"
+#include "tests/e2e/programs/probe_arguments.h"
+
+namespace {
+
+// One line per item: "stage position|id|flags|text", flags being any of
+// "grayed", "popup", "bitmap", "separator" joined by '+'.
+void writeMenu(std::FILE* out, const char* stage, HMENU menu, const std::string& prefix)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        char text[512] = {};
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_SUBMENU | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = sizeof text - 1;
+        GetMenuItemInfoA(menu, position, TRUE, &item);
+        std::string flags;
+        auto add = [&](bool on, const char* name) {
+            if (!on) return;
+            if (!flags.empty()) flags += '+';
+            flags += name;
+        };
+        add((item.fState & MFS_GRAYED) && !(item.fType & MFT_SEPARATOR), "grayed");
+        add(item.hSubMenu != nullptr, "popup");
+        add(item.fType & MFT_BITMAP, "bitmap");
+        add(item.fType & MFT_SEPARATOR, "separator");
+        const std::string place = prefix + std::to_string(position);
+        std::fprintf(out, "%s %s|%u|%s|%s\n", stage, place.c_str(),
+                     item.hSubMenu ? 0u : item.wID, flags.c_str(),
+                     (item.fType & (MFT_BITMAP | MFT_SEPARATOR)) ? "" : text);
+        if (item.hSubMenu) writeMenu(out, stage, item.hSubMenu, place + ".");
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    const std::vector<std::string> arguments = probeArguments();
+    if (arguments.empty()) return 2;
+    static Win32Platform win32(instance);
+    installPlatform(&win32);
+    languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
+    loadTexts();
+    appState().dialogUnitHeight = HIWORD(GetDialogBaseUnits());
+
+    HWND window = CreateWindowExA(0, "STATIC", "menu probe", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                                  nullptr, nullptr, instance, nullptr);
+    if (!window) return 3;
+    SetMenu(window, buildFrameMenu(instance));
+
+    std::FILE* out = std::fopen(arguments[0].c_str(), "wb");
+    if (!out) return 4;
+    writeMenu(out, "built", GetMenu(window), "");
+    enableCommands(window, 1, 1);
+    writeMenu(out, "enabled", GetMenu(window), "");
+    enableCommands(window, kLeaveUnchanged, 0);
+    writeMenu(out, "output-off", GetMenu(window), "");
+    std::fclose(out);
+
+    DestroyWindow(window);
+    deleteMenuPictures();
+    freeTexts();
+    return 0;
+}

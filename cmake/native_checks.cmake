@@ -46,4 +46,22 @@ if(benchmark_FOUND AND bench_sources)
   # readers and writers run.
   add_executable(sublira_bench ${bench_sources} ${CMAKE_SOURCE_DIR}/platform/console/console_platform.cpp)
   target_link_libraries(sublira_bench PRIVATE sublira_portable benchmark::benchmark)
+  target_compile_options(sublira_bench PRIVATE ${common_warnings})
+  target_compile_definitions(sublira_bench PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
+
+# Fuzz targets (clang's libFuzzer), one per fuzz/*_fuzz.cpp, built on request
+# only: tools/fuzz.sh configures build/fuzz with clang and runs them. The
+# portable sources are compiled again with the fuzzer's coverage.
+if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
+  set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
+  foreach(fuzz_source ${fuzz_sources})
+    get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+    add_executable(${fuzz_name} EXCLUDE_FROM_ALL ${fuzz_source} ${portable_sources} tests/doubles/fake_platform.cpp)
+    target_include_directories(${fuzz_name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_compile_options(${fuzz_name} PRIVATE ${common_warnings} ${fuzz_flags})
+    target_link_options(${fuzz_name} PRIVATE ${fuzz_flags})
+    target_compile_definitions(${fuzz_name} PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endforeach()
 endif()

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Times `sublira-cli convert` on the largest files the program handles
+# (20,000 records; SSA 10,000) against `cp` of the same file, and prints the
+# best of several runs of each and their ratio.
+#
+# Usage: tools/bench_cli.sh [SUBLIRA_CLI] [RUNS]
+# Default: build/bench/sublira-cli (configure build/bench with
+# -DCMAKE_BUILD_TYPE=Release -DSUBLIRA_SANITIZE=OFF), 5 runs.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli=${1:-$root/build/bench/sublira-cli}
+runs=${2:-5}
+[ -x "$cli" ] || { echo "no sublira-cli at $cli" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# An MPL2 file of `count` records, 1.6 s apart (within nine hours, so every
+# format can hold every time).
+make_mpl2() {
+  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) {
+      s = 10 + i * 16; printf "[%d][%d]Subtitle number %d of the film|and its second line\r\n", s, s + 12, i + 1 } }'
+}
+make_mpl2 20000 >"$work/large.mpl2.txt"
+make_mpl2 10000 >"$work/ssa_source.mpl2.txt"
+"$cli" convert "$work/large.mpl2.txt" --to 5 -o "$work/large.srt" 2>/dev/null
+"$cli" convert "$work/large.mpl2.txt" --to 3 --fps 25 -o "$work/large.sub" 2>/dev/null
+"$cli" convert "$work/large.mpl2.txt" --to 8 -o "$work/large.subviewer2.sub" 2>/dev/null
+"$cli" convert "$work/ssa_source.mpl2.txt" --to 7 -o "$work/large.ssa" 2>/dev/null
+
+# Best wall time in milliseconds of `runs` runs of the command.
+best_ms() {
+  local best=
+  for _ in $(seq "$runs"); do
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    local ms=$(( (end - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "${best:-0}"
+}
+
+printf '%-28s %-10s %10s %10s %8s\n' "convert" "size" "cli ms" "cp ms" "ratio"
+while read -r file target extra; do
+  # shellcheck disable=SC2086
+  cli_ms=$(best_ms "$cli" convert "$work/$file" --to "$target" $extra -o "$work/out")
+  cp_ms=$(best_ms cp "$work/$file" "$work/copy")
+  size=$(( $(stat -c %s "$work/$file") / 1024 ))
+  ratio=$(awk -v a="$cli_ms" -v b="$cp_ms" 'BEGIN { printf (b > 0 ? "%.1f" : "-"), a / (b > 0 ? b : 1) }')
+  printf '%-28s %-10s %10s %10s %8s\n' "$file -> $target" "${size} KiB" "$cli_ms" "$cp_ms" "$ratio"
+done <<'LIST'
+large.mpl2.txt 5
+large.srt 4
+large.sub 5 --fps 25
+large.subviewer2.sub 5
+large.ssa 5
+LIST

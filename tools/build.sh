@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
 # Installs what the build needs, then builds the native tests (build/native)
-# and the Windows programs (build/win).
+# and the Windows programs (build/win). Each build's output goes to its log
+# in build/; a failing build prints the end of it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash tools/install_deps.sh
 jobs="$(nproc)"
-cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/native -j"$jobs"
-cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/win -j"$jobs"
+mkdir -p build
+
+build() {
+    local name="$1"
+    shift
+    local log="build/build-$name.log"
+    echo "building $name (log: $log)"
+    if ! { cmake -S . -B "build/$name" "$@" && cmake --build "build/$name" -j"$jobs"; } >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "the $name build failed"
+        return 1
+    fi
+    grep -E 'warning:' "$log" | sort -u | head -n 20 || true
+}
+
+build native -DCMAKE_BUILD_TYPE=Debug
+build win -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release

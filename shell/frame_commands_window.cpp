@@ -1,28 +1,52 @@
 #include "shell/frame_commands.h"
 
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/app_state.h"
+#include "shell/command_dialogs.h"
 #include "shell/command_ids.h"
+#include "shell/command_state.h"
 #include "shell/config_store.h"
+#include "shell/document_window.h"
+#include "shell/file_commands.h"
+#include "shell/language_texts.h"
+#include "shell/recent_folder_menu.h"
 
 namespace {
 
-// The frame's own commands. Those the frame does not carry out here are
-// answered by the dialogs and file commands that own them.
-bool isFrameCommand(int id)
+constexpr int kFaqDocumentText = 332;
+
+// The two formats that count in frames or tenths of a second instead of
+// clock time have their own move-time dialog.
+bool countsInFramesOrTenths(int format)
 {
-    switch (id) {
-    case kCommandOpen: case kCommandSave: case kCommandSaveAs: case kCommandAbout:
-    case kCommandExit: case kCommandMoveTime: case kCommandCheckUpgrade:
-    case kCommandReadme: case kCommandConvert: case kCommandRepair:
-    case kCommandSynchronize: case kCommandJoin: case kCommandSplit:
-    case kCommandAviInformation: case kCommandConfiguration:
-    case kCommandSubtitleInformation: case kCommandFaq: case kCommandForum:
-    case kCommandRecentFolder1: case kCommandRecentFolder2: case kCommandRecentFolder3:
-    case kCommandRecentFolder4: case kCommandCredits: case kCommandTipOfTheDay:
-    case kCommandHelpFile: case kCommandDonate: case kCommandAddStampLine:
-        return true;
-    default:
-        return false;
-    }
+    return format == 3 || format == 4;
+}
+
+void openInShell(const std::string& file)
+{
+    platform().shellOpen(file, "");
+}
+
+void showAbout(HWND frame)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "[ This version was compiled: %s - %s ]", __DATE__, __TIME__);
+    setTextBuffer(line);
+    showWrappedCommandDialog(frame, kDialogAbout);
+}
+
+void runResultCommand(HWND frame, int dialog)
+{
+    showWrappedCommandDialog(frame, dialog);
+    afterCommandDialog(frame);
+}
+
+int donateDialog()
+{
+    return configGet("SELECTED_LAN") == "2" ? kDialogDonateOther : kDialogDonate;
 }
 
 }  // namespace
@@ -33,16 +57,72 @@ void openHelpFile(HWND frame)
     WinHelpA(frame, helpFile.c_str(), HELP_FINDER, 0);
 }
 
-bool carryOutFrameCommand(HWND frame, int id, LPARAM)
+bool carryOutFrameCommand(HWND frame, int id, LPARAM parameter)
 {
+    const AppState& state = appState();
     switch (id) {
-    case kCommandExit:
-        PostMessageA(frame, WM_CLOSE, 0, 0);
+    case kCommandOpen: openCommand(frame, parameter); return true;
+    case kCommandSave: saveCommand(frame); return true;
+    case kCommandSaveAs: saveAsCommand(frame); return true;
+    case kCommandAbout: showAbout(frame); return true;
+    case kCommandExit: PostMessageA(frame, WM_CLOSE, 0, 0); return true;
+    case kCommandMoveTime:
+        if (state.sourceFormat != 0)
+            runResultCommand(frame, countsInFramesOrTenths(state.sourceFormat)
+                                        ? kDialogMoveTimeFrames
+                                        : kDialogMoveTimeClock);
         return true;
-    case kCommandHelpFile:
-        openHelpFile(frame);
+    case kCommandCheckUpgrade: openInShell(state.installFolder + "\\upgrade.exe"); return true;
+    case kCommandReadme: openInShell(state.installFolder + "\\readme.txt"); return true;
+    case kCommandConvert:
+        if (state.sourceFormat != 0) runResultCommand(frame, kDialogConvert);
         return true;
-    default:
-        return isFrameCommand(id);
+    case kCommandRepair: runResultCommand(frame, kDialogRepair); return true;
+    case kCommandSynchronize:
+        if (state.sourceFormat != 0) runResultCommand(frame, kDialogSynchronize);
+        return true;
+    case kCommandJoin: joinCommand(frame); return true;
+    case kCommandSplit: splitCommand(frame); return true;
+    case kCommandAviInformation:
+        setTextBuffer("");
+        showWrappedCommandDialog(frame, kDialogAviInformation);
+        return true;
+    case kCommandConfiguration: showWrappedCommandDialog(frame, kDialogConfiguration); return true;
+    case kCommandSubtitleInformation:
+        showWrappedCommandDialog(frame, kDialogSubtitleInformation);
+        return true;
+    case kCommandFaq:
+        openInShell(state.installFolder + "\\" + text(kFaqDocumentText));
+        return true;
+    case kCommandForum: openInShell(kForumPage); return true;
+    case kCommandRecentFolder1: case kCommandRecentFolder2:
+    case kCommandRecentFolder3: case kCommandRecentFolder4:
+        openFromRecentFolder(frame, id);
+        return true;
+    case kCommandCredits: showWrappedCommandDialog(frame, kDialogCredits); return true;
+    case kCommandTipOfTheDay: showCommandDialog(frame, kDialogTipOfTheDay); return true;
+    case kCommandHelpFile: openHelpFile(frame); return true;
+    case kCommandDonate: showCommandDialog(frame, donateDialog()); return true;
+    case kCommandAddStampLine: runResultCommand(frame, kDialogStampLine); return true;
+    default: return false;
     }
+}
+
+void afterCommandDialog(HWND frame)
+{
+    AppState& state = appState();
+    enableToolbar(1);
+    if (state.outputModified != 1) {
+        enableCommands(frame, kLeaveUnchanged, 0);
+        return;
+    }
+    enableCommands(frame, 0, 1);
+    // A new result replaces the one a window may still show.
+    showDocumentWindow(DocumentKind::Output);
+}
+
+void reportSaveFailure(HWND frame)
+{
+    const std::string caption = text(52);
+    platform().messageBox(frame, text(53), caption, Icon::Error, Buttons::Ok);
 }

@@ -203,11 +203,6 @@ HMENU buildHelpMenu(HINSTANCE instance)
 
 }  // namespace
 
-HMENU buildRecentFolderMenu()
-{
-    return CreatePopupMenu();
-}
-
 HMENU buildFrameMenu(HINSTANCE instance)
 {
     // Each sub-menu is complete before its title is looked up: building one

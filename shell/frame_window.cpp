@@ -8,9 +8,13 @@
 #include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/config_store.h"
+#include "shell/cpu_meter.h"
+#include "shell/document_window.h"
 #include "shell/frame_commands.h"
 #include "shell/frame_menu.h"
 #include "shell/language_texts.h"
+#include "shell/open_dialog_settings.h"
+#include "shell/status_bar.h"
 #include "shell/window_classes.h"
 
 namespace {
@@ -69,6 +73,15 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         onTimer(wParam);
         return 0;
+    case WM_NOTIFY:
+        if (reinterpret_cast<const NMHDR*>(lParam)->idFrom == kStatusBarId) {
+            onStatusBarNotify(window_, *reinterpret_cast<const NMHDR*>(lParam));
+            return 0;
+        }
+        return byDefault(message, wParam, lParam);
+    case WM_QUERYENDSESSION:
+        if (!documentWindowsAllowEndSession()) return FALSE;
+        return byDefault(message, wParam, lParam);
     case WM_COMMAND:
         return onCommand(wParam, lParam);
     default:
@@ -97,6 +110,7 @@ void FrameWindow::onCreate(const CREATESTRUCTA& creation)
 
     SetMenu(window_, buildFrameMenu(creation.hInstance));
     DrawMenuBar(window_);
+    fillOpenDialogSettings(window_);
 
     CLIENTCREATESTRUCT client{};
     client.hWindowMenu = nullptr;
@@ -138,6 +152,8 @@ void FrameWindow::onSize(WPARAM kind, LPARAM size)
     if (state.mdiClient)
         MoveWindow(state.mdiClient, 0, kToolbarStripHeight, state.clientWidth,
                    std::max(state.clientHeight - kToolbarStripHeight - kStatusBarRoom, 0), TRUE);
+    layoutStatusBar();
+    layoutDocumentWindows();
     placeToolbar();
 }
 
@@ -185,9 +201,8 @@ void FrameWindow::onDestroy()
     AppState& state = appState();
     KillTimer(window_, kTipTimer);
     KillTimer(window_, kIdleTimer);
-    if (state.statusFont) DeleteObject(state.statusFont);
-    state.statusFont = nullptr;
-    state.cpuMeterState = 99;
+    stopCpuMeter();
+    releaseStatusBarFont();
 
     storeRectangle();
     deleteWorkFiles();
@@ -202,14 +217,14 @@ void FrameWindow::onDestroy()
     PostQuitMessage(0);
 }
 
-void FrameWindow::onTimer(UINT_PTR)
+void FrameWindow::onTimer(UINT_PTR timer)
 {
+    onFrameTimer(window_, timer);
 }
 
 void FrameWindow::onSetCursor()
 {
-    appState().idleFlag = 0;
-    SetTimer(window_, kIdleTimer, kIdleTimerMs, nullptr);
+    resetIdleDetection(window_);
 }
 
 LRESULT FrameWindow::onCommand(WPARAM wParam, LPARAM lParam)

@@ -8,11 +8,13 @@
 #include "resources/resource_ids.h"
 #include "shell/app_state.h"
 #include "shell/config_store.h"
+#include "shell/cpu_meter.h"
 #include "shell/frame_placement.h"
 #include "shell/frame_window.h"
 #include "shell/language_setup.h"
 #include "shell/language_texts.h"
 #include "shell/startup_dialogs.h"
+#include "shell/status_bar.h"
 #include "shell/window_classes.h"
 
 namespace {
@@ -98,7 +100,8 @@ int runProgram(HINSTANCE instance, int showCommand)
 
     ShowWindow(frame, placement.maximised ? SW_SHOWMAXIMIZED : showCommand);
     UpdateWindow(frame);
-    state.cpuMeterState = -1;
+    setUpStatusBar();
+    startCpuMeter();
 
     return runMessageLoop(frame);
 }

@@ -1,6 +1,7 @@
 #include "shell/window_classes.h"
 
 #include "resources/resource_ids.h"
+#include "shell/document_window.h"
 #include "shell/frame_window.h"
 
 namespace {
@@ -29,13 +30,12 @@ bool registerClass(HINSTANCE instance, const ClassSpec& spec)
     return RegisterClassExA(&windowClass) != 0;
 }
 
-// The document windows bring their own procedure with them; until then
-// each class answers with the default MDI child behaviour.
+// One procedure serves the four document classes.
 const ClassSpec kDocumentClasses[] = {
-    {kSourceDocumentClass, IDI_SOURCE_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
-    {kSource2DocumentClass, IDI_SOURCE2_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
-    {kOutputDocumentClass, IDI_OUTPUT_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
-    {kOutput2DocumentClass, IDI_OUTPUT2_DOCUMENT, COLOR_BTNFACE, DefMDIChildProcA},
+    {kSourceDocumentClass, IDI_SOURCE_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
+    {kSource2DocumentClass, IDI_SOURCE2_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
+    {kOutputDocumentClass, IDI_OUTPUT_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
+    {kOutput2DocumentClass, IDI_OUTPUT2_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
 };
 
 }  // namespace

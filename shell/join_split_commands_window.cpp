@@ -1,0 +1,99 @@
+#include <string>
+
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "shell/app_state.h"
+#include "shell/command_dialogs.h"
+#include "shell/command_ids.h"
+#include "shell/command_state.h"
+#include "shell/document_window.h"
+#include "shell/file_commands.h"
+#include "shell/language_texts.h"
+#include "shell/open_dialog_settings.h"
+
+namespace {
+
+constexpr int kDifferentFormatsText = 191;
+constexpr int kErrorCaption = 52;
+
+void enableToolbarButton(int button, bool enabled)
+{
+    if (HWND toolbar = appState().toolbarWindow)
+        if (HWND control = GetDlgItem(toolbar, button)) EnableWindow(control, enabled);
+}
+
+// The second file goes into the second source's buffers.
+bool chooseSecondSource()
+{
+    AppState& state = appState();
+    OpenDialogSettings& settings = openDialogSettings();
+    settings.name = &state.source2Path;
+    settings.title = &state.source2Title;
+    state.outputModified = 0;
+    enableToolbar(0);
+    const bool chosen = showOpenDialog();
+    settings.name = &state.sourcePath;
+    settings.title = &state.sourceTitle;
+    enableToolbar(1);
+    return chosen;
+}
+
+// First stage: pick the second file and show both sources.
+void pickSecondSource(HWND frame)
+{
+    AppState& state = appState();
+    if (!chooseSecondSource()) return;
+    const int format = detectFormat(frame, state.source2Path);
+    // A file in no known format has already been reported.
+    if (format == 0) return;
+    if (format != state.sourceFormat) {
+        const std::string caption = text(kErrorCaption);
+        platform().messageBox(frame, text(kDifferentFormatsText), caption, Icon::Error,
+                              Buttons::Ok);
+        return;
+    }
+    createDocumentWindow(DocumentKind::Source2);
+    enableCommands(frame, 0, 0);
+    enableToolbarButton(kButtonJoin, true);
+}
+
+// Second stage: read the second file and let the join dialog join them.
+void joinSources(HWND frame)
+{
+    AppState& state = appState();
+    enableToolbar(0);
+    if (!state.sourceReader || state.sourceReader->read(state.source2Path, state.standardFile2) == -1) {
+        closeDocumentWindow(DocumentKind::Source2);
+        enableToolbar(1);
+        return;
+    }
+    showCommandDialog(frame, kDialogJoin);
+    afterCommandDialog(frame);
+}
+
+}  // namespace
+
+void joinCommand(HWND frame)
+{
+    if (appState().source2Open)
+        joinSources(frame);
+    else
+        pickSecondSource(frame);
+}
+
+void splitCommand(HWND frame)
+{
+    AppState& state = appState();
+    if (state.selectedLine < 1) return;
+    showWrappedCommandDialog(frame, kDialogSplit);
+    if (state.outputModified != 1) {
+        enableCommands(frame, kLeaveUnchanged, 0);
+        return;
+    }
+    enableCommands(frame, 0, 1);
+    // Two results cannot be saved over one source: Save waits until one goes.
+    enableToolbarButton(kButtonSave, false);
+    if (HMENU menu = GetMenu(frame)) EnableMenuItem(menu, kCommandSave, MF_BYCOMMAND | MF_GRAYED);
+    showDocumentWindow(DocumentKind::Output);
+    showDocumentWindow(DocumentKind::Output2);
+}

@@ -1,0 +1,12 @@
+// The File menu's sub-menu of recent folders and the commands that open a
+// file from one of them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Stores the folder of `path` (rememberFolder) and rebuilds the sub-menu.
+void rememberFolderInMenu(HWND frame, const std::string& path);
+// Command 40029, 40027, 40030 or 40028: the open dialog in that folder.
+void openFromRecentFolder(HWND frame, int command);

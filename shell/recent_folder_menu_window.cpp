@@ -1,0 +1,47 @@
+#include "shell/recent_folder_menu.h"
+
+#include "shell/app_state.h"
+#include "shell/command_ids.h"
+#include "shell/config_store.h"
+#include "shell/frame_menu.h"
+#include "shell/language_texts.h"
+#include "shell/open_dialog_settings.h"
+#include "shell/recent_folders.h"
+
+namespace {
+
+constexpr int kRecentFolderTitleText = 57;
+
+}  // namespace
+
+HMENU buildRecentFolderMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    for (const RecentFolderItem& item : recentFolderItems())
+        AppendMenuA(menu, MF_STRING, item.command, item.text.c_str());
+    return menu;
+}
+
+void rememberFolderInMenu(HWND frame, const std::string& path)
+{
+    rememberFolder(path);
+    HMENU bar = GetMenu(frame);
+    HMENU file = bar ? GetSubMenu(bar, 0) : nullptr;
+    if (!file) return;
+    // DeleteMenu destroys the old sub-menu with the item.
+    DeleteMenu(file, kRecentFolderMenuPosition, MF_BYPOSITION);
+    InsertMenuA(file, kRecentFolderMenuPosition, MF_BYPOSITION | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), text(kRecentFolderTitleText));
+    DrawMenuBar(frame);
+}
+
+void openFromRecentFolder(HWND frame, int command)
+{
+    const char* valueName = recentFolderValueName(command);
+    if (!valueName) return;
+    const std::string folder = configGet(valueName);
+    if (folder.empty()) return;
+    appState().sourcePath.clear();
+    openDialogSettings().request.startFolder = folder;
+    PostMessageA(frame, WM_COMMAND, kCommandOpen, kOpenFromRecentFolder);
+}

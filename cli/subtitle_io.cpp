@@ -1,10 +1,9 @@
 #include "cli/subtitle_io.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/exit_status.h"
+#include "cli/result_file.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
@@ -56,53 +55,17 @@ int declinedNothingWritten()
     return kDeclined;
 }
 
-namespace {
-
-int writeToStdout(const std::string& workPath)
-{
-    std::string bytes;
-    if (!readFileBytes(workPath, bytes)) return kRefused;
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return std::fflush(stdout) == 0 ? kSuccess : kRefused;
-}
-
-}  // namespace
-
-namespace {
-
-int copyOver(const std::string& from, const std::string& outputPath)
-{
-    if (outputPath == "-") return writeToStdout(from);
-    const std::string partial = outputPath + ".sublira-part";
-    std::error_code error;
-    if (!copyFileOver(from, partial)) {
-        std::filesystem::remove(partial, error);
-        reportError("cannot write " + outputPath);
-        return kRefused;
-    }
-    std::filesystem::rename(partial, outputPath, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        reportError("cannot write " + outputPath + ": " + error.message());
-        return kRefused;
-    }
-    return kSuccess;
-}
-
-}  // namespace
-
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource)
 {
     if (console.questionDeclined()) return declinedNothingWritten();
-    if (resultWritten) return copyOver(workPath, outputPath);
+    if (resultWritten) return writeResultFile(workPath, outputPath);
     if (console.errorMessages() > 0 || unchangedSource.empty()) {
         reportError("no result: nothing written");
         return kRefused;
     }
     std::fprintf(stderr, "%s\n", consoleText(text(346)).c_str());
-    return copyOver(unchangedSource, outputPath);
+    return writeResultFile(unchangedSource, outputPath);
 }
 
 int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp)

@@ -40,8 +40,8 @@ std::string fileTitle(const std::string& path);
 // Without a result (`resultWritten` false) the run either failed (an error
 // was shown, or there is no `unchangedSource`: kRefused) or found nothing to
 // change: then `unchangedSource` itself is copied and the status is
-// kSuccess. The copy goes through a sibling file renamed over `outputPath`,
-// so a failure never leaves a partial file there.
+// kSuccess. The copy is writeResultFile's: never a partial file at
+// `outputPath`.
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource = std::string());
 

@@ -348,6 +348,34 @@ TEST(CliSsaConversion, SettingsGoIntoBothStyleLines)
     fs::remove_all(folder);
 }
 
+// A result named through a symbolic link replaces the link's target and
+// leaves the link; a folder is refused.
+TEST(CliResultFile, LinkIsFollowedAndFolderRefused)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_result_file";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "folder");
+    std::ofstream(folder / "target", std::ios::binary) << "old";
+    fs::create_symlink(folder / "target", folder / "out");
+    const std::vector<std::string> convert = {"convert", "{F}mpl2_three_records.txt", "--to", "3",
+                                              "-o"};
+
+    std::vector<std::string> arguments = convert;
+    arguments.push_back("{OUT}");
+    const CliRun linked = runCli(arguments, folder);
+    ASSERT_EQ(linked.status, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(folder / "out"));
+    EXPECT_EQ(slurp(folder / "target"), "{37}{100}First|line\r\n{130}{197}Second\r\n{1750}{1807}Third\r\n");
+
+    arguments = convert;
+    arguments.push_back((folder / "folder").string());
+    const CliRun intoFolder = runCli(arguments, folder);
+    EXPECT_EQ(intoFolder.status, 2);
+    EXPECT_NE(intoFolder.err.find("it is a folder"), std::string::npos) << intoFolder.err;
+    EXPECT_TRUE(fs::is_empty(folder / "folder"));
+    fs::remove_all(folder);
+}
+
 // The work files live in a private folder that is gone after the run.
 TEST(CliWorkFiles, NothingLeftInTheTempFolder)
 {

@@ -1,0 +1,79 @@
+#include "cli/result_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/exit_status.h"
+#include "cli/subtitle_io.h"
+#include "formats/standard_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int writeToStdout(const std::string& from)
+{
+    std::string bytes;
+    if (!readFileBytes(from, bytes)) return kRefused;
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return std::fflush(stdout) == 0 ? kSuccess : kRefused;
+}
+
+// The Windows device names that stand for no file ("NUL", "CON").
+bool isWindowsDeviceName(const std::string& outputPath)
+{
+#ifdef _WIN32
+    std::string name = fs::path(outputPath).filename().string();
+    for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return name == "NUL" || name == "CON";
+#else
+    (void)outputPath;
+    return false;
+#endif
+}
+
+int refuse(const std::string& outputPath, const std::string& reason)
+{
+    reportError("cannot write " + outputPath + (reason.empty() ? "" : ": " + reason));
+    return kRefused;
+}
+
+int replaceThroughSibling(const std::string& from, const fs::path& target)
+{
+    const fs::path partial = target.string() + ".sublira-part";
+    std::error_code error;
+    if (!copyFileOver(from, partial.string())) {
+        fs::remove(partial, error);
+        return refuse(target.string(), std::string());
+    }
+    fs::rename(partial, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return refuse(target.string(), error.message());
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+int writeResultFile(const std::string& from, const std::string& outputPath)
+{
+    if (outputPath == "-") return writeToStdout(from);
+    std::error_code error;
+    if (isWindowsDeviceName(outputPath))
+        return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
+    const fs::file_status status = fs::status(outputPath, error);  // follows links
+    if (!fs::exists(status)) return replaceThroughSibling(from, outputPath);
+    if (fs::is_directory(status)) return refuse(outputPath, "it is a folder");
+    if (!fs::is_regular_file(status)) {
+        // A device or a pipe: write into it, never put a file in its place.
+        return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
+    }
+    const fs::path target = fs::is_symlink(fs::symlink_status(outputPath, error))
+                                ? fs::canonical(outputPath, error)
+                                : fs::path(outputPath);
+    if (error) return refuse(outputPath, error.message());
+    return replaceThroughSibling(from, target);
+}

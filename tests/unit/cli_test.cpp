@@ -348,6 +348,29 @@ TEST(CliSsaConversion, SettingsGoIntoBothStyleLines)
     fs::remove_all(folder);
 }
 
+// Every command the program's help lists answers --help with its usage and
+// an example of itself.
+TEST(CliHelp, EveryCommandHasUsageAndExample)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_help";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const CliRun program = runCli({"--help"}, folder);
+    ASSERT_EQ(program.status, 0);
+    const std::vector<std::string> commands = {"detect", "read",          "info", "convert",
+                                               "shift",  "sync",          "sort", "lengthen",
+                                               "join",   "fix-line-ends", "split", "stamp"};
+    for (const std::string& command : commands) {
+        EXPECT_NE(program.out.find("\n  " + command + " "), std::string::npos) << command;
+        const CliRun help = runCli({command, "--help"}, folder);
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_EQ(help.out.rfind("Usage: sublira-cli " + command + " ", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("Example: sublira-cli " + command + " "), std::string::npos)
+            << help.out;
+    }
+    fs::remove_all(folder);
+}
+
 // A result named through a symbolic link replaces the link's target and
 // leaves the link; a folder is refused.
 TEST(CliResultFile, LinkIsFollowedAndFolderRefused)

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "formats/standard_file.h"
+#include "operations/operation_frame.h"
 #include "operations/time_mapping.h"
+#include "operations/work_files.h"
 #include "platform/platform.h"
 #include "shell/app_state.h"
 #include "shell/language_texts.h"
@@ -25,6 +27,20 @@ long long truncatedStart(double value)
 }
 
 }  // namespace
+
+int readStandardLines(std::vector<StandardLine>& list, const std::string& path)
+{
+    list.clear();
+    File file(path, "rb");
+    if (!file) {
+        showTempFileError();
+        return -1;
+    }
+    RecordReader reader(file.get());
+    list = readRecords(reader, kRecordLimit);
+    for (StandardLine& record : list) record.text = withoutLineEnd(record.text);
+    return static_cast<int>(list.size());
+}
 
 SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
 {

@@ -3,6 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "formats/standard_file.h"
+
+// Empties `list` and fills it with the records of the standard file `path`
+// (at most 20,000), each text without its line end, for the dialog's two
+// lists. Returns the number of records, or -1 after text 0046 / 0044 when
+// the file cannot be opened.
+int readStandardLines(std::vector<StandardLine>& list, const std::string& path);
 
 // Why two points cannot define the line.
 enum class SyncRefusal {

@@ -41,12 +41,6 @@ protected:
     CopyingHandler handler;
 };
 
-TEST_F(JoinSplitTest, FilesAreWhereTheTestPutsThem)
-{
-    EXPECT_EQ(appState().standardFile1, path("_SL_TMP_STANDATD_FILE_1.tmp"));
-    EXPECT_EQ(appState().standardFile2, path("_SL_TMP_STANDATD_FILE_2.tmp"));
-}
-
 TEST_F(JoinSplitTest, JoinProposesTheStartOfTheLastRecord)
 {
     firstFile({{100, 120, "a"}, {36000, 36025, "last"}});

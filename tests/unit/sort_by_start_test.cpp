@@ -56,6 +56,9 @@ TEST_F(SortByStartTest, OnlyTenThousandRecordsAreSorted)
     ASSERT_EQ(starts.size(), 10000u);
     EXPECT_EQ(starts.front(), 2);
     EXPECT_EQ(starts.back(), 10001);
+    int sweepSteps = 0;
+    for (const auto& event : fake.progress) sweepSteps += event.what == "position" ? 1 : 0;
+    EXPECT_GT(sweepSteps, 100);  // the bar keeps sweeping while the sort runs
 }
 
 // The merge sort must give exactly the order and the count of the exchange

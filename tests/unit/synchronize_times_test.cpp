@@ -70,4 +70,18 @@ TEST_F(SynchronizeTimesTest, CheckNamesTheReason)
     EXPECT_TRUE(synchronizeRefusalText(SyncRefusal::None).empty());
 }
 
+TEST_F(SynchronizeTimesTest, ReadsTheRecordsForTheTwoLists)
+{
+    std::vector<StandardLine> list(3);
+    const std::string source = writeFile("in.std", standardBytes({{10, 20, "One|Two"}}) + "0000030|0000000|lf\n");
+    ASSERT_EQ(readStandardLines(list, source), 2);
+    EXPECT_EQ(list[0].start, 10);
+    EXPECT_EQ(list[0].end, 20);
+    EXPECT_EQ(list[0].text, "One|Two");
+    EXPECT_EQ(list[1].text, "lf");
+    EXPECT_EQ(readStandardLines(list, path("missing.std")), -1);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(fake.messages.size(), 1u);
+}
+
 }  // namespace

@@ -191,6 +191,20 @@ TEST_F(ReaderTest, SrtWithBareLineFeedsKeepsEveryCharacter)
     EXPECT_EQ(standard(), "0000010|0000020|Ab|Cd\n0000030|0000040|Ef\n");
 }
 
+TEST_F(ReaderTest, SrtEmptyLineGivenBackAcrossTheReadBufferCountsOnce)
+{
+    // 19,998 filler lines of 65,501 bytes put the empty line after the
+    // first record's text at bytes 65,535-65,536, across the reader's
+    // 64 KiB buffer. Fillers, the record and that empty line make 20,000
+    // lines, so the second record lies past the limit.
+    const std::string fillers = repeated("x\r\n", 14491) + repeated("xx\r\n", 5507);
+    ASSERT_EQ(fillers.size(), 65501u);
+    ASSERT_EQ(readBytes(Srt, fillers + "00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+                                       "00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n"),
+              0);
+    EXPECT_EQ(standard(), "0000010|0000020|A\r\n");
+}
+
 TEST_F(ReaderTest, SrtTimeLineWithoutTextGivesEmptyRecordAndKeepsTheNext)
 {
     ASSERT_EQ(readBytes(Srt, "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nText\r\n\r\n"), 0);

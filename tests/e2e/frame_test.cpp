@@ -7,7 +7,6 @@ using namespace e2e;
 namespace {
 
 constexpr int kCommandExit = 40005;
-constexpr int kCommandTipOfTheDay = 40033;
 
 RECT windowRectangle(HWND window)
 {
@@ -80,16 +79,39 @@ TEST_F(FrameTest, ShowsTheTitleMenuDocumentAreaAndStatusBar)
     expectExitCode(*program, 0);
 }
 
-TEST_F(FrameTest, UnknownAndUnfinishedCommandsLeaveTheFrameRunning)
+TEST_F(FrameTest, UnknownCommandLeavesTheFrameRunning)
 {
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandTipOfTheDay);
     postCommand(frame, 49999);
     ASSERT_TRUE(roundTrip(frame));
     EXPECT_TRUE(program->running());
     EXPECT_TRUE(dialogs(program->id()).empty());
+    closeAndExpectCleanExit(*program, frame);
+}
+
+TEST_F(FrameTest, ControlOShortcutOpensTheFileDialog)
+{
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+    SetForegroundWindow(frame);
+    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == frame; }));
+
+    INPUT keys[4] = {};
+    const WORD sequence[4][2] = {{VK_CONTROL, 0}, {'O', 0}, {'O', KEYEVENTF_KEYUP},
+                                 {VK_CONTROL, KEYEVENTF_KEYUP}};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i][0];
+        keys[i].ki.dwFlags = sequence[i][1];
+    }
+    ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+
+    HWND picker = waitForFileDialog(program->id());
+    ASSERT_NE(picker, nullptr) << "Ctrl+O reaches the Open command";
+    ASSERT_TRUE(pressButton(picker, IDCANCEL));
     closeAndExpectCleanExit(*program, frame);
 }
 

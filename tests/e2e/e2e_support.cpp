@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -391,6 +393,105 @@ bool chooseFile(HWND fileDialog, const std::string& path)
     if (!ok) return false;
     PostMessageA(ok, BM_CLICK, 0, 0);
     return waitUntilGone(fileDialog);
+}
+
+// ---- controls of another process ------------------------------------------
+
+namespace {
+
+struct ClassSearch {
+    const char* windowClass;
+    HWND found;
+};
+
+BOOL CALLBACK matchClass(HWND child, LPARAM parameter)
+{
+    auto& search = *reinterpret_cast<ClassSearch*>(parameter);
+    if (className(child) != search.windowClass) return TRUE;
+    search.found = child;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND findChildOfClass(HWND parent, const char* windowClass)
+{
+    ClassSearch search{windowClass, nullptr};
+    EnumChildWindows(parent, matchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<std::string> listBoxLines(HWND list)
+{
+    std::vector<std::string> lines;
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count))
+        return lines;
+    for (DWORD_PTR i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+        std::wstring wide(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()),
+                            SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
+        wide.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
+        std::string line(wide.size() * 2 + 1, '\0');
+        const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                              line.data(), static_cast<int>(line.size()), nullptr,
+                                              nullptr);
+        line.resize(bytes > 0 ? bytes : 0);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool clickListLine(HWND list, int index)
+{
+    RECT item{};
+    if (sendWithTimeout(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+        return false;
+    const LPARAM point = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(list, WM_LBUTTONUP, 0, point);
+    return roundTrip(list);
+}
+
+std::string statusBarText(HWND statusBar, int part)
+{
+    DWORD processId = processOf(statusBar);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                 FALSE, processId);
+    if (!process) return std::string();
+    constexpr SIZE_T kBufferSize = 1024;
+    void* remote = VirtualAllocEx(process, nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE);
+    std::string text;
+    if (remote) {
+        const LRESULT length = sendWithTimeout(statusBar, SB_GETTEXTLENGTHA, part, 0);
+        if (LOWORD(length) < kBufferSize) {
+            sendWithTimeout(statusBar, SB_GETTEXTA, part, reinterpret_cast<LPARAM>(remote));
+            char local[kBufferSize] = {};
+            SIZE_T read = 0;
+            ReadProcessMemory(process, remote, local, kBufferSize - 1, &read);
+            text = local;
+        }
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return text;
+}
+
+bool pressControlShortcut(HWND window, char key)
+{
+    SetForegroundWindow(window);
+    if (!waitUntil([&] { return GetForegroundWindow() == window; }, 2000)) return false;
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_CONTROL, static_cast<WORD>(key), static_cast<WORD>(key), VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    return SendInput(4, keys, sizeof(INPUT)) == 4 && roundTrip(window);
 }
 
 // ---- commands -------------------------------------------------------------

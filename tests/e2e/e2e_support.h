@@ -112,6 +112,20 @@ HWND waitForFileDialog(DWORD processId, DWORD timeoutMs = kDefaultTimeoutMs);
 // Types a full path into the file dialog's name field and confirms it.
 bool chooseFile(HWND fileDialog, const std::string& path);
 
+// ---- controls of another process ------------------------------------------
+
+// The first child (at any depth) of that class; null when there is none.
+HWND findChildOfClass(HWND parent, const char* windowClass);
+// The lines of a list box, read as UTF-16 (the ANSI call does not convert
+// across processes) and turned into the ANSI code page.
+std::vector<std::string> listBoxLines(HWND list);
+// Clicks a list box line with the left button, as the mouse does.
+bool clickListLine(HWND list, int index);
+// The text of one part of a status bar, read through memory in its process.
+std::string statusBarText(HWND statusBar, int part);
+// Sends a Ctrl+key shortcut to the window through the keyboard input.
+bool pressControlShortcut(HWND window, char key);
+
 // ---- commands -------------------------------------------------------------
 
 // Posts a command id as the menu does.

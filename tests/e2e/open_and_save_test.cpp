@@ -1,0 +1,219 @@
+// Opening files through the file dialog, the recent folders, the quick scan
+// of line ends, refused files, and saving a result.
+#include "tests/e2e/document_fixture.h"
+
+using namespace e2e;
+using namespace documents;
+
+using OpenAndSaveTest = DocumentTest;
+
+namespace {
+
+// A question or report that must not appear: watched for a while.
+bool noMessageBoxFor(DWORD processId, const std::string& caption, DWORD milliseconds = 1500)
+{
+    return !waitForMessageBox(processId, caption, milliseconds);
+}
+
+}  // namespace
+
+TEST_F(OpenAndSaveTest, OpensAnSrtFileAndListsItsLinesAndTheSelectedLine)
+{
+    launch();
+    const std::string path = fileIn("srt_folder", "four.srt", kSrtFile);
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(windowText(source), " Source file: four.srt");
+    const std::vector<std::string> shown = lines(source);
+    ASSERT_EQ(shown.size(), 17u);
+    EXPECT_EQ(shown[0], "1");
+    EXPECT_EQ(shown[1], "00:00:01,500 --> 00:00:04,000");
+    EXPECT_EQ(shown[3], "Line two");
+    EXPECT_EQ(shown[16], "");
+    EXPECT_EQ(documentCount(), 1);
+
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 0));
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 0"; }))
+        << statusBarText(statusBar(), 2);
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 5));
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 5"; }));
+
+    const std::string folder = path.substr(0, path.rfind('\\') + 1);
+    EXPECT_EQ(productValue("LDIR1"), folder);
+    EXPECT_EQ(productValue("LDIRCURRENT"), folder);
+}
+
+TEST_F(OpenAndSaveTest, RecentFoldersFillNewestFirstAndAListedFolderChangesOnlyTheCurrentOne)
+{
+    launch();
+    std::vector<std::string> folders;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string path = fileIn("recent_" + std::to_string(i), "file.srt", kSrtFile);
+        folders.push_back(path.substr(0, path.rfind('\\') + 1));
+        ASSERT_NE(openSource(path), nullptr);
+        if (i == 4) {
+            EXPECT_EQ(productValue("LDIR1"), folders[3]);
+            EXPECT_EQ(productValue("LDIR2"), folders[2]);
+            EXPECT_EQ(productValue("LDIR3"), folders[1]);
+            EXPECT_EQ(productValue("LDIR4"), folders[0]);
+        }
+    }
+    EXPECT_EQ(productValue("LDIR1"), folders[4]);
+    EXPECT_EQ(productValue("LDIR2"), folders[3]);
+    EXPECT_EQ(productValue("LDIR3"), folders[2]);
+    EXPECT_EQ(productValue("LDIR4"), folders[1]) << "the oldest folder fell out";
+
+    // Ctrl+1 opens the dialog in the newest folder; a file from a listed
+    // folder moves nothing in the list.
+    const std::string again = folders[2] + "other.srt";
+    writeTextFile(again, kSrtFile);
+    chooseThroughDialog(kCommandRecentFolder1, again);
+    ASSERT_NE(waitForDocument(kSourceClass), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return productValue("LDIRCURRENT") == folders[2]; }));
+    EXPECT_EQ(productValue("LDIR1"), folders[4]);
+    EXPECT_EQ(productValue("LDIR2"), folders[3]);
+    EXPECT_EQ(productValue("LDIR3"), folders[2]);
+    EXPECT_EQ(productValue("LDIR4"), folders[1]);
+    EXPECT_EQ(windowText(document(kSourceClass)), " Source file: other.srt");
+}
+
+TEST_F(OpenAndSaveTest, QuickScanOffersToRepairLoneLineFeedsAndShowsTheRepairedFile)
+{
+    launch();
+    const std::string path = fileIn("lf_folder", "lf.srt", kSrtFileWithLfEnds);
+    HWND output = openRepairedResult(path);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(windowText(output), " Output file: lf.srt");
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[2], "Line one");
+    EXPECT_EQ(document(kSourceClass), nullptr) << "the scan took the open over";
+    EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds) << "the source waits for Save";
+}
+
+TEST_F(OpenAndSaveTest, UnrecognisedFileLeavesNoWindowAndNothingToSave)
+{
+    launch();
+    const std::string path = fileIn("text_folder", "notes.txt", "Shopping list\r\nmilk\r\n");
+    chooseThroughDialog(kCommandOpen, path);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "Invalid file format !");
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(documentCount(), 0);
+    EXPECT_EQ(productValue("LDIR1"), "") << "only recognised files are remembered";
+
+    // Save is grayed: its shortcut does nothing.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    EXPECT_TRUE(noMessageBoxFor(processId(), "Overwrite ?"));
+}
+
+TEST_F(OpenAndSaveTest, BadMicroDvdLineIsReportedWithItsNumberAndNoSourceWindowStays)
+{
+    launch();
+    const std::string path =
+        fileIn("bad_folder", "bad.sub", "{25}{100}Fine\r\n{12a}{200}Broken\r\n{300}{400}After\r\n");
+    chooseThroughDialog(kCommandOpen, path);
+    MessageBoxSeen report = waitForMessageBox(processId(), "ERROR !");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report.body.rfind("Error found in the following line (2): ", 0), 0u) << report.body;
+    EXPECT_NE(report.body.find("{12a}{200}Broken"), std::string::npos) << report.body;
+    ASSERT_TRUE(pressButton(report.window, IDNO));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+}
+
+TEST_F(OpenAndSaveTest, SaveAsksThenWritesTheResultOverTheSourceAndClosesTheWindows)
+{
+    launch();
+    const std::string path = fileIn("save_folder", "lf.srt", kSrtFileWithLfEnds);
+    ASSERT_NE(openRepairedResult(path), nullptr);
+
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question.body.find("Are you sure to save ?"), std::string::npos) << question.body;
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    EXPECT_EQ(fileBytes(path), kSrtFileWithLfEndsRepaired);
+    EXPECT_EQ(productNumber("NUMBER_OF_SAVED_FILES"), -1);
+}
+
+TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)
+{
+    launch();
+    const std::string path = fileIn("save_as_folder", "lf.srt", kSrtFileWithLfEnds);
+    ASSERT_NE(openRepairedResult(path), nullptr);
+    const std::string chosen = path.substr(0, path.rfind('\\') + 1) + "repaired.srt";
+
+    chooseThroughDialog(kCommandSaveAs, chosen);
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    EXPECT_EQ(fileBytes(chosen), kSrtFileWithLfEndsRepaired);
+    EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds);
+    EXPECT_EQ(productNumber("NUMBER_OF_SAVED_FILES"), -1);
+}
+
+TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
+{
+    launch();
+    const std::string path = fileIn("read_only_folder", "lf.srt", kSrtFileWithLfEnds);
+    HWND output = openRepairedResult(path);
+    ASSERT_NE(output, nullptr);
+    // Read-only, and held by another program that lets nobody write it: Wine
+    // run by the superuser would write over the read-only attribute alone.
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    postCommand(frame(), kCommandSave);
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    MessageBoxSeen failure = waitForMessageBox(processId(), "ERROR !");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure.body, "There was an ERROR during save operation.");
+    ASSERT_TRUE(pressButton(failure.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+
+    EXPECT_TRUE(IsWindow(output));
+    EXPECT_EQ(lines(output).size(), 9u);
+    EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds);
+    EXPECT_EQ(productValue("NUMBER_OF_SAVED_FILES"), "");
+    CloseHandle(holder);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // The result can still be saved elsewhere.
+    const std::string elsewhere = path.substr(0, path.rfind('\\') + 1) + "elsewhere.srt";
+    chooseThroughDialog(kCommandSaveAs, elsewhere);
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    EXPECT_EQ(fileBytes(elsewhere), kSrtFileWithLfEndsRepaired);
+}
+
+TEST_F(OpenAndSaveTest, OpeningAnotherFileWithAnUnsavedResultAsksFirst)
+{
+    launch();
+    const std::string path = fileIn("ask_folder", "lf.srt", kSrtFileWithLfEnds);
+    HWND output = openRepairedResult(path);
+    ASSERT_NE(output, nullptr);
+
+    postCommand(frame(), kCommandOpen);
+    MessageBoxSeen question = waitForMessageBox(processId(), "Open new file & discard changes ?");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question.body.find("Are you sure to open new file ?"), std::string::npos);
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_TRUE(IsWindow(output));
+    EXPECT_EQ(waitForFileDialog(processId(), 500), nullptr);
+
+    postCommand(frame(), kCommandOpen);
+    question = waitForMessageBox(processId(), "Open new file & discard changes ?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    HWND dialog = waitForFileDialog(processId());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(IsWindow(output)) << "the windows close before the dialog";
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(documentCount(), 0);
+}

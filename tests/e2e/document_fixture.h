@@ -4,6 +4,7 @@
 // client, and the common road of opening a file through the file dialog.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,15 @@ protected:
         GetWindowRect(documentWindow, &r);
         MapWindowPoints(nullptr, mdiClient_, reinterpret_cast<POINT*>(&r), 2);
         return r;
+    }
+
+    // With SUBLIRA_SCENE_PAUSE_MS set, the case holds still that long so that
+    // a screenshot of the screen can be taken from outside.
+    static void holdForScreenshot()
+    {
+        char pause[16] = {};
+        if (GetEnvironmentVariableA("SUBLIRA_SCENE_PAUSE_MS", pause, sizeof pause))
+            Sleep(static_cast<DWORD>(std::atoi(pause)));
     }
 
     std::unique_ptr<e2e::Process> program_;

@@ -1,0 +1,85 @@
+// The status bar: the CPU meter, the rotating tips and the line display.
+#include "tests/e2e/document_fixture.h"
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+using namespace e2e;
+using namespace documents;
+
+using StatusBarTest = DocumentTest;
+
+namespace {
+
+// Texts 0170 to 0178 of the installed English file.
+std::set<std::string> tipTexts()
+{
+    std::set<std::string> tips;
+    std::ifstream in(englishLanguageFile(), std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number >= 170 && number <= 178) tips.insert(line.substr(5));
+    }
+    return tips;
+}
+
+// A left click at a point of a window, with the cursor there too: the
+// status bar's owner reads the cursor's position when it hears of the click.
+bool clickAt(HWND window, int x, int y)
+{
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    if (!waitUntil([&] {
+            SetCursorPos(point.x, point.y);
+            POINT now{};
+            GetCursorPos(&now);
+            return now.x == point.x && now.y == point.y;
+        }, 2000))
+        return false;
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    return roundTrip(window);
+}
+
+}  // namespace
+
+TEST_F(StatusBarTest, CpuMeterShowsThePercentageAndATipFollowsWithinItsPeriod)
+{
+    launch();
+    HWND bar = statusBar();
+    ASSERT_NE(bar, nullptr);
+    const std::regex cpu("CPU: [0-9]{1,3}%");
+    std::string shown;
+    EXPECT_TRUE(waitUntil([&] { return std::regex_match(shown = statusBarText(bar, 1), cpu); }, 5000))
+        << "field 1 shows \"" << shown << "\"";
+
+    const std::set<std::string> tips = tipTexts();
+    ASSERT_EQ(tips.size(), 9u);
+    EXPECT_TRUE(waitUntil([&] { return tips.count(shown = statusBarText(bar, 0)) == 1; }, 12000))
+        << "field 0 shows \"" << shown << "\"";
+}
+
+TEST_F(StatusBarTest, ClicksOnTheLineDisplayToggleBetweenLineAndRecordCount)
+{
+    launch();
+    HWND source = openSource(fileIn("status_folder", "four.srt", kSrtFile));
+    ASSERT_NE(source, nullptr);
+    // Line 10 of the list is the counter of the third record.
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 10));
+    HWND bar = statusBar();
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
+
+    RECT client{};
+    GetClientRect(bar, &client);
+    const int x = client.right - 45;
+    const int y = client.bottom / 2;
+    ASSERT_TRUE(clickAt(bar, x, y));
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
+    ASSERT_TRUE(clickAt(bar, x, y));
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "->2<-"; }))
+        << statusBarText(bar, 2);
+    ASSERT_TRUE(clickAt(bar, x, y));
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
+}

@@ -8,11 +8,15 @@ namespace {
 int pulseCalls = 0;
 int pulsePosition = 0;
 int pulseRising = 1;
+// The position the progress window shows; a step that would not move the
+// bar is not sent, so a long run costs the window at most 101 messages.
+int shownPercent = -1;
 }  // namespace
 
 void startProgressWindow()
 {
     platform().progressStart();
+    shownPercent = -1;
     platform().sleepMs(20);
     platform().progressEnableOk(false);
     platform().progressSetCaption(text(37));
@@ -20,7 +24,9 @@ void startProgressWindow()
 
 void reportProgress(unsigned percent)
 {
-    platform().progressSetPosition(static_cast<int>(percent));
+    if (static_cast<int>(percent) == shownPercent) return;
+    shownPercent = static_cast<int>(percent);
+    platform().progressSetPosition(shownPercent);
 }
 
 void finishProgress(const std::string& statusText)

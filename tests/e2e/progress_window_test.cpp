@@ -22,13 +22,15 @@ const std::string kDoneCaption =
 const std::string kWorkDone = "Work done.\r\nNo errors were found.\r\nClick \"OK\" to continue.";
 constexpr const char* kDialogClass = "#32770";
 
-std::unique_ptr<e2e::Process> startProbe(const std::string& mode, const std::string& stepPauseMs)
+std::unique_ptr<e2e::Process> startProbe(const std::string& mode, const std::string& stepPauseMs,
+                                         const std::string& outputFile = std::string())
 {
     return std::make_unique<e2e::Process>(
         e2e::besideDriver("progress_probe.exe"),
         std::map<std::string, std::string>{{"PROBE_ARG1", e2e::englishLanguageFile()},
                                            {"PROBE_ARG2", mode},
-                                           {"PROBE_ARG3", stepPauseMs}});
+                                           {"PROBE_ARG3", stepPauseMs},
+                                           {"PROBE_ARG4", outputFile}});
 }
 
 int barPosition(HWND window)
@@ -165,3 +167,38 @@ TEST(ProgressWindow, CloseRequestFromTheInterfaceThreadEndsTheWindow)
 }
 
 }  // namespace
+
+// A real conversion through the writer frame: the window shows the work of
+// the writer itself, and the result is the converted file.
+TEST(ProgressWindow, ShowsAConversionFromWorkingToDone)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::string output = std::string(folder) + "progress_probe_converted.txt";
+    DeleteFileA(output.c_str());
+
+    auto probe = startProbe("convert", "0", output);
+    HWND window = e2e::waitForWindow(probe->id(), kDialogClass);
+    ASSERT_NE(window, nullptr) << "no progress window";
+    ASSERT_TRUE(waitForCaption(window, kDoneCaption));
+    EXPECT_EQ(barPosition(window), 100);
+    EXPECT_TRUE(okEnabled(window));
+    EXPECT_EQ(controlText(window, IDC_STATUS_TEXT), kWorkDone);
+
+    EXPECT_TRUE(e2e::pressButton(window, IDOK));
+    expectExit(*probe, 0);
+
+    // Frames 25 and 60 at 25 frames per second are 1.0 s and 2.4 s.
+    HANDLE file = CreateFileA(output.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "no converted file";
+    char start[32] = {};
+    DWORD got = 0;
+    ReadFile(file, start, sizeof start - 1, &got, nullptr);
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file, &size);
+    CloseHandle(file);
+    EXPECT_EQ(std::string(start).substr(0, 18), "[10][24]Line|two\r\n");
+    EXPECT_GT(size.QuadPart, 20000 * 18);
+    DeleteFileA(output.c_str());
+}

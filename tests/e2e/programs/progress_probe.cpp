@@ -11,6 +11,12 @@
 //   until the handle is cleared and checks that no window is still open.
 // MODE "close": one run that the probe closes itself after 50 %, as a
 //   cancelled command does.
+// MODE "convert": a real conversion through the frame, as the convert
+//   command runs it: a MicroDVD standard file of 20,000 records is written
+//   as MPL2 at 25 frames per second with the progress window, into the file
+//   named by PROBE_ARG4; waits until the user closes the window with OK.
+//   Exit code 6 when the writer left no result, 7 when it kept the handle of
+//   its finished window.
 // Exit code 0 on success, 1 on a usage error, 2 when no window appeared,
 // 4 when the handle was cleared while a progress window was still shown,
 // 5 when a close request left the window shown or the handle set.
@@ -20,6 +26,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "formats/format_handler.h"
+#include "formats/standard_file.h"
 #include "operations/operation_frame.h"
 #include "platform/win32/win32_platform.h"
 #include "shell/app_state.h"
@@ -84,6 +92,53 @@ int closedRun(unsigned stepPause)
     return platform().progressWindow() || IsWindowVisible(window) ? 5 : 0;
 }
 
+BOOL CALLBACK countShownDialog(HWND window, LPARAM count)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+        std::string(className) == "#32770")
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+// The writer forgets its finished window (it stays until the user's OK), so
+// the probe waits for its own dialogs to go instead of for the handle.
+void pumpWhileProgressWindowsShown()
+{
+    for (;;) {
+        int shown = 0;
+        EnumWindows(countShownDialog, reinterpret_cast<LPARAM>(&shown));
+        if (shown == 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+int convertedRun(const std::string& outputFile)
+{
+    standardPaths();
+    const std::string standard = appState().standardFile1;
+    {
+        File file(standard, "wb");
+        for (int record = 0; record < 20000; ++record)
+            file.write(formatStandardLine(record * 50 + 25, record * 50 + 60, "Line|two\r\n"));
+    }
+    FormatHandler* writer = createWriterHandler(Mpl2);
+    conversionFactor = 25.0f;
+    writer->write(standard, outputFile, 0, 1, 0);
+    delete writer;
+    if (platform().progressWindow()) return 7;  // the finished window must be forgotten
+    pumpWhileProgressWindowsShown();
+    return appState().outputModified == 1 ? 0 : 6;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -105,5 +160,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (mode == "finish") return finishedRun(stepPause);
     if (mode == "two") return twoRuns(stepPause);
     if (mode == "close") return closedRun(stepPause);
+    if (mode == "convert" && arguments.size() > 3) return convertedRun(arguments[3]);
     return 1;
 }

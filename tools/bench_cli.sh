@@ -58,3 +58,21 @@ large.sub 5 --fps 25
 large.subviewer2.sub 5
 large.ssa 5
 LIST
+
+# The work commands on the largest inputs they accept: shift and sync read
+# 20,000 records, lengthen and sort hold 10,000 in memory.
+make_mpl2 10000 >"$work/memory.mpl2.txt"
+printf '\n%-44s %10s %10s %8s\n' "command" "cli ms" "cp ms" "ratio"
+while read -r file command; do
+  # shellcheck disable=SC2086
+  cli_ms=$(best_ms "$cli" $command "$work/$file" -o "$work/out" --yes)
+  cp_ms=$(best_ms cp "$work/$file" "$work/copy")
+  ratio=$(awk -v a="$cli_ms" -v b="$cp_ms" 'BEGIN { printf (b > 0 ? "%.1f" : "-"), a / (b > 0 ? b : 1) }')
+  printf '%-44s %10s %10s %8s\n' "$command ($file)" "$cli_ms" "$cp_ms" "$ratio"
+done <<'LIST'
+large.mpl2.txt shift --by 50
+large.sub shift --by -25
+large.mpl2.txt sync --first 1=20 --second 20000=330000
+memory.mpl2.txt lengthen
+memory.mpl2.txt sort
+LIST

@@ -18,7 +18,7 @@ struct CliCommand {
     const char* name;
     const char* summary;  // one line for the program's help
     const char* help;     // usage, description and an example
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     std::size_t minFiles;
     std::size_t maxFiles;
     int (*run)(CliContext& context);  // returns an ExitStatus

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
-const std::vector<OptionSpec> kCommonOptions = {
+const std::vector<OptionRule> kCommonOptions = {
     {"--yes", false},
     {"--progress", false},
     {"--help", false},
@@ -13,12 +13,12 @@ const std::vector<OptionSpec> kCommonOptions = {
 
 namespace {
 
-const OptionSpec* findSpec(const std::string& name, const std::vector<OptionSpec>& accepted)
+const OptionRule* findRule(const std::string& name, const std::vector<OptionRule>& accepted)
 {
-    for (const OptionSpec& spec : accepted)
-        if (name == spec.name) return &spec;
-    for (const OptionSpec& spec : kCommonOptions)
-        if (name == spec.name) return &spec;
+    for (const OptionRule& rule : accepted)
+        if (name == rule.name) return &rule;
+    for (const OptionRule& rule : kCommonOptions)
+        if (name == rule.name) return &rule;
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ const std::vector<std::string>& ParsedOptions::values(const std::string& name) c
 }
 
 bool parseOptions(const std::vector<std::string>& arguments,
-                  const std::vector<OptionSpec>& accepted, ParsedOptions& parsed,
+                  const std::vector<OptionRule>& accepted, ParsedOptions& parsed,
                   std::string& error)
 {
     bool optionsEnded = false;
@@ -87,12 +87,12 @@ bool parseOptions(const std::vector<std::string>& arguments,
             name = argument.substr(0, equals);
             inlineValue = argument.substr(equals + 1);
         }
-        const OptionSpec* spec = findSpec(name, accepted);
-        if (!spec) {
+        const OptionRule* rule = findRule(name, accepted);
+        if (!rule) {
             error = "unknown option " + name;
             return false;
         }
-        if (!spec->takesValue) {
+        if (!rule->takesValue) {
             if (hasInlineValue) {
                 error = "option " + name + " takes no value";
                 return false;

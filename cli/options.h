@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;  // "--to", "-o"
     bool takesValue;
 };
@@ -32,14 +32,14 @@ private:
 };
 
 // Options every command accepts.
-extern const std::vector<OptionSpec> kCommonOptions;
+extern const std::vector<OptionRule> kCommonOptions;
 
 // Parses `arguments` (after the command name) against `accepted` plus the
 // common options; "--name=value" is accepted for options with a value, and
 // "--" ends the options. False with a message in `error` on an unknown
 // option or a missing value.
 bool parseOptions(const std::vector<std::string>& arguments,
-                  const std::vector<OptionSpec>& accepted, ParsedOptions& parsed,
+                  const std::vector<OptionRule>& accepted, ParsedOptions& parsed,
                   std::string& error);
 
 // ---- values ---------------------------------------------------------------

@@ -94,11 +94,17 @@ void readSource()
 void openCommand(HWND frame, LPARAM parameter)
 {
     AppState& state = appState();
-    if (parameter == kOpenDroppedFile) {
-        state.sourcePath = fitTo(state.textBuffer, kPathSize);
-        state.sourceTitle = nameWithoutFolder(state.sourcePath);
-    }
+    // The dropped name and the emptied dialog name of a recent-folder open
+    // take their place only once the user has let the current work go, so a
+    // kept result is still saved over its own source.
+    const std::string dropped = fitTo(state.textBuffer, kPathSize);
     if (!mayDiscardResult(frame)) return;
+    if (parameter == kOpenDroppedFile) {
+        state.sourcePath = dropped;
+        state.sourceTitle = nameWithoutFolder(state.sourcePath);
+    } else if (parameter == kOpenFromRecentFolder) {
+        state.sourcePath.clear();
+    }
 
     state.outputModified = 0;
     state.output2Modified = 0;

@@ -1,6 +1,5 @@
 #include "shell/recent_folder_menu.h"
 
-#include "shell/app_state.h"
 #include "shell/command_ids.h"
 #include "shell/config_store.h"
 #include "shell/frame_menu.h"
@@ -41,7 +40,7 @@ void openFromRecentFolder(HWND frame, int command)
     if (!valueName) return;
     const std::string folder = configGet(valueName);
     if (folder.empty()) return;
-    appState().sourcePath.clear();
+    // The open command empties the dialog's name, so that it starts in the folder.
     openDialogSettings().request.startFolder = folder;
     PostMessageA(frame, WM_COMMAND, kCommandOpen, kOpenFromRecentFolder);
 }

@@ -118,6 +118,8 @@ void toggleLineDisplay()
     AppState& state = appState();
     if (state.selectedLine < 0 || !state.sourceOpen || !state.sourceReader) return;
     setStatusField(kLineField, "counting...");
+    // The count blocks this thread: the field shows the word meanwhile.
+    UpdateWindow(state.statusBar);
     const int count = state.sourceReader->countRecordsInLines(state.selectedLine, state.sourcePath);
     state.lineDisplayToggle = !state.lineDisplayToggle;
     if (state.lineDisplayToggle) {

@@ -63,18 +63,26 @@ TEST_F(OpenAndSaveTest, RecentFoldersFillNewestFirstAndAListedFolderChangesOnlyT
     EXPECT_EQ(productValue("LDIR3"), folders[2]);
     EXPECT_EQ(productValue("LDIR4"), folders[1]) << "the oldest folder fell out";
 
-    // Ctrl+1 opens the dialog in the newest folder; a file from a listed
-    // folder moves nothing in the list.
+    // Ctrl+1 opens the dialog in the newest folder: a bare name is found there.
+    writeTextFile(folders[4] + "newest.srt", kSrtFile);
+    ASSERT_TRUE(pressControlShortcut(frame(), '1'));
+    HWND dialog = waitForFileDialog(processId());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(chooseFile(dialog, "newest.srt"));
+    EXPECT_TRUE(waitUntil([&] {
+        HWND source = document(kSourceClass);
+        return source && windowText(source) == " Source file: newest.srt";
+    }));
+
+    // A file from a listed folder moves nothing in the list.
     const std::string again = folders[2] + "other.srt";
     writeTextFile(again, kSrtFile);
-    chooseThroughDialog(kCommandRecentFolder1, again);
-    ASSERT_NE(waitForDocument(kSourceClass), nullptr);
+    ASSERT_NE(openSource(again), nullptr);
     EXPECT_TRUE(waitUntil([&] { return productValue("LDIRCURRENT") == folders[2]; }));
     EXPECT_EQ(productValue("LDIR1"), folders[4]);
     EXPECT_EQ(productValue("LDIR2"), folders[3]);
     EXPECT_EQ(productValue("LDIR3"), folders[2]);
     EXPECT_EQ(productValue("LDIR4"), folders[1]);
-    EXPECT_EQ(windowText(document(kSourceClass)), " Source file: other.srt");
 }
 
 TEST_F(OpenAndSaveTest, QuickScanOffersToRepairLoneLineFeedsAndShowsTheRepairedFile)

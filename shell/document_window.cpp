@@ -29,7 +29,7 @@ constexpr int kChangesLostText = 168;
 // Private message: list the window's file again.
 constexpr UINT kReloadList = WM_APP + 1;
 
-struct DocumentSpec {
+struct DocumentKindEntry {
     DocumentKind kind;
     const char* windowClass;
     int captionText;
@@ -40,7 +40,7 @@ struct DocumentSpec {
     int AppState::*resultFlag;  // null for the sources
 };
 
-const DocumentSpec kDocuments[] = {
+const DocumentKindEntry kDocuments[] = {
     {DocumentKind::Source, kSourceDocumentClass, kSourceCaptionText, &AppState::sourceTitle,
      &AppState::sourcePath, &AppState::sourceOpen, &AppState::sourceWindow, nullptr},
     {DocumentKind::Source2, kSource2DocumentClass, kSourceCaptionText, &AppState::source2Title,
@@ -53,23 +53,23 @@ const DocumentSpec kDocuments[] = {
      &AppState::output2Modified},
 };
 
-const DocumentSpec& specOf(DocumentKind kind)
+const DocumentKindEntry& entryOf(DocumentKind kind)
 {
     return kDocuments[static_cast<int>(kind)];
 }
 
-const DocumentSpec* specOfClass(const char* windowClass)
+const DocumentKindEntry* entryOfClass(const char* windowClass)
 {
-    for (const DocumentSpec& spec : kDocuments)
-        if (lstrcmpiA(spec.windowClass, windowClass) == 0) return &spec;
+    for (const DocumentKindEntry& entry : kDocuments)
+        if (lstrcmpiA(entry.windowClass, windowClass) == 0) return &entry;
     return nullptr;
 }
 
 HWND handleOf(DocumentKind kind)
 {
     const AppState& state = appState();
-    const DocumentSpec& spec = specOf(kind);
-    return state.*spec.flag ? state.*spec.handle : nullptr;
+    const DocumentKindEntry& entry = entryOf(kind);
+    return state.*entry.flag ? state.*entry.handle : nullptr;
 }
 
 void enableSaveButtonAndItem()
@@ -85,7 +85,7 @@ void enableSaveButtonAndItem()
 
 class DocumentWindow {
 public:
-    DocumentWindow(HWND window, const DocumentSpec& spec) : window_(window), spec_(spec) {}
+    DocumentWindow(HWND window, const DocumentKindEntry& entry) : window_(window), entry_(entry) {}
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -105,7 +105,7 @@ private:
     }
 
     HWND window_;
-    const DocumentSpec& spec_;
+    const DocumentKindEntry& entry_;
     HWND list_ = nullptr;
     HFONT font_ = nullptr;
     int width_ = 0;
@@ -145,15 +145,15 @@ LRESULT DocumentWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 void DocumentWindow::onCreate()
 {
     AppState& state = appState();
-    state.*spec_.flag = 1;
-    state.*spec_.handle = window_;
-    if (spec_.kind == DocumentKind::Source) {
+    state.*entry_.flag = 1;
+    state.*entry_.handle = window_;
+    if (entry_.kind == DocumentKind::Source) {
         delete state.sourceReader;
         state.sourceReader = nullptr;
         state.selectedLine = kNoSelectedLine;
     }
-    const std::string caption = " " + std::string(text(spec_.captionText)) + " " +
-                                state.*spec_.title;
+    const std::string caption = " " + std::string(text(entry_.captionText)) + " " +
+                                state.*entry_.title;
     SetWindowTextA(window_, caption.c_str());
 
     RECT client{};
@@ -191,7 +191,7 @@ void DocumentWindow::createListFont()
 
 void DocumentWindow::fillList()
 {
-    const std::vector<std::string> lines = fillListFromFile(appState().*spec_.path);
+    const std::vector<std::string> lines = fillListFromFile(appState().*entry_.path);
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
@@ -212,7 +212,7 @@ void DocumentWindow::onSize(LPARAM size)
 
 void DocumentWindow::onContextMenu()
 {
-    showDocumentContextMenu(window_, spec_.kind);
+    showDocumentContextMenu(window_, entry_.kind);
 }
 
 LRESULT DocumentWindow::onCommand(WPARAM wParam, LPARAM lParam)
@@ -220,7 +220,7 @@ LRESULT DocumentWindow::onCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     AppState& state = appState();
     if (lParam && reinterpret_cast<HWND>(lParam) == list_) {
-        if (spec_.kind == DocumentKind::Source && HIWORD(wParam) == LBN_SELCHANGE) {
+        if (entry_.kind == DocumentKind::Source && HIWORD(wParam) == LBN_SELCHANGE) {
             state.selectedLine = static_cast<int>(SendMessageA(list_, LB_GETCURSEL, 0, 0));
             showSelectedLine(state.selectedLine);
         }
@@ -230,24 +230,24 @@ LRESULT DocumentWindow::onCommand(WPARAM wParam, LPARAM lParam)
         PostMessageA(window_, WM_CLOSE, 0, 0);
         return 1;
     }
-    if (passesToFrame(spec_.kind, id)) PostMessageA(state.frame, WM_COMMAND, id, 0);
+    if (passesToFrame(entry_.kind, id)) PostMessageA(state.frame, WM_COMMAND, id, 0);
     return 0;
 }
 
 bool DocumentWindow::mayClose()
 {
     AppState& state = appState();
-    if (!spec_.resultFlag) return true;
+    if (!entry_.resultFlag) return true;
     setTextBuffer(text(kCloseWindowText));
-    if (state.*spec_.resultFlag && switchOn("_CNF_ASK_3")) {
+    if (state.*entry_.resultFlag && switchOn("_CNF_ASK_3")) {
         const std::string caption = state.textBuffer;
         if (platform().messageBox(window_, text(kChangesLostText), caption, Icon::Question,
                                   Buttons::YesNo) == Answer::No)
             return false;
     }
-    state.*spec_.resultFlag = 0;
+    state.*entry_.resultFlag = 0;
     const int otherResult =
-        spec_.kind == DocumentKind::Output ? state.output2Modified : state.outputModified;
+        entry_.kind == DocumentKind::Output ? state.output2Modified : state.outputModified;
     if (state.sourceOpen && !state.source2Open && !otherResult) {
         enableCommands(state.frame, 1, 0);
     } else if (state.sourceOpen && state.source2Open) {
@@ -263,7 +263,7 @@ bool DocumentWindow::mayClose()
 void DocumentWindow::onDestroy()
 {
     AppState& state = appState();
-    switch (spec_.kind) {
+    switch (entry_.kind) {
     case DocumentKind::Source:
         clearLineDisplay();
         delete state.sourceReader;
@@ -291,8 +291,8 @@ void DocumentWindow::onDestroy()
     }
     if (font_) DeleteObject(font_);
     font_ = nullptr;
-    state.*spec_.flag = 0;
-    state.*spec_.handle = nullptr;
+    state.*entry_.flag = 0;
+    state.*entry_.handle = nullptr;
     layoutDocumentWindows();
 }
 
@@ -315,8 +315,8 @@ LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wPara
     if (message == WM_NCCREATE) {
         char windowClass[64] = {};
         GetClassNameA(window, windowClass, sizeof windowClass);
-        if (const DocumentSpec* spec = specOfClass(windowClass)) {
-            document = new DocumentWindow(window, *spec);
+        if (const DocumentKindEntry* entry = entryOfClass(windowClass)) {
+            document = new DocumentWindow(window, *entry);
             SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(document));
         }
     }
@@ -337,13 +337,13 @@ LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wPara
 HWND createDocumentWindow(DocumentKind kind)
 {
     const AppState& state = appState();
-    const DocumentSpec& spec = specOf(kind);
+    const DocumentKindEntry& entry = entryOf(kind);
     const int width = state.clientWidth / 2;
     const int height = state.clientHeight - kToolbarStripHeight - kStatusBarRoom;
     const int x = kind == DocumentKind::Output || kind == DocumentKind::Output2 ? width : 0;
     MDICREATESTRUCTA creation{};
-    creation.szClass = spec.windowClass;
-    creation.szTitle = (state.*spec.title).c_str();
+    creation.szClass = entry.windowClass;
+    creation.szTitle = (state.*entry.title).c_str();
     creation.hOwner = GetModuleHandleA(nullptr);
     creation.x = x;
     creation.y = 0;
@@ -381,8 +381,8 @@ void reloadDocumentWindow(DocumentKind kind)
 
 bool anyDocumentWindowExists()
 {
-    for (const DocumentSpec& spec : kDocuments)
-        if (documentWindowExists(spec.kind)) return true;
+    for (const DocumentKindEntry& entry : kDocuments)
+        if (documentWindowExists(entry.kind)) return true;
     return false;
 }
 

@@ -6,32 +6,32 @@
 
 namespace {
 
-struct ClassSpec {
+struct ClassEntry {
     const char* name;
     int icon;
     int background;
     WNDPROC procedure;
 };
 
-bool registerClass(HINSTANCE instance, const ClassSpec& spec)
+bool registerClass(HINSTANCE instance, const ClassEntry& entry)
 {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = spec.procedure;
+    windowClass.lpfnWndProc = entry.procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(spec.icon));
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(entry.icon));
     windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(spec.icon), IMAGE_ICON,
+        LoadImageA(instance, MAKEINTRESOURCEA(entry.icon), IMAGE_ICON,
                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(spec.background + 1));
-    windowClass.lpszClassName = spec.name;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(entry.background + 1));
+    windowClass.lpszClassName = entry.name;
     return RegisterClassExA(&windowClass) != 0;
 }
 
 // One procedure serves the four document classes.
-const ClassSpec kDocumentClasses[] = {
+const ClassEntry kDocumentClasses[] = {
     {kSourceDocumentClass, IDI_SOURCE_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
     {kSource2DocumentClass, IDI_SOURCE2_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
     {kOutputDocumentClass, IDI_OUTPUT_DOCUMENT, COLOR_BTNFACE, documentWindowProcedure},
@@ -48,5 +48,5 @@ bool registerFrameClass(HINSTANCE instance)
 
 void registerDocumentClasses(HINSTANCE instance)
 {
-    for (const ClassSpec& spec : kDocumentClasses) registerClass(instance, spec);
+    for (const ClassEntry& entry : kDocumentClasses) registerClass(instance, entry);
 }

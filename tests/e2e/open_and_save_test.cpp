@@ -144,7 +144,9 @@ TEST_F(OpenAndSaveTest, SaveAsksThenWritesTheResultOverTheSourceAndClosesTheWind
     ASSERT_TRUE(pressButton(question.window, IDYES));
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEndsRepaired);
-    EXPECT_EQ(productNumber("NUMBER_OF_SAVED_FILES"), -1);
+    // The count is stored after the windows have closed.
+    EXPECT_TRUE(waitUntil([&] { return productNumber("NUMBER_OF_SAVED_FILES") == -1; }))
+        << productNumber("NUMBER_OF_SAVED_FILES");
 }
 
 TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)
@@ -158,7 +160,9 @@ TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
     EXPECT_EQ(fileBytes(chosen), kSrtFileWithLfEndsRepaired);
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds);
-    EXPECT_EQ(productNumber("NUMBER_OF_SAVED_FILES"), -1);
+    // The count is stored after the windows have closed.
+    EXPECT_TRUE(waitUntil([&] { return productNumber("NUMBER_OF_SAVED_FILES") == -1; }))
+        << productNumber("NUMBER_OF_SAVED_FILES");
 }
 
 TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)

@@ -63,6 +63,12 @@ TEST_F(StatusBarTest, CpuMeterShowsThePercentageAndATipFollowsWithinItsPeriod)
 
 TEST_F(StatusBarTest, ClicksOnTheLineDisplayToggleBetweenLineAndRecordCount)
 {
+    // A frame as wide as the screen, so no tip is long enough to cover the
+    // line display while the case runs.
+    e2e::setProductValue("WINDOW_LEFT", "0");
+    e2e::setProductValue("WINDOW_TOP", "0");
+    e2e::setProductValue("WINDOW_RIGHT", std::to_string(GetSystemMetrics(SM_CXSCREEN)));
+    e2e::setProductValue("WINDOW_BOTTOM", "700");
     launch();
     HWND source = openSource(fileIn("status_folder", "four.srt", kSrtFile));
     ASSERT_NE(source, nullptr);

@@ -31,12 +31,18 @@ bool clickAt(HWND window, int x, int y)
 {
     POINT point{x, y};
     ClientToScreen(window, &point);
+    // The program reads the cursor when the click arrives. Under Wine a
+    // pointer event of an earlier click may still move it back, so the
+    // position must hold for a few polls in a row first.
+    int steady = 0;
     if (!waitUntil([&] {
-            SetCursorPos(point.x, point.y);
             POINT now{};
             GetCursorPos(&now);
-            return now.x == point.x && now.y == point.y;
-        }, 2000))
+            if (now.x == point.x && now.y == point.y) return ++steady >= 5;
+            steady = 0;
+            SetCursorPos(point.x, point.y);
+            return false;
+        }, 3000))
         return false;
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));

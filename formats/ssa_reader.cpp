@@ -84,23 +84,28 @@ std::optional<SsaDialogue> ssaDialogueLine(const std::string& line)
 
 int SsaHandler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    // The slots describe the last file read only.
-    for (auto& slot : eventExtras) slot.reset();
+    // The slots describe the last file read only. They are filled aside and
+    // replace the kept ones only when the read succeeds, so a failed read
+    // (a join's second file that cannot be copied) leaves the events of the
+    // file already open as they were.
+    std::vector<std::unique_ptr<SsaEventExtra>> slots(eventExtras.size());
     std::size_t nextSlot = 0;
 
     ReaderRules rules;
     rules.lineLimit = kSsaReaderLineLimit;
     rules.capturesHeader = true;
-    rules.rule = [this, &nextSlot](const std::string& line, ReaderSession& session) {
+    rules.rule = [&slots, &nextSlot](const std::string& line, ReaderSession& session) {
         std::optional<SsaDialogue> event = ssaDialogueLine(line);
         if (!event) return LineVerdict::NotRecognised;
-        if (nextSlot < eventExtras.size())
-            eventExtras[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
+        if (nextSlot < slots.size()) slots[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
         session.writeRecord(event->times.start, event->times.end, event->text);
         return LineVerdict::Recognised;
     };
     const int result = runReader(rules, sourcePath, standardPath);
-    if (result == 0) headerCaptured = 1;
+    if (result == 0) {
+        eventExtras = std::move(slots);
+        headerCaptured = 1;
+    }
     return result;
 }
 

@@ -311,6 +311,20 @@ TEST_F(ReaderTest, SsaSecondFileRefillsTheSlotsFromTheStart)
     EXPECT_EQ(slots[1], nullptr);  // nothing left of the first file
 }
 
+TEST_F(ReaderTest, SsaFailedSecondReadKeepsTheOpenFilesEventsAndHeader)
+{
+    ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
+    const std::string firstHeader = header();
+    EXPECT_EQ(handler->read(path("missing.ssa"), appState().standardFile2), -1);
+    EXPECT_EQ(fake.messageTexts(), std::vector<std::string>{"There was a problem during TEMP file creation!"});
+    const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
+    ASSERT_EQ(slots.size(), static_cast<std::size_t>(kSsaEventSlots));
+    ASSERT_NE(slots[1], nullptr);
+    EXPECT_EQ(slots[1]->remainder, "ITALIC,Bob,0010,0020,0030,fx,a\\nb\\\\Nc\r\n");
+    EXPECT_EQ(header(), firstHeader);
+    EXPECT_EQ(handler->headerCaptured, 1);
+}
+
 TEST_F(ReaderTest, SsaStopsAfterTenThousandLinesHeaderIncluded)
 {
     const std::string event = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,,0,0,0,,x\r\n";

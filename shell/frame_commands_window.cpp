@@ -1,6 +1,5 @@
 #include "shell/frame_commands.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/platform.h"
@@ -8,6 +7,7 @@
 #include "shell/command_dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
+#include "shell/compile_line.h"
 #include "shell/config_store.h"
 #include "shell/document_window.h"
 #include "shell/file_commands.h"
@@ -32,9 +32,7 @@ void openInShell(const std::string& file)
 
 void showAbout(HWND frame)
 {
-    char line[128];
-    std::snprintf(line, sizeof line, "[ This version was compiled: %s - %s ]", __DATE__, __TIME__);
-    setTextBuffer(line);
+    setTextBuffer(compileLine());
     showWrappedCommandDialog(frame, kDialogAbout);
 }
 

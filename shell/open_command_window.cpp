@@ -26,12 +26,14 @@ std::string nameWithoutFolder(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// False when the user keeps an unsaved result.
+// False when the user keeps an unsaved result. The second result counts
+// too: once the first of two results is closed it is the only one left.
 bool mayDiscardResult(HWND frame)
 {
     AppState& state = appState();
     setTextBuffer(text(kDiscardResultText));
-    if (!state.outputModified || !switchOn("_CNF_ASK_2")) return true;
+    const bool unsaved = state.outputModified || state.output2Modified;
+    if (!unsaved || !switchOn("_CNF_ASK_2")) return true;
     const std::string body = state.textBuffer;
     return platform().messageBox(frame, body, text(kDiscardResultCaption), Icon::Question,
                                  Buttons::YesNo) != Answer::No;

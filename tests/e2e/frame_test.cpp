@@ -6,6 +6,7 @@ using namespace e2e;
 
 namespace {
 
+constexpr int kCommandOpen = 40001;
 constexpr int kCommandExit = 40005;
 
 RECT windowRectangle(HWND window)
@@ -211,10 +212,11 @@ TEST_F(FrameTest, ExitDeletesTheWorkFilesAndNothingElse)
 
 class ExitQuestionTest : public ProgramTest {
 protected:
-    // Sublira's start-up with a result waiting to be saved.
-    std::unique_ptr<Process> startWithUnsavedResult()
+    // Sublira's start-up with a result waiting to be saved ("second": only
+    // the second result of two).
+    std::unique_ptr<Process> startWithUnsavedResult(const std::string& which = "first")
     {
-        return start(besideDriver("sublira_with_unsaved_result.exe"));
+        return start(besideDriver("sublira_with_unsaved_result.exe"), {{"PROBE_ARG1", which}});
     }
 };
 
@@ -234,6 +236,29 @@ TEST_F(ExitQuestionTest, UnsavedResultAsksAndNoKeepsTheFrame)
     EXPECT_TRUE(program->running());
 
     postCommand(frame, kCommandExit);
+    question = waitForMessageBox(program->id(), "Really exit now ?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    expectExitCode(*program, 0);
+}
+
+// Left alone after the first of two results was closed, the second result is
+// guarded like the first: an open asks before it is discarded, and so does
+// the exit.
+TEST_F(ExitQuestionTest, UnsavedSecondResultAsksBeforeAnOpenAndBeforeTheExit)
+{
+    auto program = startWithUnsavedResult("second");
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+
+    postCommand(frame, kCommandOpen);
+    MessageBoxSeen question = waitForMessageBox(program->id(), "Open new file & discard changes ?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+    ASSERT_TRUE(roundTrip(frame));
+    EXPECT_EQ(waitForFileDialog(program->id(), 500), nullptr) << "No keeps the result";
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
     question = waitForMessageBox(program->id(), "Really exit now ?");
     ASSERT_TRUE(question);
     ASSERT_TRUE(pressButton(question.window, IDYES));

@@ -21,12 +21,14 @@ protected:
         temp_ = e2e::freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
-    // Starts a program (Sublira unless named) with TEMP in the private folder.
-    std::unique_ptr<e2e::Process> start(const std::string& program = e2e::programPath())
+    // Starts a program (Sublira unless named) with TEMP in the private folder
+    // and any further variables of `environment`.
+    std::unique_ptr<e2e::Process> start(const std::string& program = e2e::programPath(),
+                                        std::map<std::string, std::string> environment = {})
     {
-        return std::make_unique<e2e::Process>(program,
-                                              std::map<std::string, std::string>{
-                                                  {"TEMP", temp_}, {"TMP", temp_}});
+        environment["TEMP"] = temp_;
+        environment["TMP"] = temp_;
+        return std::make_unique<e2e::Process>(program, environment);
     }
 
     // Closes the frame the way the window's close box does and expects the

@@ -10,3 +10,7 @@
 void enableCommands(WindowHandle frame, int sourceState, int outputState);
 // Enables or disables the whole toolbar window (while a dialog is open).
 void enableToolbar(int flag);
+// One toolbar button alone (the join button of a join's first stage).
+void enableToolbarButton(int button, int flag);
+// Save alone (menu item and toolbar button): off while two results wait.
+void enableSaveCommand(WindowHandle frame, int flag);

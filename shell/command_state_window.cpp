@@ -23,24 +23,32 @@ constexpr CommandControl kOutputSide[] = {
     {kCommandSaveAs, kButtonSaveAs},
 };
 
+void setControl(HWND frame, const CommandControl& control, int flag)
+{
+    if (HMENU menu = frame ? GetMenu(frame) : nullptr)
+        EnableMenuItem(menu, control.menuItem, MF_BYCOMMAND | (flag ? MF_ENABLED : MF_GRAYED));
+    enableToolbarButton(control.toolbarButton, flag);
+}
+
 template <std::size_t N>
 void setGroup(HWND frame, const CommandControl (&group)[N], int state)
 {
     if (state != 0 && state != 1) return;
-    HMENU menu = frame ? GetMenu(frame) : nullptr;
-    HWND toolbar = appState().toolbarWindow;
-    for (const CommandControl& control : group) {
-        if (menu)
-            EnableMenuItem(menu, control.menuItem,
-                           MF_BYCOMMAND | (state ? MF_ENABLED : MF_GRAYED));
-        if (toolbar) {
-            HWND button = GetDlgItem(toolbar, control.toolbarButton);
-            if (button) EnableWindow(button, state ? TRUE : FALSE);
-        }
-    }
+    for (const CommandControl& control : group) setControl(frame, control, state);
 }
 
 }  // namespace
+
+void enableToolbarButton(int button, int flag)
+{
+    if (HWND toolbar = appState().toolbarWindow)
+        if (HWND control = GetDlgItem(toolbar, button)) EnableWindow(control, flag ? TRUE : FALSE);
+}
+
+void enableSaveCommand(WindowHandle frame, int flag)
+{
+    setControl(frame, {kCommandSave, kButtonSave}, flag);
+}
 
 void enableCommands(WindowHandle frame, int sourceState, int outputState)
 {

@@ -72,15 +72,6 @@ HWND handleOf(DocumentKind kind)
     return state.*entry.flag ? state.*entry.handle : nullptr;
 }
 
-void enableSaveButtonAndItem()
-{
-    const AppState& state = appState();
-    if (HMENU menu = state.frame ? GetMenu(state.frame) : nullptr)
-        EnableMenuItem(menu, kCommandSave, MF_BYCOMMAND | MF_ENABLED);
-    if (state.toolbarWindow)
-        if (HWND button = GetDlgItem(state.toolbarWindow, kButtonSave)) EnableWindow(button, TRUE);
-}
-
 // ---- the window -------------------------------------------------------------
 
 class DocumentWindow {
@@ -252,8 +243,7 @@ bool DocumentWindow::mayClose()
         enableCommands(state.frame, 1, 0);
     } else if (state.sourceOpen && state.source2Open) {
         enableCommands(state.frame, 0, 0);
-        if (state.toolbarWindow)
-            if (HWND join = GetDlgItem(state.toolbarWindow, kButtonJoin)) EnableWindow(join, TRUE);
+        enableToolbarButton(kButtonJoin, 1);
     } else if (!state.sourceOpen && !state.source2Open) {
         enableCommands(state.frame, 0, 0);
     }
@@ -279,13 +269,13 @@ void DocumentWindow::onDestroy()
         if (state.output2Open) {
             // The second result becomes the one Save writes.
             if (copyFileOver(state.output2Path, state.outputPath)) removeFile(state.output2Path);
-            enableSaveButtonAndItem();
+            enableSaveCommand(state.frame, 1);
         } else {
             removeFile(state.outputPath);
         }
         break;
     case DocumentKind::Output2:
-        if (state.outputOpen) enableSaveButtonAndItem();
+        if (state.outputOpen) enableSaveCommand(state.frame, 1);
         removeFile(state.output2Path);
         break;
     }

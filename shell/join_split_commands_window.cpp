@@ -16,12 +16,6 @@ namespace {
 constexpr int kDifferentFormatsText = 191;
 constexpr int kErrorCaption = 52;
 
-void enableToolbarButton(int button, bool enabled)
-{
-    if (HWND toolbar = appState().toolbarWindow)
-        if (HWND control = GetDlgItem(toolbar, button)) EnableWindow(control, enabled);
-}
-
 // The second file goes into the second source's buffers.
 bool chooseSecondSource()
 {
@@ -54,7 +48,7 @@ void pickSecondSource(HWND frame)
     }
     createDocumentWindow(DocumentKind::Source2);
     enableCommands(frame, 0, 0);
-    enableToolbarButton(kButtonJoin, true);
+    enableToolbarButton(kButtonJoin, 1);
 }
 
 // Second stage: read the second file and let the join dialog join them.
@@ -92,8 +86,7 @@ void splitCommand(HWND frame)
     }
     enableCommands(frame, 0, 1);
     // Two results cannot be saved over one source: Save waits until one goes.
-    enableToolbarButton(kButtonSave, false);
-    if (HMENU menu = GetMenu(frame)) EnableMenuItem(menu, kCommandSave, MF_BYCOMMAND | MF_GRAYED);
+    enableSaveCommand(frame, 0);
     showDocumentWindow(DocumentKind::Output);
     showDocumentWindow(DocumentKind::Output2);
 }

@@ -6,7 +6,8 @@
 
 #include <string>
 
-// Stores the folder of `path` (rememberFolder) and rebuilds the sub-menu.
+// Stores the folder of `path` (rememberFolder) and, when the list changed,
+// rebuilds the sub-menu.
 void rememberFolderInMenu(HWND frame, const std::string& path);
 // Command 40029, 40027, 40030 or 40028: the open dialog in that folder.
 void openFromRecentFolder(HWND frame, int command);

@@ -23,7 +23,8 @@ HMENU buildRecentFolderMenu()
 
 void rememberFolderInMenu(HWND frame, const std::string& path)
 {
-    rememberFolder(path);
+    // A folder already listed leaves the list, and so the sub-menu, as it is.
+    if (!rememberFolder(path)) return;
     HMENU bar = GetMenu(frame);
     HMENU file = bar ? GetSubMenu(bar, 0) : nullptr;
     if (!file) return;

@@ -1,6 +1,7 @@
 #include "operations/lengthen_short_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "formats/standard_file.h"
@@ -18,6 +19,14 @@ constexpr int kNothingFoundText = 25;
 constexpr float kFramesPerTpos = 2.5f;
 // Bytes of a standard line before its text.
 constexpr std::size_t kTimeFieldsBytes = 16;
+// The run's times stay within this many units either way: well past any
+// time of a standard file, so every comparison keeps its outcome, and far
+// enough from the int limits that no sum of two of them overflows.
+constexpr double kTimeCeiling = 100.0 * kMaxStandardValue;
+// The notice for a record shown for exactly one unit less than nothing (its
+// end just before its start, or the next record starting just before it).
+const char* const kUnforeseenText = "Pavo nie przewidziales jakiejs mozliwosci !";
+const char* const kUnforeseenCaption = "BLAD";
 
 struct ShortLineRecord {
     StandardLine line;
@@ -44,9 +53,17 @@ ShortLineRecord withLineCount(StandardLine line)
     return record;
 }
 
+// A time from the settings' arithmetic, truncated toward zero and kept
+// within the ceiling (a setting that is not a number counts as 0).
+int truncatedTime(double value)
+{
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::max(-kTimeCeiling, std::min(value, kTimeCeiling)));
+}
+
 int neededFor(std::size_t chars, const RunSettings& settings)
 {
-    return static_cast<int>(static_cast<float>(chars) * settings.perChar + static_cast<float>(settings.base));
+    return truncatedTime(static_cast<float>(chars) * settings.perChar + static_cast<float>(settings.base));
 }
 
 // The two texts, joined by "|", must still make a standard line the line
@@ -80,6 +97,8 @@ bool repairRecord(std::vector<ShortLineRecord>& records, std::size_t k, const Ru
     const int start = current.line.start;
     const int end = current.line.end;
     const int available = (end == 0 ? next.line.start : std::min(end, next.line.start)) - start;
+    if (available == -1)
+        platform().messageBox(nullptr, kUnforeseenText, kUnforeseenCaption, Icon::None, Buttons::Ok);
     const int needed = neededFor(current.chars(), settings);
     if (available >= needed) return false;
 
@@ -88,8 +107,9 @@ bool repairRecord(std::vector<ShortLineRecord>& records, std::size_t k, const Ru
         return true;
     }
     if (!joinPermitted(current, next, settings)) return false;
-    const int neededJoined = static_cast<int>(static_cast<float>(next.chars()) * settings.perChar +
-                                              static_cast<float>(needed + settings.base));
+    const int neededJoined =
+        truncatedTime(static_cast<float>(next.chars()) * settings.perChar +
+                      static_cast<float>(static_cast<long long>(needed) + settings.base));
     if (k + 2 >= records.size()) {
         merge(current, next);
         current.line.end = 0;
@@ -115,9 +135,10 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
         const std::string caption = text(kNoticeCaption);
         platform().messageBox(nullptr, text(kNoticeText), caption, Icon::None, Buttons::Ok);
     }
-    RunSettings settings{tposPerChar, baseTpos, hasEndTimes != 0, joinAllowed != 0, maxLines, maxChars};
+    RunSettings settings{tposPerChar, truncatedTime(baseTpos), hasEndTimes != 0, joinAllowed != 0, maxLines,
+                         maxChars};
     if (sourceIsFrameBased()) {
-        settings.base = static_cast<int>(static_cast<float>(baseTpos) * kFramesPerTpos);
+        settings.base = truncatedTime(static_cast<float>(baseTpos) * kFramesPerTpos);
         settings.perChar = tposPerChar * kFramesPerTpos;
     }
 

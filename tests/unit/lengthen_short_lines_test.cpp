@@ -119,6 +119,39 @@ TEST_F(LengthenShortLinesTest, FrameBasedSourcesNeedTwoAndAHalfTimesAsMuch)
     appState().sourceReader = nullptr;
 }
 
+TEST_F(LengthenShortLinesTest, SettingsFarPastAnyTimeNeitherOverflowNorChangeTheOutcome)
+{
+    LengthenSettings huge;
+    huge.baseTpos = 2147483647;
+    huge.maxChars = 0;
+    const Rec hi = {100, 105, "Hi there"};
+    const Rec ten = {108, 115, "0123456789"};
+    check({
+        // The first pair cannot be joined before the record after; the second
+        // pair is the last one and is joined whatever it needs.
+        {"not joined before the record after", {hi, ten, {121, 9999999, "After"}},
+         {hi, {108, 0, "0123456789|After"}}, 1, huge},
+        {"the last two are still joined", {hi, ten}, {{100, 0, "Hi there|0123456789"}}, 1, huge},
+    });
+    CopyingHandler microDvd(MicroDvd);
+    appState().sourceReader = &microDvd;
+    LengthenSettings hugeInFrames = huge;
+    hugeInFrames.baseTpos = 2000000000;  // 5,000,000,000 frames
+    check({{"frames: the last two are still joined", {hi, ten}, {{100, 0, "Hi there|0123456789"}}, 1, hugeInFrames}});
+    appState().sourceReader = nullptr;
+}
+
+TEST_F(LengthenShortLinesTest, RecordShownForMinusOneUnitIsAnnounced)
+{
+    // Its end lies one unit before its start; the repair goes on and extends it.
+    EXPECT_EQ(lengthened({{100, 99, "Hi"}, {200, 210, "Next"}}, 1, LengthenSettings{}),
+              standardBytes({{100, 109, "Hi"}, {200, 210, "Next"}}));
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].text, "Pavo nie przewidziales jakiejs mozliwosci !");
+    EXPECT_EQ(fake.messages[1].caption, "BLAD");
+    EXPECT_EQ(fake.messages[1].buttons, Buttons::Ok);
+}
+
 TEST_F(LengthenShortLinesTest, NoticeFirstThenCountedChanges)
 {
     lengthened({{100, 105, "Hi there"}, {108, 115, "0123456789"}, {120, 125, "c"}, {300, 301, "d"}, {900, 950, "e"}},

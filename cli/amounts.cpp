@@ -1,13 +1,22 @@
 #include "cli/amounts.h"
 
-#include <cmath>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/subtitle_io.h"
 #include "platform/platform.h"
 #include "shell/language_texts.h"
+
+bool frameRateAccepted(double rate)
+{
+    if (rate > 0 && rate <= FLT_MAX) return true;
+    const std::string caption = text(73);
+    platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
+    return false;
+}
 
 int amountFromText(const AmountRequest& request, int& amount)
 {
@@ -28,11 +37,7 @@ int amountFromText(const AmountRequest& request, int& amount)
         return kUsageError;
     }
     const double rate = frameRateValue(request.frameRate);
-    if (!(rate > 0)) {
-        const std::string caption = text(73);
-        platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
-        return kUsageError;
-    }
+    if (!frameRateAccepted(rate)) return kUsageError;
     const double frames = std::trunc(tenths / 10 * rate);
     if (frames > INT_MAX || frames < INT_MIN) {
         reportError(std::string(request.option) + " is too large");

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/amounts.h"
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
@@ -113,11 +114,7 @@ int runConvert(CliContext& context)
     float factor = 1.0f;
     if (sourceFormat == MicroDvd || target == MicroDvd) {
         const double value = frameRateValue(options.value("--fps", kDefaultFrameRate));
-        if (!(value > 0)) {
-            const std::string caption = text(73);
-            platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
-            return kUsageError;
-        }
+        if (!frameRateAccepted(value)) return kUsageError;
         factor = static_cast<float>(value);
     }
 

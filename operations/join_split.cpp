@@ -1,5 +1,8 @@
 #include "operations/join_split.h"
 
+#include <climits>
+#include <cmath>
+
 #include "formats/format_handler.h"
 #include "formats/standard_file.h"
 #include "operations/move_times.h"
@@ -13,6 +16,23 @@ int startOfRecord(int index, const std::string& path)
 {
     if (index < 0) return 0;
     return parseTimes(readRecordAt(index, path)).start;
+}
+
+// (hours × 60 + minutes) × 60 + seconds, wide enough for any three ints.
+long long clockSeconds(int hours, int minutes, int seconds)
+{
+    return (static_cast<long long>(hours) * 60 + minutes) * 60 + seconds;
+}
+
+// Truncated toward zero and held within int: an amount past the range still
+// moves every record out of the standard file's times (the move then drops
+// them under its question) instead of wrapping round.
+int saturatedAmount(double amount)
+{
+    if (std::isnan(amount)) return 0;
+    if (amount >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (amount <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(amount);
 }
 
 void writeInSourceFormat(const std::string& standardPath, const std::string& outputPath, int firstRecordIndex)
@@ -44,12 +64,12 @@ int splitRecordIndex(int selectedLine)
 
 int clockAmountInTpos(int hours, int minutes, int seconds)
 {
-    return ((hours * 60 + minutes) * 60 + seconds) * 10;
+    return saturatedAmount(static_cast<double>(clockSeconds(hours, minutes, seconds)) * 10);
 }
 
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond)
 {
-    return static_cast<int>(static_cast<double>((hours * 60 + minutes) * 60 + seconds) * framesPerSecond);
+    return saturatedAmount(static_cast<double>(clockSeconds(hours, minutes, seconds)) * framesPerSecond);
 }
 
 void joinFiles(int amount)

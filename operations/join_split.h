@@ -19,10 +19,12 @@ int splitReferenceTime(int firstSecondRecord);
 // dialog closes.
 int splitRecordIndex(int selectedLine);
 
-// ((hours × 60 + minutes) × 60 + seconds) × 10 TPOS.
+// ((hours × 60 + minutes) × 60 + seconds) × 10 TPOS; a time past the int
+// range (edit boxes take any number) gives the nearest int.
 int clockAmountInTpos(int hours, int minutes, int seconds);
-// The same time in frames at `framesPerSecond`, truncated toward zero
-// (the dialog refuses a rate that is not above 0 with text 0074 / 0073).
+// The same time in frames at `framesPerSecond`, truncated toward zero and
+// held within int likewise (the dialog refuses a rate that is not above 0
+// with text 0074 / 0073).
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond);
 
 // standardFile2 moved later by `amount` and appended to standardFile1; the

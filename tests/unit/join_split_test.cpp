@@ -1,5 +1,6 @@
 #include "operations/join_split.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ TEST_F(JoinSplitTest, AmountsFromClockValues)
     EXPECT_EQ(clockAmountInTpos(0, 1, 5), 650);
     EXPECT_EQ(clockAmountInFrames(0, 1, 0, 25.0), 1500);
     EXPECT_EQ(clockAmountInFrames(0, 0, 1, 23.976), 23);
+    // Any number can be typed into the three edits; the amount never wraps.
+    EXPECT_EQ(clockAmountInTpos(100000, 0, 0), INT_MAX);
+    EXPECT_EQ(clockAmountInTpos(-100000, 0, 0), INT_MIN);
+    EXPECT_EQ(clockAmountInFrames(0, 0, 2000000000, 25.0), INT_MAX);
 }
 
 TEST_F(JoinSplitTest, JoinMovesTheSecondFileAndAppendsIt)

@@ -11,6 +11,7 @@
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
+#include "operations/operation_frame.h"
 #include "operations/standard_file_functions.h"
 #include "platform/console/console_platform.h"
 #include "shell/app_state.h"
@@ -71,8 +72,7 @@ int runInfo(CliContext& context)
     {
         File probe(path, "rb");
         if (!probe) {
-            const std::string caption = text(44);
-            platform().messageBox(nullptr, text(46), caption, Icon::Error, Buttons::Ok);
+            showTempFileError();
             return kRefused;
         }
     }

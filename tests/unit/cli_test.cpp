@@ -205,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "", "", "0:00:01:First\r\n0:00:09:After\r\n"},
         CliCase{"info_srt", {"info", "{F}srt_four_records.srt"}, 0,
                 "File size: 0.20 kb\nNumber of txt lines: 4\nFile format:\nTime format (SRT):", ""},
+        CliCase{"info_missing_file", {"info", "{F}no_such_file.srt"}, 2, "",
+                "WARNING !: There was a problem during TEMP file creation!"},
         CliCase{"info_microdvd", {"info", "{F}microdvd_three_records.sub"}, 0,
                 "Number of txt lines: 3\nFile format:\n\nFrame format:  {start frame}{stop frame}",
                 ""}),

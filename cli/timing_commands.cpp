@@ -8,10 +8,8 @@
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
 #include "operations/move_times.h"
-#include "operations/operation_frame.h"
 #include "operations/stamp_line.h"
 #include "operations/synchronize_times.h"
-#include "operations/work_files.h"
 #include "platform/console/console_platform.h"
 #include "shell/app_state.h"
 #include "shell/language_texts.h"
@@ -103,12 +101,7 @@ int runSync(CliContext& context)
 
     AppState& state = appState();
     std::vector<StandardLine> records;
-    {
-        File input(state.standardFile1, "rb");
-        if (!input) return kRefused;
-        RecordReader reader(input.get());
-        records = readRecords(reader, kRecordLimit);
-    }
+    if (readStandardLines(records, state.standardFile1) == -1) return kRefused;
     const bool frameBased = source.handler().frameBased == 1;
     SyncPoint first;
     SyncPoint second;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/app_state.h"
 
@@ -156,17 +158,20 @@ void removeFile(const std::string& path)
     std::remove(path.c_str());
 }
 
+// Paths are ANSI texts: the C library's calls take them as they are, where
+// std::filesystem in the Windows build would convert them by another code
+// page and miss a file whose path has a letter outside ASCII.
 bool fileExists(const std::string& path)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 unsigned long long fileSize(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<unsigned long long>(size);
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    return static_cast<unsigned long long>(status.st_size);
 }
 
 bool readFileBytes(const std::string& path, std::string& bytes)
@@ -182,9 +187,8 @@ bool readFileBytes(const std::string& path, std::string& bytes)
 
 void ensureFinalLineEnd(const std::string& path)
 {
-    std::error_code error;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add, error);
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0) ::chmod(path.c_str(), (status.st_mode & 0777) | S_IWUSR);
     File file(path, "r+b");
     if (!file) return;
     bool endsInLineFeed = false;
@@ -201,8 +205,8 @@ std::string tempFolder()
 {
     const char* temp = std::getenv("TEMP");
     if (temp && std::strlen(temp) >= 3) return temp;
-    std::error_code error;
-    return std::filesystem::current_path(error).string();
+    char current[kPathSize] = {};
+    return ::getcwd(current, sizeof current) ? current : "";
 }
 
 std::string workFilePath(const char* literal)

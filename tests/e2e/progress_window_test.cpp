@@ -22,15 +22,17 @@ const std::string kDoneCaption =
 const std::string kWorkDone = "Work done.\r\nNo errors were found.\r\nClick \"OK\" to continue.";
 constexpr const char* kDialogClass = "#32770";
 
+// tempFolder, when given, replaces the probe's TEMP (where its work files go).
 std::unique_ptr<e2e::Process> startProbe(const std::string& mode, const std::string& stepPauseMs,
-                                         const std::string& outputFile = std::string())
+                                         const std::string& outputFile = std::string(),
+                                         const std::string& tempFolder = std::string())
 {
-    return std::make_unique<e2e::Process>(
-        e2e::besideDriver("progress_probe.exe"),
-        std::map<std::string, std::string>{{"PROBE_ARG1", e2e::englishLanguageFile()},
-                                           {"PROBE_ARG2", mode},
-                                           {"PROBE_ARG3", stepPauseMs},
-                                           {"PROBE_ARG4", outputFile}});
+    std::map<std::string, std::string> environment{{"PROBE_ARG1", e2e::englishLanguageFile()},
+                                                   {"PROBE_ARG2", mode},
+                                                   {"PROBE_ARG3", stepPauseMs},
+                                                   {"PROBE_ARG4", outputFile}};
+    if (!tempFolder.empty()) environment["TEMP"] = tempFolder;
+    return std::make_unique<e2e::Process>(e2e::besideDriver("progress_probe.exe"), environment);
 }
 
 int barPosition(HWND window)
@@ -166,18 +168,17 @@ TEST(ProgressWindow, CloseRequestFromTheInterfaceThreadEndsTheWindow)
     EXPECT_TRUE(e2e::dialogs(probe->id()).empty());
 }
 
-}  // namespace
-
-// A real conversion through the writer frame: the window shows the work of
-// the writer itself, and the result is the converted file.
-TEST(ProgressWindow, ShowsAConversionFromWorkingToDone)
+// A real conversion through the writer frame, its work files in tempFolder
+// (the driver's own TEMP when empty): the window shows the work of the
+// writer itself, and the result is the converted file.
+void watchConversion(const std::string& tempFolder)
 {
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);
     const std::string output = std::string(folder) + "progress_probe_converted.txt";
     DeleteFileA(output.c_str());
 
-    auto probe = startProbe("convert", "0", output);
+    auto probe = startProbe("convert", "0", output, tempFolder);
     HWND window = e2e::waitForWindow(probe->id(), kDialogClass);
     ASSERT_NE(window, nullptr) << "no progress window";
     ASSERT_TRUE(waitForCaption(window, kDoneCaption));
@@ -201,4 +202,25 @@ TEST(ProgressWindow, ShowsAConversionFromWorkingToDone)
     EXPECT_EQ(std::string(start).substr(0, 18), "[10][24]Line|two\r\n");
     EXPECT_GT(size.QuadPart, 20000 * 18);
     DeleteFileA(output.c_str());
+}
+
+}  // namespace
+
+TEST(ProgressWindow, ShowsAConversionFromWorkingToDone)
+{
+    watchConversion(std::string());
+}
+
+// The bar follows the bytes of the standard file; its size must be found
+// also when the work files' path has a letter outside ASCII ("\x8A" is an
+// S with caron in the ANSI code page).
+TEST(ProgressWindow, ConversionInATempFolderWithAnAnsiLetterReachesTheEnd)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::string temp = std::string(folder) + "sublira_temp_\x8A";
+    CreateDirectoryA(temp.c_str(), nullptr);
+    watchConversion(temp);
+    DeleteFileA((temp + "\\_SL_TMP_STANDATD_FILE_1.tmp").c_str());
+    RemoveDirectoryA(temp.c_str());
 }

@@ -47,9 +47,8 @@ int runFixLineEnds(CliContext& context)
     std::string outputFile;
     if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
     const std::string path = context.options.positional()[0];
+    if (const int status = takeSourcePath(path)) return status;
     AppState& state = appState();
-    state.sourcePath = fitTo(path, kPathSize);
-    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
     fixLineEnds(path);
     return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile,
                          path);

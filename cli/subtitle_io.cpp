@@ -18,16 +18,28 @@ OpenedSource::~OpenedSource()
 
 int OpenedSource::open(const std::string& path)
 {
+    if (const int status = takeSourcePath(path)) return status;
     format_ = detectFormat(nullptr, path);
     if (format_ == NotRecognised) return kRefused;
     AppState& state = appState();
-    state.sourcePath = fitTo(path, kPathSize);
-    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
     state.sourceFormat = format_;
     handler_.reset(createHandler(format_, path));
     state.sourceReader = handler_.get();
     state.sourceOpen = 1;
     return state.textBuffer.rfind('-', 0) == 0 ? kRefused : kSuccess;
+}
+
+int takeSourcePath(const std::string& path)
+{
+    if (path.size() >= kPathSize) {
+        reportError("the path of " + fileTitle(path) + " is longer than " + std::to_string(kPathSize - 1) +
+                    " characters");
+        return kRefused;
+    }
+    AppState& state = appState();
+    state.sourcePath = path;
+    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
+    return kSuccess;
 }
 
 std::string fileTitle(const std::string& path)

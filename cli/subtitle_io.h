@@ -32,6 +32,12 @@ private:
     int format_ = NotRecognised;
 };
 
+// Makes `path` the source of the run (sourcePath and sourceTitle), as the
+// open command does; kRefused after a message when it is longer than the
+// program's 259-character paths, which would otherwise be cut and name
+// another file.
+int takeSourcePath(const std::string& path);
+
 // The file name without its folder.
 std::string fileTitle(const std::string& path);
 

@@ -409,6 +409,32 @@ TEST(CliResultFile, LinkIsFollowedAndFolderRefused)
     fs::remove_all(folder);
 }
 
+// A source path longer than the program's paths is refused: cut to 259
+// characters it would name another file, whose bytes a run with nothing
+// to change would hand over as the result.
+TEST(CliSourcePath, LongerThanTheProgramsPathsIsRefused)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_long_path";
+    fs::remove_all(folder);
+    const fs::path deep = folder / std::string(200, 'd');
+    fs::create_directories(deep);
+    const std::size_t nameLength = 259 - deep.string().size() - 1;
+    ASSERT_GT(nameLength, 4u);
+    const fs::path cut = deep / std::string(nameLength, 'n');
+    const fs::path source = cut.string() + ".bak";
+    std::ofstream(cut, std::ios::binary) << "another file\r\n";
+    fs::copy_file(kFixtures + "mpl2_three_records.txt", source);
+
+    for (const char* command : {"sort", "fix-line-ends"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = runCli({command, source.string(), "-o", "{OUT}"}, folder);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("is longer than 259 characters"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(folder / "out"));
+    }
+    fs::remove_all(folder);
+}
+
 // The work files live in a private folder that is gone after the run.
 TEST(CliWorkFiles, NothingLeftInTheTempFolder)
 {

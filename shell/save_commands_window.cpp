@@ -9,6 +9,7 @@
 #include "shell/file_commands.h"
 #include "shell/language_texts.h"
 #include "shell/open_dialog_settings.h"
+#include "shell/safe_save.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void saveCommand(HWND frame)
     if (platform().messageBox(frame, body, text(kOverwriteCaption), Icon::Question,
                               Buttons::YesNo) == Answer::No)
         return;
-    if (!copyFileOver(state.outputPath, state.sourcePath)) {
+    if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);
         return;
     }
@@ -76,7 +77,7 @@ void saveAsCommand(HWND frame)
         enableToolbar(1);
         return;
     }
-    const bool saved = copyFileOver(state.outputPath, state.sourcePath);
+    const bool saved = saveFileOver(state.outputPath, state.sourcePath);
     enableToolbar(1);
     if (!saved) {
         state.sourcePath = previousPath;

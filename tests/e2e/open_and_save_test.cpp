@@ -144,6 +144,7 @@ TEST_F(OpenAndSaveTest, SaveAsksThenWritesTheResultOverTheSourceAndClosesTheWind
     ASSERT_TRUE(pressButton(question.window, IDYES));
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEndsRepaired);
+    EXPECT_EQ(GetFileAttributesA((path + ".sublira-saving").c_str()), INVALID_FILE_ATTRIBUTES);
     // The count is stored after the windows have closed.
     EXPECT_TRUE(waitUntil([&] { return productNumber("NUMBER_OF_SAVED_FILES") == -1; }))
         << productNumber("NUMBER_OF_SAVED_FILES");
@@ -191,6 +192,8 @@ TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
     EXPECT_TRUE(IsWindow(output));
     EXPECT_EQ(lines(output).size(), 9u);
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds);
+    EXPECT_EQ(GetFileAttributesA((path + ".sublira-saving").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the temporary copy of a failed save is left behind";
     EXPECT_EQ(productValue("NUMBER_OF_SAVED_FILES"), "");
     CloseHandle(holder);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);

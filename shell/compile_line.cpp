@@ -2,17 +2,9 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr const char* kReleaseDate = "Sep 12 2003";
-constexpr const char* kReleaseTime = "21:45:50";
-
-}  // namespace
-
 std::string compileLine()
 {
     char line[128];
-    std::snprintf(line, sizeof line, "[ This version was compiled: %s - %s ]", kReleaseDate,
-                  kReleaseTime);
+    std::snprintf(line, sizeof line, "[ This version was compiled: %s - %s ]", __DATE__, __TIME__);
     return line;
 }

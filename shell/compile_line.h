@@ -4,6 +4,6 @@
 
 #include <string>
 
-// "[ This version was compiled: <date> - <time> ]" with the version's fixed
-// release date and time, so every build of one version shows the same line.
+// "[ This version was compiled: <date> - <time> ]" with the date and time at
+// which this program was built.
 std::string compileLine();

@@ -20,7 +20,7 @@ namespace {
 std::vector<const CliCommand*> allCommands()
 {
     std::vector<const CliCommand*> commands;
-    for (const auto* group : {&inspectCommands(), &convertCommands(), &timingCommands(),
+    for (const auto* group : {&queryCommands(), &convertCommands(), &timingCommands(),
                               &repairCommands(), &joinSplitCommands(), &stampCommands()})
         for (const CliCommand& command : *group) commands.push_back(&command);
     return commands;

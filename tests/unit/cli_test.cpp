@@ -144,7 +144,7 @@ const std::string kSrtFromMicroDvd =
     "3\r\n00:00:40,000 --> 00:00:00,000\r\nNo end time\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    InspectAndConvert, CliCommandTest,
+    QueryAndConvert, CliCommandTest,
     ::testing::Values(
         CliCase{"detect_srt", {"detect", "{F}srt_four_records.srt"}, 0,
                 "5 00:00:00 --> 00:00:00\n", ""},

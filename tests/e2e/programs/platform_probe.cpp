@@ -1,5 +1,5 @@
 // Runs one call of the Win32 platform layer for the end-to-end tests, which
-// prepare the registry, answer the windows and inspect the results from
+// prepare the registry, answer the windows and check the results from
 // outside:
 //   platform_probe.exe get NAME RESULT_FILE   writes the product value read to RESULT_FILE
 //   platform_probe.exe set NAME TEXT BYTES    stores TEXT as BYTES bytes

@@ -89,7 +89,7 @@ int runInfo(CliContext& context)
 
 }  // namespace
 
-const std::vector<CliCommand>& inspectCommands()
+const std::vector<CliCommand>& queryCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"detect", "print the format code and label of a subtitle file", kDetectHelp, {}, 1, 1,

@@ -86,21 +86,21 @@ bool LineReader::fill()
     return filled_ > 0;
 }
 
-bool LineReader::next(std::string& line, std::size_t limit)
+bool LineReader::next(std::string& line)
 {
     line.clear();
     for (;;) {
         if (position_ == filled_ && !fill()) return false;
         const char* begin = buffer_.data() + position_;
         const std::size_t available = filled_ - position_;
-        const std::size_t room = limit - line.size();
+        const std::size_t room = kMaxLineBytes - line.size();
         const std::size_t scan = available < room ? available : room;
         const void* lf = std::memchr(begin, '\n', scan);
         const std::size_t take = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1 : scan;
         line.append(begin, take);
         position_ += take;
         bytesRead_ += take;
-        if (lf || line.size() == limit) return true;
+        if (lf || line.size() == kMaxLineBytes) return true;
     }
 }
 

@@ -59,8 +59,7 @@ public:
 
     void attach(std::FILE* file);
     // Next line into `line`; false at end of file (a partial line is dropped).
-    // `limit` lowers the 999-byte cut for readers that store fewer bytes.
-    bool next(std::string& line, std::size_t limit = kMaxLineBytes);
+    bool next(std::string& line);
     // Moves the read position back by `count` bytes (within what was read).
     void stepBack(std::size_t count);
     unsigned long long bytesRead() const { return bytesRead_; }

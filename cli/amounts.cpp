@@ -8,7 +8,7 @@
 #include "cli/options.h"
 #include "cli/subtitle_io.h"
 #include "platform/platform.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 bool frameRateAccepted(double rate)
 {

@@ -11,9 +11,9 @@
 #include "formats/ssa_header.h"
 #include "operations/stamp_line.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 
 namespace {
 

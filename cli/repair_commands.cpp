@@ -11,7 +11,7 @@
 #include "operations/sort_by_start.h"
 #include "operations/stamp_line.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

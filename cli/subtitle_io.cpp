@@ -8,8 +8,8 @@
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
 #include "operations/stamp_line.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 OpenedSource::~OpenedSource()
 {

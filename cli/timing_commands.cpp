@@ -11,8 +11,8 @@
 #include "operations/stamp_line.h"
 #include "operations/synchronize_times.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_ids.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/status_bar_layout.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_ids.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 namespace {
 

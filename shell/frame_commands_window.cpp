@@ -3,15 +3,15 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
 #include "shell/compile_line.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "shell/document_window.h"
 #include "shell/file_commands.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "shell/recent_folder_menu.h"
 
 namespace {

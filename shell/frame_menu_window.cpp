@@ -3,9 +3,9 @@
 #include <string>
 
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_ids.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/config_store.h"
+#include "core/config_store.h"
 
 FramePlacement placeFrame(const ScreenRectangle& stored, int fullScreenWidth,
                           int fullScreenHeight)

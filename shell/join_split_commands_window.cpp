@@ -2,13 +2,13 @@
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/command_state.h"
 #include "shell/document_window.h"
 #include "shell/file_commands.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "shell/open_dialog_settings.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "formats/standard_file.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/open_dialog_settings.h"
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 OpenDialogSettings& openDialogSettings()
 {

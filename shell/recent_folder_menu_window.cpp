@@ -1,9 +1,9 @@
 #include "shell/recent_folder_menu.h"
 
 #include "shell/command_ids.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "shell/frame_menu.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "shell/open_dialog_settings.h"
 #include "shell/recent_folders.h"
 

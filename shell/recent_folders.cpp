@@ -1,8 +1,8 @@
 #include "shell/recent_folders.h"
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_ids.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 
 namespace {
 

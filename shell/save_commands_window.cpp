@@ -1,13 +1,13 @@
 #include <string>
 
 #include "formats/standard_file.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_dialogs.h"
 #include "shell/command_state.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "shell/document_window.h"
 #include "shell/file_commands.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "shell/open_dialog_settings.h"
 #include "shell/safe_save.h"
 

@@ -8,13 +8,13 @@
 
 #include "formats/format_handler.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/command_ids.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "shell/document_window.h"
 #include "shell/frame_window.h"
 #include "shell/idle_animation_hook.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "shell/status_bar_layout.h"
 
 namespace {

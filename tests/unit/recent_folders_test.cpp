@@ -1,7 +1,7 @@
 #include "shell/recent_folders.h"
 
 #include "shell/command_ids.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "tests/unit/test_support.h"
 
 using RecentFoldersTest = SubliraTest;

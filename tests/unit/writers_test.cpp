@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/config_store.h"
+#include "core/config_store.h"
 
 namespace {
 

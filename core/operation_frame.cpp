@@ -1,8 +1,8 @@
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 
-#include "shell/app_state.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 
 namespace {
 int pulseCalls = 0;
@@ -15,7 +15,13 @@ int shownPercent = -1;
 
 void startProgressWindow()
 {
-    platform().progressStart();
+    ProgressTexts texts;
+    texts.caption = text(22);
+    texts.barTitle = text(17);
+    texts.statusTitle = text(18);
+    texts.status = text(23);
+    texts.okButton = text(20);
+    platform().progressStart(texts);
     shownPercent = -1;
     platform().sleepMs(20);
     platform().progressEnableOk(false);
@@ -55,14 +61,6 @@ void progressPulse(WindowHandle, int final)
     if (pulsePosition == 0) pulseRising = 1;
     reportProgress(static_cast<unsigned>(pulsePosition));
     pulseCalls = 0;
-}
-
-bool RecordReader::next(StandardLine& record)
-{
-    std::string line;
-    if (!lines_.next(line)) return false;
-    record = parseStandardLine(line);
-    return true;
 }
 
 unsigned percentOf(unsigned long long done, unsigned long long total)

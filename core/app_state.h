@@ -58,8 +58,6 @@ struct AppState {
     WindowHandle outputWindow = nullptr;
     WindowHandle output2Window = nullptr;
     WindowHandle logoWindow = nullptr;
-    // Written only by the progress window's own thread.
-    std::atomic<WindowHandle> progressWindow{nullptr};
 
     // ---- shared text and configuration copies ----
     // Scratch area for message texts and hand-overs; writers cut it at

@@ -4,9 +4,9 @@
 
 #include <string>
 
-// Loads the whole language file; when it cannot be opened after 12 tries it
-// runs the recovery of languageSetup mode 3 and ends the program.
-void loadTexts();
+// Loads the whole language file at `path`; false when it cannot be opened
+// (the texts are then left empty).
+bool loadTextsFromFile(const std::string& path);
 // Text number `id`. The result lives in one of two areas used in turn (per
 // thread), so two results can be held at once; copy one to keep a third.
 const char* text(int id);

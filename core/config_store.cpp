@@ -1,9 +1,9 @@
-#include "shell/config_store.h"
+#include "core/config_store.h"
 
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 const char* const kReinstallMessage = "Reinstall Sublira - registry is corrupted !";
 const char* const kReinstallCaption = "Can't run program.";

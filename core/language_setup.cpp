@@ -1,10 +1,12 @@
-#include "shell/language_setup.h"
+#include "core/language_setup.h"
 
-#include "shell/app_state.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 
 namespace {
+
+constexpr int kOpenAttempts = 12;
 
 // The language value is stored with the full length of its name buffer.
 void storeLanguage(const std::string& file)
@@ -54,6 +56,23 @@ void recoverMissingFile(WindowHandle owner)
 }
 
 }  // namespace
+
+void loadTexts()
+{
+    const std::string& path = appState().languageFilePath;
+    for (int attempt = 1; !loadTextsFromFile(path); ++attempt) {
+        if (attempt == kOpenAttempts) {
+            if (path.size() < 5)
+                platform().messageBox(nullptr,
+                                      "Language file name is too short !\r\nPossible error in registry.",
+                                      "ERROR", Icon::Error, Buttons::Ok);
+            languageSetup(nullptr, LanguageSetupMode::RecoverMissingFile);
+            platform().exitProcess(0);
+        }
+        platform().beep();
+        platform().sleepMs(200);
+    }
+}
 
 void loadStartupSettings()
 {

@@ -1,11 +1,10 @@
 // The pattern every command's work follows: a progress window on its own
-// thread, a record reader over the input standard file, the one-time
-// question for dropped records, and the result flag outputModified.
+// thread, the one-time question for dropped records, and the result flag
+// outputModified.
 #pragma once
 
 #include <string>
 
-#include "formats/standard_file.h"
 #include "platform/platform.h"
 
 // Starts the progress window, waits 20 ms, disables its OK button and sets
@@ -18,19 +17,6 @@ void finishProgress(const std::string& statusText);
 // One visible sweep step per 16 calls for work that cannot count its
 // progress; `final` non-zero sends 100 and resets the sweep.
 void progressPulse(WindowHandle window, int final);
-
-// Reads standard records one at a time and counts the bytes taken.
-class RecordReader {
-public:
-    explicit RecordReader(std::FILE* file) : lines_(file) {}
-    // False at end of input (a last line without LF is not a record).
-    bool next(StandardLine& record);
-    bool nextLine(std::string& line) { return lines_.next(line); }
-    unsigned long long bytesRead() const { return lines_.bytesRead(); }
-
-private:
-    LineReader lines_;
-};
 
 // bytes × 100 ÷ size in unsigned arithmetic (0 for an empty file).
 unsigned percentOf(unsigned long long done, unsigned long long total);

@@ -1,11 +1,8 @@
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/language_setup.h"
 
 const char* const kMissingTextError =
     "Strange ERROR - langage file does NOT contain line that SL request !";
@@ -14,7 +11,6 @@ namespace {
 
 constexpr int kTableSize = 2000;
 constexpr std::size_t kLineLimit = 999;
-constexpr int kOpenAttempts = 12;
 constexpr std::size_t kResultAreaSize = 1000;
 
 const std::string& missing()
@@ -78,24 +74,13 @@ void loadTextsFromBytes(const std::string& bytes)
     // An unfinished last line is dropped.
 }
 
-void loadTexts()
+bool loadTextsFromFile(const std::string& path)
 {
     table.clear();
     std::string bytes;
-    const std::string& path = appState().languageFilePath;
-    for (int attempt = 1; !readWholeFile(path, bytes); ++attempt) {
-        if (attempt == kOpenAttempts) {
-            if (path.size() < 5)
-                platform().messageBox(nullptr,
-                                      "Language file name is too short !\r\nPossible error in registry.",
-                                      "ERROR", Icon::Error, Buttons::Ok);
-            languageSetup(nullptr, LanguageSetupMode::RecoverMissingFile);
-            platform().exitProcess(0);
-        }
-        platform().beep();
-        platform().sleepMs(200);
-    }
+    if (!readWholeFile(path, bytes)) return false;
     loadTextsFromBytes(bytes);
+    return true;
 }
 
 const char* text(int id)

@@ -15,6 +15,7 @@
 #include "shell/list_filling.h"
 #include "shell/status_bar.h"
 #include "shell/window_classes.h"
+#include "win32/window_base_win32.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ HWND handleOf(DocumentKind kind)
 class DocumentWindow {
 public:
     DocumentWindow(HWND window, const DocumentKindEntry& entry) : window_(window), entry_(entry) {}
+    // The window's kind comes from its class.
+    static DocumentWindow* attach(HWND window);
+    static LRESULT byDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return DefMDIChildProcA(window, message, wParam, lParam);
+    }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -102,6 +109,14 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
+
+DocumentWindow* DocumentWindow::attach(HWND window)
+{
+    char windowClass[64] = {};
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    const DocumentKindEntry* entry = entryOfClass(windowClass);
+    return entry ? new DocumentWindow(window, *entry) : nullptr;
+}
 
 LRESULT DocumentWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -301,27 +316,7 @@ void placeColumn(HWND first, HWND second, int x, int width, int height)
 
 LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* document = reinterpret_cast<DocumentWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        char windowClass[64] = {};
-        GetClassNameA(window, windowClass, sizeof windowClass);
-        if (const DocumentKindEntry* entry = entryOfClass(windowClass)) {
-            document = new DocumentWindow(window, *entry);
-            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(document));
-        }
-    }
-    if (!document) return DefMDIChildProcA(window, message, wParam, lParam);
-    LRESULT result = 0;
-    try {
-        result = document->handle(message, wParam, lParam);
-    } catch (...) {
-        // Nothing may unwind through the system's code; the message is dropped.
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete document;
-    }
-    return result;
+    return windowProcedure<DocumentWindow>(window, message, wParam, lParam);
 }
 
 HWND createDocumentWindow(DocumentKind kind)

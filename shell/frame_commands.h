@@ -7,5 +7,3 @@
 // Carries out command `id`; false when the id is not one of the frame's
 // commands (the frame then hands it to the active document window).
 bool carryOutFrameCommand(HWND frame, int id, LPARAM parameter);
-// The system help viewer on the help file, at its contents.
-void openHelpFile(HWND frame);

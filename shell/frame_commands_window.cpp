@@ -13,6 +13,7 @@
 #include "shell/file_commands.h"
 #include "core/language_texts.h"
 #include "shell/recent_folder_menu.h"
+#include "win32/help_win32.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ int donateDialog()
 }
 
 }  // namespace
-
-void openHelpFile(HWND frame)
-{
-    const std::string helpFile = configGet("HELP_FILE_PATH");
-    WinHelpA(frame, helpFile.c_str(), HELP_FINDER, 0);
-}
 
 bool carryOutFrameCommand(HWND frame, int id, LPARAM parameter)
 {
@@ -99,7 +94,7 @@ bool carryOutFrameCommand(HWND frame, int id, LPARAM parameter)
         return true;
     case kCommandCredits: showWrappedCommandDialog(frame, kDialogCredits); return true;
     case kCommandTipOfTheDay: showCommandDialog(frame, kDialogTipOfTheDay); return true;
-    case kCommandHelpFile: openHelpFile(frame); return true;
+    case kCommandHelpFile: openHelpContents(frame); return true;
     case kCommandDonate: showCommandDialog(frame, donateDialog()); return true;
     case kCommandAddStampLine: runResultCommand(frame, kDialogStampLine); return true;
     default: return false;

@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "shell/command_ids.h"
 #include "core/language_texts.h"
+#include "win32/gdi_holders_win32.h"
 
 namespace {
 
@@ -92,39 +93,6 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
         }
     }
 }
-
-// A memory device context with one bitmap selected, released in order.
-class BitmapCanvas {
-public:
-    BitmapCanvas(HDC screen, HBITMAP bitmap)
-        : dc_(CreateCompatibleDC(screen)), previous_(SelectObject(dc_, bitmap))
-    {
-    }
-    ~BitmapCanvas()
-    {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
-    BitmapCanvas(const BitmapCanvas&) = delete;
-    BitmapCanvas& operator=(const BitmapCanvas&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-class ScreenDc {
-public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 // Icon 127 on a 32 x 32 square of the menu colour; its part from (9, 9) to
 // (25, 23) stretched to the size of a check mark.

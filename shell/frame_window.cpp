@@ -16,6 +16,8 @@
 #include "shell/open_dialog_settings.h"
 #include "shell/status_bar.h"
 #include "shell/window_classes.h"
+#include "win32/help_win32.h"
+#include "win32/window_base_win32.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ constexpr int kExitQuestionCaption = 69;
 class FrameWindow {
 public:
     explicit FrameWindow(HWND window) : window_(window) {}
+    static FrameWindow* attach(HWND window) { return new FrameWindow(window); }
+    static LRESULT byDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return DefFrameProcA(window, nullptr, message, wParam, lParam);
+    }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -68,7 +75,7 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onSetCursor();
         return byDefault(message, wParam, lParam);
     case WM_HELP:
-        openHelpFile(window_);
+        openHelpContents(window_);
         return TRUE;
     case WM_TIMER:
         onTimer(wParam);
@@ -241,23 +248,7 @@ LRESULT FrameWindow::onCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK frameWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* frame = reinterpret_cast<FrameWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        frame = new FrameWindow(window);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    if (!frame) return DefFrameProcA(window, nullptr, message, wParam, lParam);
-    LRESULT result = 0;
-    try {
-        result = frame->handle(message, wParam, lParam);
-    } catch (...) {
-        // Nothing may unwind through the system's code; the message is dropped.
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete frame;
-    }
-    return result;
+    return windowProcedure<FrameWindow>(window, message, wParam, lParam);
 }
 
 HWND createFrameWindow(HINSTANCE instance, const FramePlacement& placement)

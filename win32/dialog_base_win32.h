@@ -55,6 +55,10 @@ private:
     bool modal_ = false;
 };
 
+// A dialog's one entry point: runs it modally over the frame and carries out
+// what it collected.
+using DialogEntry = void (*)(HWND frame);
+
 // A dialog class names its template and help keyword once:
 //   class MoveTimeDialog : public DialogBase<MoveTimeDialog> {
 //       static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;

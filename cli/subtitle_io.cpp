@@ -7,7 +7,6 @@
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
-#include "operations/stamp_line.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 
@@ -80,13 +79,9 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
     return writeResultFile(unchangedSource, outputPath);
 }
 
-int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp)
+int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile)
 {
-    AppState& state = appState();
-    if (state.outputModified == 1) {
-        if (stamp) applyAutoStamp(state.outputStandardFile1);
-        state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
-    }
+    const AppState& state = appState();
     return deliverResult(console, state.outputModified == 1, state.outputPath, outputFile,
                          state.sourcePath);
 }

@@ -51,11 +51,10 @@ std::string fileTitle(const std::string& path);
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource = std::string());
 
-// The end of every command that rewrites the source: when the work left
-// outputModified at 1, the automatic stamp-line on outputStandardFile1 (when
-// `stamp`) and the source's own writer into outputPath; then the result is
+// The end of every command that rewrites the source in its own format: the
+// result in outputPath (or, when the work changed nothing, the source) is
 // delivered to `outputFile` as above.
-int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp);
+int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile);
 
 // The result file named by `option` (e.g. "-o"); kUsageError after a
 // message when it is missing.

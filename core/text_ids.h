@@ -15,3 +15,9 @@ constexpr int kTextSaveError = 53;
 constexpr int kTextInvalidFormat = 45;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// ---- move time ---------------------------------------------------------------
+constexpr int kTextMoveFramesGroup = 26;
+constexpr int kTextMoveTposGroup = 230;
+constexpr int kTextMoveTposUnit = 231;
+constexpr int kTextMoveFramesUnit = 232;

@@ -6,6 +6,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/product.h"
+#include "operations/move_time/move_time_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
 #include "shell/file_commands/join_split_commands.h"
@@ -79,7 +80,7 @@ const FrameCommand kCommands[] = {
     {IDM_OPEN,                   85,  IDC_TOOLBAR_OPEN,                 Side::None,   Gate::None,         false, nullptr, open,           After::Nothing},
     {IDM_SAVE,                   86,  IDC_TOOLBAR_SAVE,                 Side::Output, Gate::None,         false, nullptr, save,           After::Nothing},
     {IDM_SAVE_AS,                87,  IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, nullptr, saveAs,         After::Nothing},
-    {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
+    {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  showMoveTimeDialog, nullptr, After::ShowResult},
     {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
     {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  nullptr, nullptr,        After::ShowResult},
     {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},

@@ -21,3 +21,7 @@ constexpr int kTextMoveFramesGroup = 26;
 constexpr int kTextMoveTposGroup = 230;
 constexpr int kTextMoveTposUnit = 231;
 constexpr int kTextMoveFramesUnit = 232;
+
+// ---- stamp-line --------------------------------------------------------------
+constexpr int kTextStampProposedStart = 384;
+constexpr int kTextStampProposedEnd = 385;

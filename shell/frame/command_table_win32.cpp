@@ -7,6 +7,7 @@
 #include "core/language_texts.h"
 #include "core/product.h"
 #include "operations/move_time/move_time_dialog.h"
+#include "operations/stamp_line/stamp_line_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
 #include "shell/file_commands/join_split_commands.h"
@@ -84,7 +85,7 @@ const FrameCommand kCommands[] = {
     {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
     {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  nullptr, nullptr,        After::ShowResult},
     {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
-    {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  nullptr, nullptr,        After::ShowResult},
+    {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  showStampLineDialog, nullptr, After::ShowResult},
     {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, nullptr, join,           After::Nothing},
     {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, nullptr, split,          After::Nothing},
     {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},

@@ -25,3 +25,10 @@ constexpr int kTextMoveFramesUnit = 232;
 // ---- stamp-line --------------------------------------------------------------
 constexpr int kTextStampProposedStart = 384;
 constexpr int kTextStampProposedEnd = 385;
+
+// ---- subtitle file information -----------------------------------------------
+constexpr int kTextInfoSource2 = 116;
+constexpr int kTextInfoSource = 117;
+constexpr int kTextInfoOutput = 118;
+constexpr int kTextInfoOutput2 = 119;
+constexpr int kTextInfoUnknownFormat = 317;  // 318-325: the eight formats by code

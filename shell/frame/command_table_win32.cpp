@@ -6,6 +6,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/product.h"
+#include "operations/file_information/file_information_dialog.h"
 #include "operations/move_time/move_time_dialog.h"
 #include "operations/stamp_line/stamp_line_dialog.h"
 #include "platform/platform.h"
@@ -89,7 +90,7 @@ const FrameCommand kCommands[] = {
     {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, nullptr, join,           After::Nothing},
     {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, nullptr, split,          After::Nothing},
     {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},
-    {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
+    {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  showFileInformationDialog, nullptr, After::Nothing},
     {IDM_EXIT,                   92,  0,                                Side::None,   Gate::None,         false, nullptr, exitProgram,    After::Nothing},
     {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
     {IDM_CHECK_UPGRADE,          98,  0,                                Side::None,   Gate::None,         false, nullptr, checkUpgrade,   After::Nothing},

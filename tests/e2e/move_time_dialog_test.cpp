@@ -232,3 +232,22 @@ TEST_F(MoveTimeTest, WorkFileThatCannotBeWrittenIsReportedAndLeavesNoResult)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoveTimeTest, F1WithoutAHelpFileLeavesTheDialogWorking)
+{
+    launch();
+    const std::string path = fileIn("help_folder", "shift.srt", kShiftableSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(dialog, WM_HELP, 0, 0);
+    holdForScreenshot();
+    ASSERT_TRUE(roundTrip(dialog)) << "the dialog stopped answering after F1";
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 00:00:01");
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+}  // namespace

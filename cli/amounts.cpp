@@ -6,7 +6,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "cli/subtitle_io.h"
+#include "cli/error_report.h"
 #include "platform/platform.h"
 #include "core/language_texts.h"
 

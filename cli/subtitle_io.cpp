@@ -47,23 +47,12 @@ std::string fileTitle(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-void reportError(const std::string& message)
-{
-    std::fprintf(stderr, "sublira-cli: %s\n", message.c_str());
-}
-
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile)
 {
     outputFile = options.value(option);
     if (!outputFile.empty()) return kSuccess;
     reportError(std::string(option) + " OUT is missing");
     return kUsageError;
-}
-
-int declinedNothingWritten()
-{
-    reportError("a question was declined: nothing written");
-    return kDeclined;
 }
 
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,

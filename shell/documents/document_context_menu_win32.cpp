@@ -36,7 +36,7 @@ std::vector<MenuLine> contextMenuLines(DocumentKind kind)
         lines.push_back(separator);
         lines.push_back({IDM_SPLIT, 94, state.selectedLine >= 2 ? Item::Plain : Item::Grayed});
     }
-    if (kind == DocumentKind::Source || kind == DocumentKind::Source2) {
+    if (isSourceKind(kind)) {
         lines.push_back({IDM_JOIN, 93, Item::Plain});
     } else {
         // Save is grayed while the other result exists too.
@@ -82,6 +82,6 @@ bool passesToFrame(DocumentKind kind, int command)
     auto listed = [command](const auto& commands) {
         return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
     };
-    const bool source = kind == DocumentKind::Source || kind == DocumentKind::Source2;
+    const bool source = isSourceKind(kind);
     return source ? listed(kSourceCommands) : listed(kOutputCommands);
 }

@@ -11,7 +11,7 @@
 #include "ui/toolbar/toolbar_ids.h"
 #include "core/config_store.h"
 #include "shell/documents/document_context_menu.h"
-#include "shell/frame/frame_window.h"
+#include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
 #include "shell/documents/list_filling.h"
 #include "shell/status_bar/status_bar.h"
@@ -325,8 +325,8 @@ HWND createDocumentWindow(DocumentKind kind)
     const AppState& state = appState();
     const DocumentKindEntry& entry = entryOf(kind);
     const int width = state.clientWidth / 2;
-    const int height = state.clientHeight - kToolbarStripHeight - kStatusBarRoom;
-    const int x = kind == DocumentKind::Output || kind == DocumentKind::Output2 ? width : 0;
+    const int height = documentAreaHeight(state.clientHeight);
+    const int x = isSourceKind(kind) ? 0 : width;
     MDICREATESTRUCTA creation{};
     creation.szClass = entry.windowClass;
     creation.szTitle = (state.*entry.title).c_str();
@@ -376,7 +376,7 @@ void layoutDocumentWindows()
 {
     const AppState& state = appState();
     const int width = state.clientWidth / 2;
-    const int height = state.clientHeight - kToolbarStripHeight - kStatusBarRoom;
+    const int height = documentAreaHeight(state.clientHeight);
     if (height <= 0) return;
     placeColumn(handleOf(DocumentKind::Source), handleOf(DocumentKind::Source2), 0, width, height);
     placeColumn(handleOf(DocumentKind::Output), handleOf(DocumentKind::Output2), width, width,

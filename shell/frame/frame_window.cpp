@@ -1,5 +1,7 @@
 #include "shell/frame/frame_window.h"
 
+#include "shell/frame/frame_layout.h"
+
 #include <algorithm>
 #include <string>
 
@@ -158,7 +160,7 @@ void FrameWindow::onSize(WPARAM kind, LPARAM size)
     state.clientHeight = HIWORD(size);
     if (state.mdiClient)
         MoveWindow(state.mdiClient, 0, kToolbarStripHeight, state.clientWidth,
-                   std::max(state.clientHeight - kToolbarStripHeight - kStatusBarRoom, 0), TRUE);
+                   documentAreaHeight(state.clientHeight), TRUE);
     layoutStatusBar();
     layoutDocumentWindows();
     placeToolbar();

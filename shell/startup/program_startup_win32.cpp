@@ -10,6 +10,7 @@
 #include "core/config_store.h"
 #include "shell/status_bar/cpu_meter.h"
 #include "shell/frame/frame_placement.h"
+#include "shell/frame/frame_layout.h"
 #include "shell/frame/frame_window.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"

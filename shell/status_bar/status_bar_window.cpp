@@ -12,7 +12,7 @@
 #include "shell/frame/command_ids.h"
 #include "core/config_store.h"
 #include "shell/documents/document_window.h"
-#include "shell/frame/frame_window.h"
+#include "shell/frame/frame_layout.h"
 #include "ui/idle_animation/idle_animation.h"
 #include "core/language_texts.h"
 #include "shell/status_bar/status_bar_layout.h"

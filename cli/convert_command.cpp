@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ bool acceptEndTimeLoss(int source, int target)
 {
     if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
         return true;
-    const std::string caption = text(71);
-    return platform().messageBox(nullptr, text(72), caption, Icon::Warning, Buttons::YesNo) ==
+    return showTextMessage(nullptr, 72, 71, Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ int runSync(CliContext& context)
         return kUsageError;
     }
     if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
-        const std::string caption = text(48);
-        platform().messageBox(nullptr, text(47), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(nullptr, 47, 48, Icon::Information, Buttons::Ok);
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);

@@ -13,6 +13,7 @@
 #include "shell/documents/document_context_menu.h"
 #include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "shell/documents/list_filling.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
@@ -188,9 +189,7 @@ void DocumentWindow::createListFont()
     };
     font_ = create(text(kListFontText));
     if (!font_) {
-        const std::string caption = text(kErrorCaption);
-        platform().messageBox(window_, text(kFontFallbackText), caption, Icon::Error,
-                              Buttons::Ok);
+        showTextMessage(window_, kFontFallbackText, kErrorCaption, Icon::Error, Buttons::Ok);
         font_ = create("Arial");
     }
     SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ std::vector<std::string> fillListFromFile(const std::string& path)
     std::vector<std::string> lines;
     File file(copy, "rb");
     if (!file) {
-        const std::string caption = text(kWarningCaption);
-        platform().messageBox(appState().frame, text(kAccessProblemText), caption, Icon::Error, Buttons::Ok);
+        showTextMessage(appState().frame, kAccessProblemText, kWarningCaption, Icon::Error, Buttons::Ok);
         removeFile(copy);
         return lines;
     }

@@ -10,6 +10,7 @@
 #include "shell/file_commands/after_command.h"
 #include "shell/file_commands/join_split_commands.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "shell/file_commands/open_dialog_settings.h"
 
 namespace {
@@ -42,9 +43,7 @@ void pickSecondSource(HWND frame)
     // A file in no known format has already been reported.
     if (format == 0) return;
     if (format != state.sourceFormat) {
-        const std::string caption = text(kErrorCaption);
-        platform().messageBox(frame, text(kDifferentFormatsText), caption, Icon::Error,
-                              Buttons::Ok);
+        showTextMessage(frame, kDifferentFormatsText, kErrorCaption, Icon::Error, Buttons::Ok);
         return;
     }
     createDocumentWindow(DocumentKind::Source2);

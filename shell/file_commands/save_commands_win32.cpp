@@ -7,6 +7,7 @@
 #include "shell/documents/document_window.h"
 #include "shell/file_commands/save_commands.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/safe_save.h"
 
@@ -41,8 +42,7 @@ bool oneResultShown()
 // The error box of a failed save copy (texts 0053 / 0052).
 void reportSaveFailure(HWND frame)
 {
-    const std::string caption = text(52);
-    platform().messageBox(frame, text(53), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(frame, 53, 52, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace
@@ -55,8 +55,7 @@ void saveCommand(HWND frame)
     if (!oneResultShown()) return;
     setTextBuffer(text(kOverwriteText));
     const std::string body = state.textBuffer;
-    if (platform().messageBox(frame, body, text(kOverwriteCaption), Icon::Question,
-                              Buttons::YesNo) == Answer::No)
+    if (showMessage(frame, body, kOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
         return;
     if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);

@@ -15,6 +15,7 @@
 #include "shell/frame/command_table.h"
 #include "shell/frame/frame_menu.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
@@ -174,9 +175,7 @@ void FrameWindow::onClose()
         return;
     }
     if (state.outputModified || state.output2Modified) {
-        const std::string caption = text(kExitQuestionCaption);
-        if (platform().messageBox(window_, text(kExitQuestionText), caption, Icon::Question,
-                                  Buttons::YesNo) == Answer::No)
+        if (showTextMessage(window_, kExitQuestionText, kExitQuestionCaption, Icon::Question, Buttons::YesNo) == Answer::No)
             return;
     }
     DestroyWindow(window_);

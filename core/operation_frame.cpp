@@ -4,6 +4,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 int pulseCalls = 0;
@@ -74,7 +75,7 @@ bool DroppedRecords::drop(int questionText)
     if (!asked_) {
         asked_ = true;
         if (switchOn("_CNF_ASK_4")) {
-            const Answer answer = showTextMessage(platform().progressWindow(), questionText, 44, Icon::Warning, Buttons::OkCancel);
+            const Answer answer = showTextMessage(ownedByProgress_ ? platform().progressWindow() : nullptr, questionText, kTextErrorCaption, Icon::Warning, Buttons::OkCancel);
             if (answer == Answer::Cancel) return false;
         }
     }

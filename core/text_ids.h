@@ -13,5 +13,8 @@ constexpr int kTextNoChangesCaption = 48;
 constexpr int kTextSaveErrorCaption = 52;
 constexpr int kTextSaveError = 53;
 constexpr int kTextInvalidFormat = 45;
+// The one question of a run about records that fall out of range.
+constexpr int kTextOutOfRange = 64;
+constexpr int kTextDroppedBelowZero = 70;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------

@@ -6,9 +6,9 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "cli/subtitle_io.h"
+#include "cli/error_report.h"
 #include "platform/platform.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 bool frameRateAccepted(double rate)
 {

@@ -11,8 +11,8 @@
 #include "operations/join_split.h"
 #include "operations/standard_file_functions.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

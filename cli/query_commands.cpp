@@ -11,11 +11,11 @@
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/standard_file_functions.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "formats/offer_editor.h"
 
 #include "platform/platform.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
 namespace {
 

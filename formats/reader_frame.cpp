@@ -2,9 +2,9 @@
 
 #include "formats/line_fields.h"
 #include "formats/offer_editor.h"
-#include "operations/operation_frame.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

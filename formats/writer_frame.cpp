@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "operations/operation_frame.h"
-#include "shell/app_state.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         finishProgress(text(25));
         // The finished window stays open until its OK; no later call of this
         // run may reach it.
-        appState().progressWindow.store(nullptr);
+        platform().progressDetach();
     }
     return WriteOutcome::Completed;
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

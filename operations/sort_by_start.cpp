@@ -1,10 +1,9 @@
 #include "operations/sort_by_start.h"
 
-#include "operations/operation_frame.h"
-#include "operations/progress_window_ids.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
     WorkPair files;
     if (!openWorkPair(sourceStdPath, resultStdPath, files)) return;
     startProgressWindow();
-    platform().progressSetGroupText(IDC_PROGRESS_GROUP, text(kNoProgressBarText));
+    platform().progressSetBarTitle(text(kNoProgressBarText));
 
     RecordReader reader(files.input.get());
     std::vector<StandardLine> records = readRecords(reader, kInMemoryRecordLimit);

@@ -1,11 +1,11 @@
 #include "operations/stamp_line.h"
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
-#include "shell/app_state.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/time_mapping.h"
 #include "operations/work_files.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 
 namespace {
 

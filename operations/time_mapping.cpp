@@ -1,8 +1,8 @@
 #include "operations/time_mapping.h"
 
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

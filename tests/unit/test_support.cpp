@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "formats/standard_file.h"
-#include "shell/language_texts.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
 #define SUBLIRA_SOURCE_DIR "."

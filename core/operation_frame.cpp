@@ -1,0 +1,97 @@
+#include "core/operation_frame.h"
+
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
+
+namespace {
+int pulseCalls = 0;
+int pulsePosition = 0;
+int pulseRising = 1;
+// The position the progress window shows; a step that would not move the
+// bar is not sent, so a long run costs the window at most 101 messages.
+int shownPercent = -1;
+}  // namespace
+
+void startProgressWindow()
+{
+    ProgressTexts texts;
+    texts.caption = text(22);
+    texts.barTitle = text(17);
+    texts.statusTitle = text(18);
+    texts.status = text(23);
+    texts.okButton = text(20);
+    platform().progressStart(texts);
+    shownPercent = -1;
+    platform().sleepMs(20);
+    platform().progressEnableOk(false);
+    platform().progressSetCaption(text(37));
+}
+
+void reportProgress(unsigned percent)
+{
+    if (static_cast<int>(percent) == shownPercent) return;
+    shownPercent = static_cast<int>(percent);
+    platform().progressSetPosition(shownPercent);
+}
+
+void finishProgress(const std::string& statusText)
+{
+    platform().progressSetStatus(statusText);
+    platform().progressEnableOk(true);
+    platform().progressSetCaption(text(24));
+}
+
+void progressPulse(WindowHandle, int final)
+{
+    if (final) {
+        reportProgress(100);
+        pulsePosition = 0;
+        pulseRising = 1;
+        return;
+    }
+    if (pulseCalls < 15) {
+        ++pulseCalls;
+        return;
+    }
+    const int wasRising = pulseRising;
+    if (pulsePosition < 100 && wasRising == 1) pulsePosition += 10;
+    if (pulsePosition <= 100 && wasRising == 0) pulsePosition -= 10;
+    if (pulsePosition == 100) pulseRising = 0;
+    if (pulsePosition == 0) pulseRising = 1;
+    reportProgress(static_cast<unsigned>(pulsePosition));
+    pulseCalls = 0;
+}
+
+unsigned percentOf(unsigned long long done, unsigned long long total)
+{
+    return total == 0 ? 0 : static_cast<unsigned>(done * 100 / total);
+}
+
+bool DroppedRecords::drop(int questionText)
+{
+    if (!asked_) {
+        asked_ = true;
+        if (switchOn("_CNF_ASK_4")) {
+            const std::string caption = text(44);
+            const Answer answer = platform().messageBox(platform().progressWindow(), text(questionText),
+                                                        caption, Icon::Warning, Buttons::OkCancel);
+            if (answer == Answer::Cancel) return false;
+        }
+    }
+    ++count_;
+    return true;
+}
+
+std::string DroppedRecords::statusText() const
+{
+    std::string status;
+    if (count_ != 0) status = std::string(text(50)) + " " + std::to_string(count_) + " \r\n\r\n";
+    return status + text(25);
+}
+
+void showTempFileError()
+{
+    const std::string caption = text(44);
+    platform().messageBox(nullptr, text(46), caption, Icon::Error, Buttons::Ok);
+}

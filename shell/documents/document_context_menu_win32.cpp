@@ -8,10 +8,10 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kCloseItemText = 364;
 constexpr int kContextMenuOffset = 10;
 
 enum class Item { Plain, Grayed, Separator };
@@ -49,7 +49,7 @@ std::vector<MenuLine> contextMenuLines(DocumentKind kind)
     lines.push_back({IDM_SUBTITLE_INFORMATION, 307, Item::Plain});
     lines.push_back({IDM_HELP_FILE, 60, Item::Plain});
     lines.push_back(separator);
-    lines.push_back({IDM_EXIT, kCloseItemText, Item::Plain});
+    lines.push_back({IDM_EXIT, kTextCloseItem, Item::Plain});
     return lines;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/documents/list_filling.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
@@ -22,13 +23,6 @@
 namespace {
 
 constexpr int kListId = 1;
-constexpr int kSourceCaptionText = 117;
-constexpr int kOutputCaptionText = 118;
-constexpr int kListFontText = 110;
-constexpr int kFontFallbackText = 115;
-constexpr int kErrorCaption = 52;
-constexpr int kCloseWindowText = 167;
-constexpr int kChangesLostText = 168;
 // Private message: list the window's file again.
 constexpr UINT kReloadList = WM_APP + 1;
 
@@ -44,14 +38,14 @@ struct DocumentKindEntry {
 };
 
 const DocumentKindEntry kDocuments[] = {
-    {DocumentKind::Source, kSourceDocumentClass, kSourceCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Source, kSourceDocumentClass, kTextSourceCaption, &AppState::sourceTitle,
      &AppState::sourcePath, &AppState::sourceOpen, &AppState::sourceWindow, nullptr},
-    {DocumentKind::Source2, kSource2DocumentClass, kSourceCaptionText, &AppState::source2Title,
+    {DocumentKind::Source2, kSource2DocumentClass, kTextSourceCaption, &AppState::source2Title,
      &AppState::source2Path, &AppState::source2Open, &AppState::source2Window, nullptr},
-    {DocumentKind::Output, kOutputDocumentClass, kOutputCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Output, kOutputDocumentClass, kTextOutputCaption, &AppState::sourceTitle,
      &AppState::outputPath, &AppState::outputOpen, &AppState::outputWindow,
      &AppState::outputModified},
-    {DocumentKind::Output2, kOutput2DocumentClass, kOutputCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Output2, kOutput2DocumentClass, kTextOutputCaption, &AppState::sourceTitle,
      &AppState::output2Path, &AppState::output2Open, &AppState::output2Window,
      &AppState::output2Modified},
 };
@@ -187,9 +181,9 @@ void DocumentWindow::createListFont()
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH, face);
     };
-    font_ = create(text(kListFontText));
+    font_ = create(text(kTextListFont));
     if (!font_) {
-        showTextMessage(window_, kFontFallbackText, kErrorCaption, Icon::Error, Buttons::Ok);
+        showTextMessage(window_, kTextFontFallback, kTextErrorCaption, Icon::Error, Buttons::Ok);
         font_ = create("Arial");
     }
     SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -244,10 +238,10 @@ bool DocumentWindow::mayClose()
 {
     AppState& state = appState();
     if (!entry_.resultFlag) return true;
-    setTextBuffer(text(kCloseWindowText));
+    setTextBuffer(text(kTextCloseWindow));
     if (state.*entry_.resultFlag && switchOn("_CNF_ASK_3")) {
         const std::string caption = state.textBuffer;
-        if (platform().messageBox(window_, text(kChangesLostText), caption, Icon::Question,
+        if (platform().messageBox(window_, text(kTextChangesLost), caption, Icon::Question,
                                   Buttons::YesNo) == Answer::No)
             return false;
     }

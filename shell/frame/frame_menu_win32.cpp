@@ -7,6 +7,7 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_table.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "win32/gdi_holders_win32.h"
 
 namespace {
@@ -20,7 +21,6 @@ struct MenuEntry {
     int command;
 };
 
-constexpr int kRecentFolderTitleText = 57;
 
 // Position 16 of this list is the recent-folder sub-menu.
 constexpr MenuEntry kFileMenu[] = {
@@ -88,7 +88,7 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
             break;
         case Entry::RecentFolders: {
             HMENU recent = buildRecentFolderMenu();
-            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), text(kRecentFolderTitleText));
+            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), text(kTextRecentFolders));
             break;
         }
         }
@@ -182,9 +182,9 @@ HMENU buildFrameMenu(HINSTANCE instance)
     HMENU help = buildHelpMenu(instance);
 
     HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), text(80));
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(settings), text(81));
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), text(82));
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), text(kTextFileMenu));
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(settings), text(kTextSettingsMenu));
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), text(kTextHelpMenu));
     return bar;
 }
 

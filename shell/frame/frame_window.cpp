@@ -16,6 +16,7 @@
 #include "shell/frame/frame_menu.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kExitQuestionText = 68;
-constexpr int kExitQuestionCaption = 69;
 
 class FrameWindow {
 public:
@@ -175,7 +174,8 @@ void FrameWindow::onClose()
         return;
     }
     if (state.outputModified || state.output2Modified) {
-        if (showTextMessage(window_, kExitQuestionText, kExitQuestionCaption, Icon::Question, Buttons::YesNo) == Answer::No)
+        if (showTextMessage(window_, kTextExitQuestion, kTextExitQuestionCaption,
+                            Icon::Question, Buttons::YesNo) == Answer::No)
             return;
     }
     DestroyWindow(window_);

@@ -4,12 +4,12 @@
 #include "core/config_store.h"
 #include "shell/frame/frame_menu.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/recent_folders.h"
 
 namespace {
 
-constexpr int kRecentFolderTitleText = 57;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void rememberFolderInMenu(HWND frame, const std::string& path)
     // DeleteMenu destroys the old sub-menu with the item.
     DeleteMenu(file, kRecentFolderMenuPosition, MF_BYPOSITION);
     InsertMenuA(file, kRecentFolderMenuPosition, MF_BYPOSITION | MF_POPUP,
-                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), text(kRecentFolderTitleText));
+                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), text(kTextRecentFolders));
     DrawMenuBar(frame);
 }
 

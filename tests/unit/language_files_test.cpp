@@ -33,10 +33,10 @@ constexpr int kCodePageLine = 391;
 const char* const kEnglishFile = "ENGLISH_language.lan";
 const std::set<int> kKnownCodePages = {1250, 1252, 1253, 1254, 1255, 1257};
 
-// Texts that stay as they are in every language: a button word most languages
-// share, the font name, the unit's name, time-format labels, the code-page mark
-// and the end mark.
-const std::set<int> kUntranslatedTexts = {20, 35, 110, 231, 236, kCodePageLine, 396};
+// Texts that may stay as they are in any language: a button word most
+// languages share, time-format labels, the font name, the unit's name, the FAQ
+// document's file name, a format's name, the code-page mark and the end mark.
+const std::set<int> kUntranslatedTexts = {20, 35, 110, 231, 236, 332, 373, kCodePageLine, 396};
 // At most this share of the other texts with letters may equal the English text.
 constexpr double kMaxEnglishShare = 0.10;
 

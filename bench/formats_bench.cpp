@@ -11,8 +11,9 @@
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "cli/work_folder.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
 
 namespace {
 

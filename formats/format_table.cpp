@@ -4,7 +4,7 @@
 
 #include "formats/format_handlers.h"
 #include "formats/standard_file.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "formats/reader_rules.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 
 int countRecordLines(int lineCount, const std::string& sourcePath, bool (*startsRecord)(const std::string& line))
 {

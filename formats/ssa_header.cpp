@@ -4,9 +4,9 @@
 
 #include "formats/standard_file.h"
 #include "formats/writer_frame.h"
-#include "operations/operation_frame.h"
-#include "shell/app_state.h"
-#include "shell/config_store.h"
+#include "core/operation_frame.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
 
 const std::array<const char*, kSsaSettingCount> kSsaSettingNames = {
     "_SSA_CONVERT__FONT_NAME", "_SSA_CONVERT__FONT_SIZE",   "_SSA_CONVERT__OUTLINE",

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 // ---- time units -------------------------------------------------------------
 
@@ -233,4 +233,12 @@ void outputPaths()
     AppState& state = appState();
     state.outputPath = workFilePath("\\_LSv1_0__TEMP_FILE.tmp");
     state.output2Path = workFilePath("\\_LSv1_0__TEMP2_FILE.tmp");
+}
+
+bool RecordReader::next(StandardLine& record)
+{
+    std::string line;
+    if (!lines_.next(line)) return false;
+    record = parseStandardLine(line);
+    return true;
 }

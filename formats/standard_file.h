@@ -122,3 +122,16 @@ std::string workFilePath(const char* literal);
 void standardPaths();
 // Computes outputPath and output2Path into appState().
 void outputPaths();
+
+// Reads standard records one at a time and counts the bytes taken.
+class RecordReader {
+public:
+    explicit RecordReader(std::FILE* file) : lines_(file) {}
+    // False at end of input (a last line without LF is not a record).
+    bool next(StandardLine& record);
+    bool nextLine(std::string& line) { return lines_.next(line); }
+    unsigned long long bytesRead() const { return lines_.bytesRead(); }
+
+private:
+    LineReader lines_;
+};

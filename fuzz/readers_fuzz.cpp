@@ -19,8 +19,8 @@
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
 #include "tests/doubles/fake_platform.h"
 
 #ifndef SUBLIRA_SOURCE_DIR

@@ -1,15 +1,14 @@
 #include "operations/fix_line_ends.h"
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kRepairedText = 54;
-constexpr int kNothingFoundText = 25;
 
 std::string scratchPath()
 {
@@ -76,7 +75,7 @@ void fixLineEnds(const std::string& subtitlePath)
         return;
     }
     state.outputModified = repaired ? 1 : 0;
-    finishProgress(text(repaired ? kRepairedText : kNothingFoundText));
+    finishProgress(text(repaired ? kTextRepaired : kTextWorkDone));
 }
 
 int checkLineEnds(const std::string& path)

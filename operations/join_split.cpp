@@ -8,7 +8,7 @@
 #include "operations/move_times.h"
 #include "operations/stamp_line.h"
 #include "operations/standard_file_functions.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "operations/work_files.h"
 #include "platform/platform.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

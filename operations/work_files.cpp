@@ -1,6 +1,6 @@
 #include "operations/work_files.h"
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "formats/format_handler.h"
 
 void WorkPair::write(const std::string& bytes)

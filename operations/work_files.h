@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 
 // Records a streaming command processes at most, and the in-memory limit of
 // the sort and the lengthening repair.

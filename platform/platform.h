@@ -31,6 +31,15 @@ struct FileDialogRequest {
     bool promptOverwrite = false;
 };
 
+// What the progress window shows when it opens.
+struct ProgressTexts {
+    std::string caption;
+    std::string barTitle;
+    std::string statusTitle;
+    std::string status;
+    std::string okButton;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -77,15 +86,20 @@ public:
                             std::string& title) = 0;
 
     // ---- the progress window (its own thread in the Windows program) ------
-    // Starts the window and returns once it exists (or after a short wait).
-    virtual void progressStart() = 0;
+    // Starts the window with these texts and returns once it exists (or
+    // after a short wait).
+    virtual void progressStart(const ProgressTexts& texts) = 0;
     virtual void progressSetPosition(int percent) = 0;
     virtual void progressSetStatus(const std::string& text) = 0;
     virtual void progressSetCaption(const std::string& text) = 0;
-    virtual void progressSetGroupText(int controlId, const std::string& text) = 0;
+    // The title of the bar's group (work that cannot count its progress says so there).
+    virtual void progressSetBarTitle(const std::string& text) = 0;
     virtual void progressEnableOk(bool enabled) = 0;
     // Closes the newest progress window from the caller's thread.
     virtual void progressClose() = 0;
+    // Lets go of the newest window: it stays open until its OK, but later
+    // calls no longer reach it.
+    virtual void progressDetach() = 0;
     // The newest progress window, null when none is open.
     virtual WindowHandle progressWindow() = 0;
 };

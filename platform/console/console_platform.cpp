@@ -121,7 +121,7 @@ int ConsolePlatform::shellOpen(const std::string& file, const std::string& param
     return 0;
 }
 
-void ConsolePlatform::progressStart()
+void ConsolePlatform::progressStart(const ProgressTexts&)
 {
     lastPercent_ = -1;
 }

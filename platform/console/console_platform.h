@@ -47,14 +47,15 @@ public:
     int shellOpen(const std::string& file, const std::string& parameters) override;
     bool fileDialog(const FileDialogRequest&, std::string&, std::string&) override { return false; }
 
-    void progressStart() override;
+    void progressStart(const ProgressTexts& texts) override;
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string&) override {}
     void progressSetCaption(const std::string&) override {}
-    void progressSetGroupText(int, const std::string&) override {}
+    void progressSetBarTitle(const std::string&) override {}
     void progressEnableOk(bool) override {}
     void progressClose() override;
     WindowHandle progressWindow() override { return nullptr; }
+    void progressDetach() override {}
 
     // Ends a percentage line left open on stderr.
     void endProgressLine();

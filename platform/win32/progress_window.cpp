@@ -1,14 +1,14 @@
 // The progress window: a modal dialog without owner that runs on a thread of
 // its own, so it keeps repainting while the interface thread does the work.
-// The interface thread talks to it through the handle in
-// appState().progressWindow, which only this window's thread writes.
+// The interface thread talks to it through the handle in `shownWindow`,
+// which only this window's thread writes.
 #include "platform/win32/win32_platform.h"
 
 #include <commctrl.h>
 
-#include "operations/progress_window_ids.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include <atomic>
+
+#include "platform/win32/progress_window_ids.h"
 
 namespace {
 
@@ -17,17 +17,8 @@ constexpr DWORD kStartTimeoutMs = 5000;
 // How long a close request may take before the caller gives up on it.
 constexpr UINT kCloseTimeoutMs = 5000;
 
-constexpr int kCaptionText = 22;
-struct ControlText {
-    int controlId;
-    int textId;
-};
-constexpr ControlText kControlTexts[] = {
-    {IDC_PROGRESS_GROUP, 17},
-    {IDC_STATUS_GROUP, 18},
-    {IDC_STATUS_TEXT, 23},
-    {IDOK, 20},
-};
+// The newest progress window; null when none is open.
+std::atomic<HWND> shownWindow{nullptr};
 
 // Shared by progressStart and the window's thread: the instance to load the
 // template from and the event set once the window exists. Each side drops
@@ -35,14 +26,15 @@ constexpr ControlText kControlTexts[] = {
 // handle behind.
 class StartSignal {
 public:
-    explicit StartSignal(HINSTANCE instance)
-        : instance_(instance), ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    StartSignal(HINSTANCE instance, const ProgressTexts& texts)
+        : instance_(instance), texts_(texts), ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
     {
     }
     StartSignal(const StartSignal&) = delete;
     StartSignal& operator=(const StartSignal&) = delete;
 
     HINSTANCE instance() const { return instance_; }
+    const ProgressTexts& texts() const { return texts_; }
     void signal() { SetEvent(ready_); }
     void wait(DWORD milliseconds) { WaitForSingleObject(ready_, milliseconds); }
     void addReference() { InterlockedIncrement(&references_); }
@@ -55,6 +47,7 @@ private:
     ~StartSignal() { CloseHandle(ready_); }
 
     HINSTANCE instance_;
+    ProgressTexts texts_;
     HANDLE ready_;
     LONG references_ = 1;
 };
@@ -63,8 +56,8 @@ private:
 // progress window may have replaced it.
 void forgetWindow(HWND window)
 {
-    WindowHandle expected = window;
-    appState().progressWindow.compare_exchange_strong(expected, nullptr);
+    HWND expected = window;
+    shownWindow.compare_exchange_strong(expected, nullptr);
 }
 
 // EndDialog hides the window at once (it is destroyed after this message),
@@ -77,10 +70,13 @@ void endProgressWindow(HWND window, INT_PTR result)
 
 void initialise(HWND window, StartSignal* start)
 {
-    appState().progressWindow.store(window);
-    SetWindowTextA(window, text(kCaptionText));
-    for (const ControlText& entry : kControlTexts)
-        SetDlgItemTextA(window, entry.controlId, text(entry.textId));
+    shownWindow.store(window);
+    const ProgressTexts& texts = start->texts();
+    SetWindowTextA(window, texts.caption.c_str());
+    SetDlgItemTextA(window, IDC_PROGRESS_GROUP, texts.barTitle.c_str());
+    SetDlgItemTextA(window, IDC_STATUS_GROUP, texts.statusTitle.c_str());
+    SetDlgItemTextA(window, IDC_STATUS_TEXT, texts.status.c_str());
+    SetDlgItemTextA(window, IDOK, texts.okButton.c_str());
     SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     start->signal();
 }
@@ -129,14 +125,14 @@ DWORD WINAPI progressWindowThread(void* parameter)
 
 HWND currentWindow()
 {
-    return appState().progressWindow.load();
+    return shownWindow.load();
 }
 
 }  // namespace
 
-void Win32Platform::progressStart()
+void Win32Platform::progressStart(const ProgressTexts& texts)
 {
-    auto* start = new StartSignal(instance_);
+    auto* start = new StartSignal(instance_, texts);
     start->addReference();
     HANDLE thread = CreateThread(nullptr, 0, progressWindowThread, start, 0, nullptr);
     if (!thread) {
@@ -165,9 +161,9 @@ void Win32Platform::progressSetCaption(const std::string& caption)
     if (HWND window = currentWindow()) SetWindowTextA(window, caption.c_str());
 }
 
-void Win32Platform::progressSetGroupText(int controlId, const std::string& groupText)
+void Win32Platform::progressSetBarTitle(const std::string& title)
 {
-    if (HWND window = currentWindow()) SetDlgItemTextA(window, controlId, groupText.c_str());
+    if (HWND window = currentWindow()) SetDlgItemTextA(window, IDC_PROGRESS_GROUP, title.c_str());
 }
 
 void Win32Platform::progressEnableOk(bool enabled)
@@ -187,4 +183,9 @@ void Win32Platform::progressClose()
 WindowHandle Win32Platform::progressWindow()
 {
     return currentWindow();
+}
+
+void Win32Platform::progressDetach()
+{
+    shownWindow.store(nullptr);
 }

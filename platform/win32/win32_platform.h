@@ -25,14 +25,15 @@ public:
     int shellOpen(const std::string& file, const std::string& parameters) override;
     bool fileDialog(const FileDialogRequest& request, std::string& path,
                     std::string& title) override;
-    void progressStart() override;
+    void progressStart(const ProgressTexts& texts) override;
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string& text) override;
     void progressSetCaption(const std::string& text) override;
-    void progressSetGroupText(int controlId, const std::string& text) override;
+    void progressSetBarTitle(const std::string& text) override;
     void progressEnableOk(bool enabled) override;
     void progressClose() override;
     WindowHandle progressWindow() override;
+    void progressDetach() override;
 
     HINSTANCE instance() const { return instance_; }
 

@@ -100,10 +100,10 @@ bool FakePlatform::fileDialog(const FileDialogRequest& request, std::string& pat
     return true;
 }
 
-void FakePlatform::progressStart()
+void FakePlatform::progressStart(const ProgressTexts& texts)
 {
-    progressHandle = reinterpret_cast<WindowHandle>(0x105);
-    progress.push_back({"start", "", 0});
+    progressHandle = openProgressHandle();
+    progress.push_back({"start", texts.caption, 0});
 }
 
 void FakePlatform::progressSetPosition(int percent)
@@ -121,9 +121,9 @@ void FakePlatform::progressSetCaption(const std::string& text)
     progress.push_back({"caption", text, 0});
 }
 
-void FakePlatform::progressSetGroupText(int controlId, const std::string& text)
+void FakePlatform::progressSetBarTitle(const std::string& text)
 {
-    progress.push_back({"group", text, controlId});
+    progress.push_back({"bar title", text, 0});
 }
 
 void FakePlatform::progressEnableOk(bool enabled)

@@ -48,6 +48,8 @@ public:
     };
     std::vector<ProgressEvent> progress;
     WindowHandle progressHandle = nullptr;
+    // The handle every progress window of the double has while it is open.
+    static WindowHandle openProgressHandle() { return reinterpret_cast<WindowHandle>(0x105); }
 
     // The recorded texts of all message boxes, in order.
     std::vector<std::string> messageTexts() const;
@@ -71,14 +73,15 @@ public:
     int shellOpen(const std::string& file, const std::string& parameters) override;
     bool fileDialog(const FileDialogRequest& request, std::string& path,
                     std::string& title) override;
-    void progressStart() override;
+    void progressStart(const ProgressTexts& texts) override;
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string& text) override;
     void progressSetCaption(const std::string& text) override;
-    void progressSetGroupText(int controlId, const std::string& text) override;
+    void progressSetBarTitle(const std::string& text) override;
     void progressEnableOk(bool enabled) override;
     void progressClose() override;
     WindowHandle progressWindow() override { return progressHandle; }
+    void progressDetach() override { progressHandle = nullptr; }
 
 private:
     Platform* previous_;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "operations/progress_window_ids.h"
+#include "platform/win32/progress_window_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/config_store.h"
+#include "core/config_store.h"
 
-#include "shell/language_setup.h"
+#include "core/language_setup.h"
 #include "tests/unit/test_support.h"
 
 using ConfigStoreTest = SubliraTest;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "formats/standard_file.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/unit/test_support.h"
 
 namespace {

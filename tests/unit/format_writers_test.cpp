@@ -5,7 +5,7 @@
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/record_writers.h"
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "tests/unit/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/frame_placement.h"
+#include "shell/frame/frame_placement.h"
 
-#include "shell/config_store.h"
+#include "core/config_store.h"
 #include "tests/unit/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 
-#include "shell/language_setup.h"
+#include "core/language_setup.h"
 #include "tests/unit/test_support.h"
 
 class LanguageTextsTest : public SubliraTest {};

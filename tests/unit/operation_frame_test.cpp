@@ -1,6 +1,6 @@
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/unit/test_support.h"
 
 using OperationFrameTest = SubliraTest;

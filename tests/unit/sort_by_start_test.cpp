@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/reference/restart_exchange_sort.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"
@@ -28,7 +28,7 @@ TEST_F(SortByStartTest, SortsAndReportsTheMoves)
     EXPECT_EQ(fake.lastStatus(), std::string("There was 2 movements (using bouble sorting technique).\r\n\r\n") + text(25));
     bool groupText = false;
     for (const auto& event : fake.progress)
-        if (event.what == "group") groupText = event.value == 1032 && event.text == text(335);
+        if (event.what == "bar title") groupText = event.text == text(335);
     EXPECT_TRUE(groupText);
     EXPECT_EQ(fake.lastPosition(), 100);
     EXPECT_EQ(fake.lastCaption(), text(24));

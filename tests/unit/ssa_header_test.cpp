@@ -1,7 +1,7 @@
 #include "formats/ssa_header.h"
 
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 #include "tests/unit/test_support.h"
 
 namespace {

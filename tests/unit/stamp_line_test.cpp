@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/unit/copying_handler.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"

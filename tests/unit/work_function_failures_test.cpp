@@ -12,7 +12,7 @@
 #include "operations/stamp_line.h"
 #include "operations/standard_file_functions.h"
 #include "operations/synchronize_times.h"
-#include "shell/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"
 

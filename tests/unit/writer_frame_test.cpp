@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "formats/record_writers.h"
-#include "shell/config_store.h"
-#include "shell/language_texts.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
 #include "tests/unit/test_support.h"
 
 namespace {
@@ -137,7 +137,7 @@ TEST_F(WriterFrameTest, ProgressRunEndsWithWorkDoneAndTheResultFlag)
     EXPECT_EQ(fake.lastCaption(), text(24));
     EXPECT_EQ(fake.progress.back().what, "caption");  // OK enabled before the final caption
     EXPECT_EQ(countProgress("close"), 0);             // the user closes it with OK
-    EXPECT_EQ(appState().progressWindow.load(), nullptr);
+    EXPECT_EQ(fake.progressWindow(), nullptr);
     EXPECT_FALSE(fileExists(input));  // deleteStandardAfter
 }
 
@@ -190,8 +190,7 @@ TEST_F(WriterFrameTest, AsksOnceThenDropsSilently)
     EXPECT_EQ(question.caption, text(44));
     EXPECT_EQ(question.icon, Icon::Warning);
     EXPECT_EQ(question.buttons, Buttons::OkCancel);
-    EXPECT_EQ(question.owner, fake.progressHandle);
-    EXPECT_NE(question.owner, nullptr);
+    EXPECT_EQ(question.owner, FakePlatform::openProgressHandle());
     EXPECT_EQ(readFile(output()), "0:00:01:a\r\n0:00:02:c\r\n0:00:03:e\r\n");
     EXPECT_EQ(appState().outputModified, 1);
 }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/config_store.h"
+#include "core/config_store.h"
+#include "core/product.h"
 
 namespace {
 

@@ -28,10 +28,11 @@
 
 #include "formats/format_handler.h"
 #include "formats/standard_file.h"
-#include "operations/operation_frame.h"
+#include "core/operation_frame.h"
 #include "platform/win32/win32_platform.h"
-#include "shell/app_state.h"
-#include "shell/language_texts.h"
+#include "core/app_state.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
 namespace {

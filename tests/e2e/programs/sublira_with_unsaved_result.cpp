@@ -4,8 +4,8 @@
 // result is unsaved, as when the first of a split's two results was closed.
 #include <windows.h>
 
-#include "shell/app_state.h"
-#include "shell/program_startup.h"
+#include "core/app_state.h"
+#include "shell/startup/program_startup.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)

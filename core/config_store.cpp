@@ -1,0 +1,58 @@
+#include "core/config_store.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "core/app_state.h"
+#include "core/product.h"
+
+const char* const kReinstallMessage = "Reinstall Sublira - registry is corrupted !";
+const char* const kReinstallCaption = "Can't run program.";
+
+void reinstallAndExit(bool withHomePage)
+{
+    std::string text = kReinstallMessage;
+    if (withHomePage) {
+        text += "\r\n\r\nThe installation package can be downloaded from ";
+        text += kHomePage;
+    }
+    platform().messageBox(nullptr, text, kReinstallCaption, Icon::Error, Buttons::Ok);
+    platform().exitProcess(0);
+    std::abort();  // a platform's exitProcess never returns
+}
+
+const std::string& configGet(const std::string& name)
+{
+    static std::string result;
+    result.clear();
+    if (!platform().productValueGet(name, result)) reinstallAndExit(true);
+    if (result.size() > 259) result.resize(259);
+    return result;
+}
+
+void configSet(const std::string& name, const std::string& text)
+{
+    if (!platform().productValueSet(name, text, text.size())) reinstallAndExit(true);
+}
+
+void configDelete(const std::string& name)
+{
+    if (!platform().productValueDelete(name)) reinstallAndExit(true);
+}
+
+void configMove(const std::string& from, const std::string& to)
+{
+    setTextBuffer(configGet(from));
+    configSet(to, appState().textBuffer);
+    configDelete(from);
+}
+
+int configInt(const std::string& name)
+{
+    return std::atoi(configGet(name).c_str());
+}
+
+bool switchOn(const std::string& name)
+{
+    return configGet(name).empty();
+}

@@ -1,0 +1,111 @@
+#include "core/language_texts.h"
+
+#include <cstdio>
+#include <vector>
+
+
+const char* const kMissingTextError =
+    "Strange ERROR - langage file does NOT contain line that SL request !";
+
+namespace {
+
+constexpr int kTableSize = 2000;
+constexpr std::size_t kLineLimit = 999;
+constexpr std::size_t kResultAreaSize = 1000;
+
+const std::string& missing()
+{
+    static const std::string error = kMissingTextError;
+    return error;
+}
+
+std::vector<std::string> table;
+
+// "\n" becomes CR LF and "\t" a blank and a TAB, in place; scanning goes on
+// after the replaced pair.
+void replaceEscapes(std::string& line)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != '\\') continue;
+        if (line[i + 1] == 'n') {
+            line[i] = '\r';
+            line[i + 1] = '\n';
+            ++i;
+        } else if (line[i + 1] == 't') {
+            line[i] = ' ';
+            line[i + 1] = '\t';
+            ++i;
+        }
+    }
+}
+
+void storeLine(std::string line)
+{
+    line.resize(line.size() >= 2 ? line.size() - 2 : 0);
+    replaceEscapes(line);
+    table.push_back(line.size() > 5 ? line.substr(5) : std::string());
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    char block[16384];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+void loadTextsFromBytes(const std::string& bytes)
+{
+    table.clear();
+    std::string line;
+    for (char c : bytes) {
+        if (static_cast<int>(table.size()) >= kTableSize) return;
+        line.push_back(c);
+        if (c == '\n' || line.size() == kLineLimit) {
+            storeLine(line);
+            line.clear();
+        }
+    }
+    // An unfinished last line is dropped.
+}
+
+bool loadTextsFromFile(const std::string& path)
+{
+    table.clear();
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return false;
+    loadTextsFromBytes(bytes);
+    return true;
+}
+
+const char* text(int id)
+{
+    // Fixed areas, so a pointer handed out stays valid (and shows the newer
+    // text once its area has been reused).
+    thread_local char areas[2][kResultAreaSize];
+    thread_local int next = 0;
+    char* area = areas[next];
+    next ^= 1;
+    const bool known = id >= 1 && id < kTableSize && id <= static_cast<int>(table.size());
+    const std::string& found = known ? table[static_cast<std::size_t>(id - 1)] : missing();
+    const std::size_t length = found.size() < kResultAreaSize ? found.size() : kResultAreaSize - 1;
+    found.copy(area, length);
+    area[length] = '\0';
+    return area;
+}
+
+void freeTexts()
+{
+    table.clear();
+    table.shrink_to_fit();
+}
+
+int loadedTextCount()
+{
+    return static_cast<int>(table.size());
+}

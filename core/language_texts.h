@@ -1,0 +1,20 @@
+// The user-interface texts, looked up by number in the language file named
+// by appState().languageFilePath. Line K of the file holds text K.
+#pragma once
+
+#include <string>
+
+// Loads the whole language file at `path`; false when it cannot be opened
+// (the texts are then left empty).
+bool loadTextsFromFile(const std::string& path);
+// Text number `id`. The result lives in one of two areas used in turn (per
+// thread), so two results can be held at once; copy one to keep a third.
+const char* text(int id);
+void freeTexts();
+// Number of texts loaded (lines read).
+int loadedTextCount();
+
+extern const char* const kMissingTextError;
+
+// Loads texts from bytes already in memory, by the file's line rule.
+void loadTextsFromBytes(const std::string& bytes);

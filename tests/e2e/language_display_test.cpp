@@ -144,3 +144,54 @@ TEST_F(PolishSubtitleTest, SourceWindowShowsTheLettersOfTheLanguagesCodePage)
 }
 
 }  // namespace
+
+namespace {
+
+// Language files a user may have broken: they still load, and every text
+// there is shows as well as it can.
+class BrokenLanguageFileTest : public ProgramTest {
+protected:
+    // The English file's first `lines` lines, text 80 and line 0391 replaced.
+    std::string writeLanguageFile(int lines, const std::string& fileMenu, const std::string& mark)
+    {
+        std::ifstream in(englishLanguageFile(), std::ios::binary);
+        std::string out, line;
+        for (int number = 1; number <= lines && std::getline(in, line); ++number) {
+            if (number == 80) line = "0080:" + fileMenu + "\r";
+            if (number == 391) line = "0391:" + mark + "\r";
+            out += line + "\n";
+        }
+        const std::string path = temp() + "\\broken.lan";
+        writeTextFile(path, out);
+        setProductValue("LANGUAGE", path);
+        return path;
+    }
+
+    std::map<std::string, std::string> menu()
+    {
+        const std::string dump = temp() + "\\menu.txt";
+        auto probe = start(besideDriver("frame_menu_probe.exe"), {{"PROBE_ARG1", dump}});
+        expectExitCode(*probe, 0);
+        return builtMenu(dump);
+    }
+};
+
+TEST_F(BrokenLanguageFileTest, ACodePageTheSystemLacksFallsBackToWestern)
+{
+    // 0xE9 is "é" in Windows-1252.
+    writeLanguageFile(396, "&Fichi\xe9r", "//code page 9999");
+    EXPECT_EQ(menu().at("0"), "&Fichi\xc3\xa9r");
+}
+
+TEST_F(BrokenLanguageFileTest, AShortFileShowsTheFixedErrorForTheTextsItLacks)
+{
+    writeLanguageFile(90, "&File", "");
+    const std::map<std::string, std::string> items = menu();
+    EXPECT_EQ(items.at("0"), "&File");
+    EXPECT_EQ(items.at("0.0"), "&Open... \tCtr+O");
+    EXPECT_EQ(items.at("2"), "&Help");
+    // Text 0098, the Help menu's first item, is past the file's end.
+    EXPECT_EQ(items.at("2.0"), "Strange ERROR - langage file does NOT contain line that SL request !");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 OpenedSource::~OpenedSource()
 {
@@ -47,23 +48,12 @@ std::string fileTitle(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-void reportError(const std::string& message)
-{
-    std::fprintf(stderr, "sublira-cli: %s\n", message.c_str());
-}
-
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile)
 {
     outputFile = options.value(option);
     if (!outputFile.empty()) return kSuccess;
     reportError(std::string(option) + " OUT is missing");
     return kUsageError;
-}
-
-int declinedNothingWritten()
-{
-    reportError("a question was declined: nothing written");
-    return kDeclined;
 }
 
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
@@ -75,7 +65,7 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
         reportError("no result: nothing written");
         return kRefused;
     }
-    std::fprintf(stderr, "%s\n", consoleText(text(346)).c_str());
+    std::fprintf(stderr, "%s\n", consoleText(text(kTextNothingChanged)).c_str());
     return writeResultFile(unchangedSource, outputPath);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/error_report.h"
 #include "cli/options.h"
 #include "formats/format_handler.h"
 
@@ -60,7 +61,3 @@ int deliverSourceFormatResult(const ConsolePlatform& console, const std::string&
 // message when it is missing.
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile);
 
-// Prints a message on stderr with the program's name in front.
-void reportError(const std::string& message);
-// Reports that a question was declined and returns kDeclined.
-int declinedNothingWritten();

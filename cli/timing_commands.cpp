@@ -12,6 +12,8 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -113,8 +115,7 @@ int runSync(CliContext& context)
         return kUsageError;
     }
     if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
-        const std::string caption = text(48);
-        platform().messageBox(nullptr, text(47), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);

@@ -13,6 +13,7 @@
 #include "operations/file_information/file_information_dialog_ids.h"
 #include "operations/file_information/file_information_rules.h"
 #include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 
@@ -42,14 +43,18 @@ private:
         int tabStop = kPathTabStop;
         SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
         files_ = loadedFiles(appState());
-        for (const LoadedFile& file : files_)
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file.listText.c_str()));
-        widenListForLongestLine(list);
+        std::vector<std::wstring> lines;
+        for (const LoadedFile& file : files_) {
+            // The caption is in the language's code page, the path in the system's.
+            lines.push_back(widen(file.caption) + L"\t" + widenSystemText(file.path));
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines.back().c_str()));
+        }
+        widenListForLongestLine(list, lines);
         return true;
     }
 
     // The list scrolls sideways far enough to show the longest path.
-    void widenListForLongestLine(HWND list)
+    void widenListForLongestLine(HWND list, const std::vector<std::wstring>& lines)
     {
         HDC context = GetDC(list);
         if (!context) return;
@@ -58,9 +63,9 @@ private:
         MapDialogRect(window(), &unit);
         int tabStop = unit.right;
         int widest = 0;
-        for (const LoadedFile& file : files_) {
-            const DWORD extent = GetTabbedTextExtentA(context, file.listText.c_str(),
-                                                      static_cast<int>(file.listText.size()), 1, &tabStop);
+        for (const std::wstring& line : lines) {
+            const DWORD extent =
+                GetTabbedTextExtentW(context, line.c_str(), static_cast<int>(line.size()), 1, &tabStop);
             widest = std::max(widest, static_cast<int>(LOWORD(extent)));
         }
         SelectObject(context, previous);
@@ -81,7 +86,7 @@ private:
     void showFile(LoadedFile& file)
     {
         if (!opensForReading(file.path)) {
-            const std::string caption = text(kTextErrorCaption);
+            const std::string caption = text(kTextWarningCaption);
             platform().messageBox(window(), text(kTextTempFileError), caption, Icon::Error, Buttons::Ok);
             return;
         }

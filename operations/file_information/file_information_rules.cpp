@@ -20,7 +20,7 @@ const char* const kShowOnOpening = "_CNF_ASK_6";
 LoadedFile entry(int captionText, const std::string& path)
 {
     LoadedFile file;
-    file.listText = std::string(text(captionText)) + "\t" + path;
+    file.caption = text(captionText);
     file.path = path;
     file.subtitleCount = subtitleCountOf(path);
     return file;

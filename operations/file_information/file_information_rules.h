@@ -9,7 +9,7 @@
 struct AppState;
 
 struct LoadedFile {
-    std::string listText;  // "Source file:", a tab, the path
+    std::string caption;  // "Source file:"; the list shows it, a tab and the path
     std::string path;
     int subtitleCount = 0;  // -1 when the file cannot be read
 };

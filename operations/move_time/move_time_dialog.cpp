@@ -13,6 +13,7 @@
 #include "operations/commands.h"
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/move_time/move_time_rules.h"
+#include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 
@@ -92,7 +93,8 @@ protected:
     void initCommon()
     {
         const AppState& state = appState();
-        setControlText(this->window(), IDC_MOVE_FILE_NAME, state.sourceTitle);
+        // A file name is in the system's code page, not the language's.
+        SetWindowTextW(this->control(IDC_MOVE_FILE_NAME), widenSystemText(state.sourceTitle).c_str());
         this->setChecked(IDC_MOVE_LATER, true);
         this->setChecked(IDC_MOVE_EARLIER, false);
     }

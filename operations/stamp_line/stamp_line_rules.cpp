@@ -34,7 +34,7 @@ StampSettings loadStampSettings(const std::string& owner)
     settings.startText = configGet("STOPKA_POCZATEK");
     if (settings.startText.empty()) settings.startText = proposedStartText(owner);
     settings.endText = configGet("STOPKA_KONIEC");
-    if (settings.endText.empty()) settings.endText = text(kTextStampProposedEnd);
+    if (settings.endText.empty()) settings.endText = text(kTextDefaultStamp);
     return settings;
 }
 

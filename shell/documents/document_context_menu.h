@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "shell/documents/document_window.h"
+#include "shell/documents/document_kind.h"
 
 // Builds the window's menu, shows it beside the mouse and lets the chosen
 // item arrive at the window as a command.

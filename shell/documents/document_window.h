@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
-enum class DocumentKind { Source, Source2, Output, Output2 };
+#include "shell/documents/document_kind.h"
+
+
 
 LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                          LPARAM lParam);

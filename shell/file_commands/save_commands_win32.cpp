@@ -7,13 +7,13 @@
 #include "shell/documents/document_window.h"
 #include "shell/file_commands/save_commands.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/safe_save.h"
 
 namespace {
 
-constexpr int kOverwriteText = 59;
-constexpr int kOverwriteCaption = 61;
 
 void countSavedFile()
 {
@@ -41,8 +41,7 @@ bool oneResultShown()
 // The error box of a failed save copy (texts 0053 / 0052).
 void reportSaveFailure(HWND frame)
 {
-    const std::string caption = text(52);
-    platform().messageBox(frame, text(53), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(frame, kTextSaveError, kTextErrorCaption, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace
@@ -53,10 +52,9 @@ void saveCommand(HWND frame)
 {
     AppState& state = appState();
     if (!oneResultShown()) return;
-    setTextBuffer(text(kOverwriteText));
+    setTextBuffer(text(kTextOverwrite));
     const std::string body = state.textBuffer;
-    if (platform().messageBox(frame, body, text(kOverwriteCaption), Icon::Question,
-                              Buttons::YesNo) == Answer::No)
+    if (showMessage(frame, body, kTextOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
         return;
     if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);

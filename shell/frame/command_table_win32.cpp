@@ -6,6 +6,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/product.h"
+#include "core/text_ids.h"
 #include "operations/file_information/file_information_dialog.h"
 #include "operations/move_time/move_time_dialog.h"
 #include "operations/stamp_line/stamp_line_dialog.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kFaqDocumentText = 332;
 
 void openInShell(const std::string& file)
 {
@@ -59,7 +59,7 @@ void readme(HWND, const FrameCommand&, LPARAM)
 
 void faq(HWND, const FrameCommand&, LPARAM)
 {
-    openInShell(appState().installFolder + "\\" + text(kFaqDocumentText));
+    openInShell(appState().installFolder + "\\" + text(kTextFaqDocument));
 }
 
 // The about box shows the compile line from textBuffer.

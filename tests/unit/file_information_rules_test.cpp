@@ -44,9 +44,11 @@ TEST_F(FileInformationRules, ListsTheOpenFilesInOrder)
 
     std::vector<LoadedFile> files = loadedFiles(state);
     ASSERT_EQ(files.size(), 2u) << "the second source is listed only with a source reader";
-    EXPECT_EQ(files[0].listText, "Source file:\t" + state.sourcePath);
+    EXPECT_EQ(files[0].caption, "Source file:");
+    EXPECT_EQ(files[0].path, state.sourcePath);
     EXPECT_EQ(files[0].subtitleCount, 3);
-    EXPECT_EQ(files[1].listText, "Output file:\t" + state.outputPath);
+    EXPECT_EQ(files[1].caption, "Output file:");
+    EXPECT_EQ(files[1].path, state.outputPath);
 
     CopyingHandler srt{Srt};
     state.sourceReader = &srt;
@@ -55,8 +57,10 @@ TEST_F(FileInformationRules, ListsTheOpenFilesInOrder)
     files = loadedFiles(state);
     state.sourceReader = nullptr;
     ASSERT_EQ(files.size(), 4u);
-    EXPECT_EQ(files[1].listText, "Source file no 2:\t" + state.source2Path);
-    EXPECT_EQ(files[3].listText, "Output file no 2:\t" + state.output2Path);
+    EXPECT_EQ(files[1].caption, "Source file no 2:");
+    EXPECT_EQ(files[1].path, state.source2Path);
+    EXPECT_EQ(files[3].caption, "Output file no 2:");
+    EXPECT_EQ(files[3].path, state.output2Path);
     EXPECT_EQ(files[3].subtitleCount, -1);
     EXPECT_TRUE(loadedFiles(AppState()).empty());
 }

@@ -36,6 +36,8 @@ struct FrameCommand {
 
 // The row of command `id`, null when the frame has none.
 const FrameCommand* findFrameCommand(int id);
+// The command whose row names toolbar button `button`; 0 for none.
+int commandOfButton(int button);
 const FrameCommand* frameCommandsBegin();
 const FrameCommand* frameCommandsEnd();
 

@@ -129,6 +129,13 @@ const FrameCommand* findFrameCommand(int id)
     return nullptr;
 }
 
+int commandOfButton(int button)
+{
+    for (const FrameCommand& command : kCommands)
+        if (button && command.button == button) return command.id;
+    return 0;
+}
+
 const FrameCommand* frameCommandsBegin()
 {
     return std::begin(kCommands);

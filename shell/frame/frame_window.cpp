@@ -20,6 +20,8 @@
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
+#include "ui/idle_animation/idle_animation.h"
+#include "ui/toolbar/toolbar_dialog.h"
 #include "win32/help_win32.h"
 #include "win32/window_base_win32.h"
 #include "platform/win32/wide_text_win32.h"
@@ -77,6 +79,9 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         onSetCursor();
         return byDefault(message, wParam, lParam);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) raiseToolbar();
+        return byDefault(message, wParam, lParam);
     case WM_HELP:
         openHelpContents(window_);
         return TRUE;
@@ -132,6 +137,7 @@ void FrameWindow::onCreate(const CREATESTRUCTW& creation)
 
     SetTimer(window_, kTipTimer, kTipTimerMs, nullptr);
     SetTimer(window_, kIdleTimer, kIdleTimerMs, nullptr);
+    state.toolbarWindow = createToolbar(window_, commandOfButton, OPEN_DROPPED_FILE);
 
     // The logo closes itself two seconds after this command.
     if (state.logoWindow) SendMessageA(state.logoWindow, WM_COMMAND, IDOK, 0);
@@ -215,7 +221,9 @@ void FrameWindow::onDestroy()
 
     storeRectangle();
     deleteWorkFiles();
-    if (state.toolbarWindow) DragAcceptFiles(state.toolbarWindow, FALSE);
+    stopIdleAnimation();
+    closeToolbar();
+    state.toolbarWindow = nullptr;
     freeTexts();
 
     delete state.sourceReader;

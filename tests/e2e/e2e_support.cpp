@@ -332,9 +332,34 @@ bool waitUntilGone(HWND window, DWORD timeoutMs)
 
 // ---- message boxes and dialogs ---------------------------------------------
 
+bool isToolbarStrip(HWND window)
+{
+    HWND owner = GetWindow(window, GW_OWNER);
+    return owner && className(owner) == "MdiSL_Frame" && className(window) == "#32770" &&
+           !(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) && GetDlgItem(window, kToolbarOpenButton) &&
+           GetDlgItem(window, kToolbarStampLineButton);
+}
+
 std::vector<HWND> dialogs(DWORD processId)
 {
-    return topLevelWindows(processId, "#32770");
+    std::vector<HWND> found = topLevelWindows(processId, "#32770");
+    std::vector<HWND> shown;
+    for (HWND window : found)
+        if (!isToolbarStrip(window)) shown.push_back(window);
+    return shown;
+}
+
+HWND waitForToolbar(DWORD processId, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            for (HWND window : topLevelWindows(processId, "#32770"))
+                if (isToolbarStrip(window)) found = window;
+            return found != nullptr;
+        },
+        timeoutMs);
+    return found;
 }
 
 MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption, DWORD timeoutMs)

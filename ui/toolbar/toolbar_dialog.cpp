@@ -1,0 +1,186 @@
+// ui/toolbar/toolbar_dialog.cpp — the toolbar strip: a modeless pop-up of
+// icon buttons owned by the frame.
+#include "ui/toolbar/toolbar_dialog.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
+#include "resources/resource_ids.h"
+#include "ui/toolbar/toolbar_ids.h"
+#include "ui/toolbar/toolbar_tool_tips_win32.h"
+#include "win32/dialog_base_win32.h"
+
+namespace {
+
+constexpr int kToolbarIconSize = 16;
+// Posted at creation: the strip shows itself from the message loop, after
+// the frame has been shown. A pop-up shown while its owner is still hidden
+// is left undrawn under Wine.
+constexpr UINT kShowToolbar = WM_APP + 1;
+// When the frame is shown or activated the strip goes back on top a moment
+// later, once the system has finished placing the frame: under Wine the
+// frame is otherwise drawn over its own pop-up.
+constexpr UINT_PTR kRaiseTimer = 1;
+constexpr UINT kRaiseDelayMs = 250;
+
+struct ToolbarButton {
+    int button;
+    int icon;
+    int tipText;
+};
+
+// In the order the tools are registered.
+constexpr ToolbarButton kButtons[] = {
+    {IDC_TOOLBAR_OPEN, IDI_OPEN_MENU, 1},
+    {IDC_TOOLBAR_SAVE, IDI_TOOLBAR_SAVE, 2},
+    {IDC_TOOLBAR_SAVE_AS, IDI_TOOLBAR_SAVE_AS, 3},
+    {IDC_TOOLBAR_MOVE_TIME, IDI_TOOLBAR_MOVE_TIME, 4},
+    {IDC_TOOLBAR_CONVERT, IDI_TOOLBAR_CONVERT, 5},
+    {IDC_TOOLBAR_SYNCHRONIZE, IDI_TOOLBAR_SYNCHRONIZE, 6},
+    {IDC_TOOLBAR_REPAIR, IDI_TOOLBAR_REPAIR, 7},
+    {IDC_TOOLBAR_SPLIT, IDI_TOOLBAR_SPLIT, 196},
+    {IDC_TOOLBAR_JOIN, IDI_TOOLBAR_JOIN, 197},
+    {IDC_TOOLBAR_SUBTITLE_INFORMATION, IDI_TOOLBAR_SUBTITLE_INFORMATION, 306},
+    {IDC_TOOLBAR_AVI_INFORMATION, IDI_AVI_INFORMATION, 257},
+    {IDC_TOOLBAR_CONFIGURATION, IDI_TOOLBAR_CONFIGURATION, 269},
+    {IDC_TOOLBAR_FORUM, IDI_TOOLBAR_FORUM, 352},
+    {IDC_TOOLBAR_ADD_STAMP_LINE, IDI_STAMP_LINE, 382},
+};
+constexpr int kButtonCount = static_cast<int>(sizeof kButtons / sizeof kButtons[0]);
+
+bool isToolbarButton(int id)
+{
+    for (const ToolbarButton& button : kButtons)
+        if (button.button == id) return true;
+    return false;
+}
+
+class ToolbarDialog : public DialogBase<ToolbarDialog> {
+public:
+    static constexpr int kTemplate = IDD_TOOLBAR;
+    static constexpr const char* kHelpKeyword = nullptr;
+
+    void connect(CommandOfButton commandOf, LPARAM droppedFileParameter)
+    {
+        commandOf_ = commandOf;
+        droppedFileParameter_ = droppedFileParameter;
+    }
+
+private:
+    bool onInit() override;
+    bool onCommand(int id, int code, HWND control) override;
+    INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+    void sendCommand(int button, LPARAM parameter);
+    void openDroppedFile(HDROP drop);
+
+    CommandOfButton commandOf_ = nullptr;
+    LPARAM droppedFileParameter_ = 0;
+};
+
+bool ToolbarDialog::onInit()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const ToolbarButton& button : kButtons) {
+        HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(button.icon), IMAGE_ICON, kToolbarIconSize,
+                                 kToolbarIconSize, LR_DEFAULTCOLOR | LR_SHARED);
+        if (icon) SendDlgItemMessageW(window(), button.button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    }
+    ToolTip tips[kButtonCount];
+    for (int i = 0; i < kButtonCount; ++i) tips[i] = {kButtons[i].button, kButtons[i].tipText};
+    startToolTips(window(), tips, kButtonCount);
+    return false;
+}
+
+void ToolbarDialog::sendCommand(int button, LPARAM parameter)
+{
+    const int command = commandOf_ ? commandOf_(button) : 0;
+    if (command) SendMessageW(GetParent(window()), WM_COMMAND, MAKEWPARAM(command, 0), parameter);
+}
+
+bool ToolbarDialog::onCommand(int id, int code, HWND)
+{
+    if (code != BN_CLICKED || !isToolbarButton(id)) return false;
+    sendCommand(id, 0);
+    if (id == IDC_TOOLBAR_FORUM) SetFocus(window());
+    return true;
+}
+
+// The first file of a drop is opened as the first source; the others are
+// left. A name longer than a path the program can open is refused rather
+// than opened cut short.
+void ToolbarDialog::openDroppedFile(HDROP drop)
+{
+    const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+    if (length > 0 && length < kPathSize) {
+        std::string name(length + 1, '\0');
+        DragQueryFileA(drop, 0, name.data(), length + 1);
+        name.resize(length);
+        setTextBuffer(name);
+        sendCommand(IDC_TOOLBAR_OPEN, droppedFileParameter_);
+    } else if (length >= kPathSize) {
+        std::string name(length + 1, '\0');
+        DragQueryFileA(drop, 0, name.data(), length + 1);
+        name.resize(length);
+        showMessage(window(), name + "\n\n" + text(kTextAccessProblem), kTextErrorCaption, Icon::Error,
+                    Buttons::Ok);
+    }
+    DragFinish(drop);
+}
+
+INT_PTR ToolbarDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case WM_DROPFILES:
+        openDroppedFile(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case kShowToolbar:
+        ShowWindow(window(), SW_SHOWNA);
+        raiseToolbar();
+        return 0;
+    case WM_TIMER:
+        if (wParam != kRaiseTimer) break;
+        KillTimer(window(), kRaiseTimer);
+        SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return 0;
+    default:
+        break;
+    }
+    handled = false;
+    return 0;
+}
+
+// One toolbar for the life of the frame; the object outlives its window.
+ToolbarDialog toolbar;
+
+}  // namespace
+
+HWND createToolbar(HWND frame, CommandOfButton commandOf, LPARAM droppedFileParameter)
+{
+    toolbar.connect(commandOf, droppedFileParameter);
+    HWND window = toolbar.createModeless(frame);
+    if (!window) return nullptr;
+    DragAcceptFiles(window, TRUE);
+    PostMessageW(window, kShowToolbar, 0, 0);
+    return window;
+}
+
+void raiseToolbar()
+{
+    if (HWND window = toolbar.window()) SetTimer(window, kRaiseTimer, kRaiseDelayMs, nullptr);
+}
+
+void closeToolbar()
+{
+    HWND window = toolbar.window();
+    if (!window) return;
+    DragAcceptFiles(window, FALSE);
+    stopToolTips();
+    DestroyWindow(window);
+}

@@ -27,7 +27,8 @@ std::string besideDriver(const std::string& name);
 // Replaces the product key with the values the installer writes.
 void writeInstallerValues();
 // Switches off the start-up extras (logo, tip of the day, upgrade check)
-// that a test does not look at.
+// and the idle animation, which a test does not look at (the animation
+// moves the mouse cursor when a case leaves it still for long).
 void switchOffStartupExtras();
 void deleteProductKey();
 bool productKeyExists();

@@ -212,6 +212,12 @@ HWND newDialog(DWORD processId, const std::vector<HWND>& before, DWORD timeoutMs
     return found;
 }
 
+// Closes a dialog with Cancel, or with OK when it has no Cancel button.
+bool closeDialog(HWND dialog)
+{
+    return pressButton(dialog, GetDlgItem(dialog, IDCANCEL) ? IDCANCEL : IDOK);
+}
+
 }  // namespace
 
 TEST_F(ToolbarProbeTest, EveryButtonIsEnabledExactlyWhenItsMenuItemIs)
@@ -350,7 +356,7 @@ TEST_P(ToolbarButtonTest, OpensWhatItsMenuCommandOpens)
     clickControl(toolbar(), row.button);
     HWND fromButton = newDialog(processId(), before, 2500);
     const std::string buttonCaption = fromButton ? windowText(fromButton) : "";
-    if (fromButton) ASSERT_TRUE(pressButton(fromButton, IDCANCEL));
+    if (fromButton) ASSERT_TRUE(closeDialog(fromButton));
 
     before = dialogs(processId());
     postCommand(frame(), row.command);
@@ -358,7 +364,7 @@ TEST_P(ToolbarButtonTest, OpensWhatItsMenuCommandOpens)
     if (!fromMenu && !fromButton) GTEST_SKIP() << "command " << row.command << " shows no window in this build";
     ASSERT_NE(fromMenu, nullptr);
     EXPECT_EQ(windowText(fromMenu), buttonCaption);
-    pressButton(fromMenu, IDCANCEL);
+    EXPECT_TRUE(closeDialog(fromMenu));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonWithAWindow, ToolbarButtonTest,

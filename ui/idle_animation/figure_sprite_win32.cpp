@@ -33,6 +33,8 @@ void FigureSprite::draw(int x, int y)
     BitBlt(backgroundCanvas_->dc(), 0, 0, kFigureSize, kFigureSize, screen_, x, y, SRCCOPY);
     BitBlt(screen_, x, y, kFigureSize, kFigureSize, maskCanvas_->dc(), 0, 0, kClearUnderMask);
     BitBlt(screen_, x, y, kFigureSize, kFigureSize, figureCanvas_->dc(), 0, 0, SRCPAINT);
+    // On the screen now, not when the system next gets round to it.
+    GdiFlush();
     drawn_ = true;
 }
 
@@ -40,5 +42,6 @@ void FigureSprite::erase()
 {
     if (!drawn_) return;
     BitBlt(screen_, x_, y_, kFigureSize, kFigureSize, backgroundCanvas_->dc(), 0, 0, SRCCOPY);
+    GdiFlush();
     drawn_ = false;
 }

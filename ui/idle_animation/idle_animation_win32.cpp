@@ -3,14 +3,13 @@
 // off. It draws straight onto the screen and owns no window.
 #include "ui/idle_animation/idle_animation.h"
 
-#include <mmsystem.h>
-
 #include <atomic>
 #include <vector>
 
 #include "core/app_state.h"
 #include "ui/idle_animation/figure_sprite_win32.h"
 #include "ui/idle_animation/idle_animation_rules.h"
+#include "ui/idle_animation/scene_sounds_win32.h"
 #include "win32/gdi_holders_win32.h"
 
 namespace {
@@ -31,13 +30,6 @@ bool frameIsInFront(HWND frame)
     return false;
 }
 
-// Asynchronous, from the program's own resources; a new sound cuts off the
-// one still playing. A system that cannot play it stays silent.
-void playSound(int id)
-{
-    PlaySoundW(MAKEINTRESOURCEW(id), GetModuleHandleW(nullptr), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
-}
-
 bool cursorStillAt(POINT place)
 {
     POINT now{};
@@ -50,10 +42,10 @@ bool walkIn(FigureSprite& figure, const FigureSet& set, const std::vector<WalkSt
     for (const WalkStep& step : steps) {
         if (!appState().idleFlag || stopRequested) return false;
         figure.draw(step.x, step.y);
-        if (step.footstep) playSound(set.stepSound);
+        if (step.footstep) playSceneSound(set.stepSound);
         Sleep(kWalkStepMs);
         if (step.arrival) {
-            playSound(set.arrivalSound);
+            playSceneSound(set.arrivalSound);
             Sleep(kArrivalPauseMs);
         }
         figure.erase();

@@ -117,20 +117,18 @@ bool ToolbarDialog::onCommand(int id, int code, HWND)
 void ToolbarDialog::openDroppedFile(HDROP drop)
 {
     const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
-    if (length > 0 && length < kPathSize) {
-        std::string name(length + 1, '\0');
-        DragQueryFileA(drop, 0, name.data(), length + 1);
-        name.resize(length);
-        setTextBuffer(name);
-        sendCommand(IDC_TOOLBAR_OPEN, droppedFileParameter_);
-    } else if (length >= kPathSize) {
-        std::string name(length + 1, '\0');
-        DragQueryFileA(drop, 0, name.data(), length + 1);
-        name.resize(length);
+    std::string name(length + 1, '\0');
+    if (length > 0) DragQueryFileA(drop, 0, name.data(), length + 1);
+    DragFinish(drop);
+    name.resize(length);
+    if (name.empty()) return;
+    if (name.size() >= kPathSize) {
         showMessage(window(), name + "\n\n" + text(kTextAccessProblem), kTextErrorCaption, Icon::Error,
                     Buttons::Ok);
+        return;
     }
-    DragFinish(drop);
+    setTextBuffer(name);
+    sendCommand(IDC_TOOLBAR_OPEN, droppedFileParameter_);
 }
 
 INT_PTR ToolbarDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
@@ -143,6 +141,12 @@ INT_PTR ToolbarDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& hand
     case kShowToolbar:
         ShowWindow(window(), SW_SHOWNA);
         raiseToolbar();
+        return 0;
+    case WM_DESTROY:
+        // Also when the frame's end destroys the strip with it.
+        DragAcceptFiles(window(), FALSE);
+        KillTimer(window(), kRaiseTimer);
+        stopToolTips();
         return 0;
     case WM_TIMER:
         if (wParam != kRaiseTimer) break;
@@ -178,9 +182,5 @@ void raiseToolbar()
 
 void closeToolbar()
 {
-    HWND window = toolbar.window();
-    if (!window) return;
-    DragAcceptFiles(window, FALSE);
-    stopToolTips();
-    DestroyWindow(window);
+    if (HWND window = toolbar.window()) DestroyWindow(window);
 }

@@ -1,26 +1,17 @@
-// The compiled help file in the system help viewer (winhlp32), opened by
-// hand, through its contents and index, and from Sublira's Help menu and F1.
+// The compiled help file in the system help viewer (winhlp32): its contents
+// page, every contents entry by its context id, and the keyword index.
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <utility>
 
 #include "core/help_keywords.h"
-#include "tests/e2e/program_fixture.h"
+#include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int kCommandHelpFile = 40034;
-constexpr int kViewerText = 0x701;  // the viewer's rich-text pane
-constexpr const char* kViewerClass = "MS_WINHELP";
-
-std::string installedHelpFile()
-{
-    return productFolder() + "\\help.hlp";
-}
 
 std::string viewerProgram()
 {
@@ -60,55 +51,6 @@ private:
 };
 
 // A visible viewer window of any process (the Help menu's viewer is started
-// by the system's help call, not by the test).
-HWND visibleViewerWindow()
-{
-    HWND found = nullptr;
-    for (HWND window = FindWindowExA(nullptr, nullptr, kViewerClass, nullptr); window;
-         window = FindWindowExA(nullptr, window, kViewerClass, nullptr))
-        if (IsWindowVisible(window) && GetDlgItem(window, kViewerText)) found = window;
-    return found;
-}
-
-std::string topicText(HWND viewer)
-{
-    HWND text = GetDlgItem(viewer, kViewerText);
-    return text ? windowText(text) : std::string();
-}
-
-// Waits until a viewer window shows a topic whose text begins with `title`.
-HWND waitForTopic(const std::string& title, DWORD timeoutMs = kDefaultTimeoutMs)
-{
-    HWND viewer = nullptr;
-    waitUntil([&] {
-        viewer = visibleViewerWindow();
-        return viewer && topicText(viewer).rfind(title, 0) == 0;
-    }, timeoutMs);
-    return viewer && topicText(viewer).rfind(title, 0) == 0 ? viewer : nullptr;
-}
-
-// Ends every viewer, also those the system's help call started.
-void endAllViewers()
-{
-    for (HWND window; (window = FindWindowExA(nullptr, nullptr, kViewerClass, nullptr)) != nullptr;) {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window));
-        if (!process) break;
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, kDefaultTimeoutMs);
-        CloseHandle(process);
-        waitUntilGone(window);
-    }
-}
-
-// With SUBLIRA_SCENE_PAUSE_MS set, the case holds still so that a screenshot
-// can be taken from outside.
-void holdForScreenshot()
-{
-    char pause[16] = {};
-    if (GetEnvironmentVariableA("SUBLIRA_SCENE_PAUSE_MS", pause, sizeof pause))
-        Sleep(static_cast<DWORD>(std::atoi(pause)));
-}
-
 // The topics of the installed contents file: "2 Title=CONTEXT" lines.
 std::vector<std::pair<std::string, std::string>> contentsEntries()
 {
@@ -233,149 +175,4 @@ TEST_F(HelpViewerTest, KeywordCallShowsTheTopicWhereTheViewerHandlesIt)
         ASSERT_NE(FindWindowA(kViewerClass, nullptr), nullptr) << "the keyword call started no viewer";
         GTEST_SKIP() << "this viewer ignores HELP_KEY; the index case checks the keywords";
     }
-}
-
-using HelpFromSubliraTest = ProgramTest;
-
-TEST_F(HelpFromSubliraTest, HelpMenuAndF1OpenTheContents)
-{
-    endAllViewers();
-    auto program = start();
-    HWND frame = waitForFrame(*program);
-    ASSERT_NE(frame, nullptr);
-
-    postCommand(frame, kCommandHelpFile);
-    EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "Help file did not open the contents";
-    holdForScreenshot();
-    endAllViewers();
-
-    SetForegroundWindow(frame);
-    ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == frame; }, 2000));
-    INPUT keys[2] = {};
-    for (INPUT& key : keys) {
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = VK_F1;
-    }
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ASSERT_EQ(SendInput(2, keys, sizeof(INPUT)), 2u);
-    EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "F1 in the frame did not open the contents";
-    endAllViewers();
-
-    closeAndExpectCleanExit(*program, frame);
-}
-
-// A missing help file: the viewer says so in its own message, and the frame
-// goes on working meanwhile (it closes on request while the message is up).
-TEST_F(HelpFromSubliraTest, MissingHelpFileGivesTheViewersMessageAndLeavesTheFrameWorking)
-{
-    endAllViewers();
-    setProductValue("HELP_FILE_PATH", productFolder() + "\\no_such_help.hlp");
-    auto program = start();
-    HWND frame = waitForFrame(*program);
-    ASSERT_NE(frame, nullptr);
-
-    postCommand(frame, kCommandHelpFile);
-    HWND message = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        HWND viewer = FindWindowA(kViewerClass, nullptr);
-        if (!viewer) return false;
-        for (HWND dialog : dialogs(processOf(viewer)))
-            if (FindWindowExA(dialog, nullptr, "Static", nullptr)) message = dialog;
-        return message != nullptr;
-    })) << "the viewer showed no message about the missing file";
-    EXPECT_NE(windowText(GetDlgItem(message, 0xFFFF)).find("no_such_help"), std::string::npos)
-        << windowText(GetDlgItem(message, 0xFFFF));
-
-    closeAndExpectCleanExit(*program, frame);
-    endAllViewers();
-}
-
-namespace {
-
-constexpr int kCommandReadme = 40008;
-
-// A visible top-level window of another process whose caption holds `part`.
-HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
-{
-    HWND found = nullptr;
-    waitUntil([&] {
-        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
-                windowText(window).find(part) != std::string::npos)
-                found = window;
-        return found != nullptr;
-    });
-    return found;
-}
-
-void endProcessOf(HWND window)
-{
-    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window))) {
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, kDefaultTimeoutMs);
-        CloseHandle(process);
-    }
-}
-
-constexpr int kCommandFaq = 40024;
-
-// Associates a file extension with a registered file type, as a Windows
-// machine does out of the box (the test prefix knows neither .txt nor .doc),
-// and takes it back afterwards.
-class FileAssociation {
-public:
-    FileAssociation(const std::string& extension, const std::string& type)
-        : key_(extension)
-    {
-        RegSetValueA(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, type.c_str(), static_cast<DWORD>(type.size()));
-    }
-    ~FileAssociation() { RegDeleteKeyA(HKEY_CLASSES_ROOT, key_.c_str()); }
-    FileAssociation(const FileAssociation&) = delete;
-    FileAssociation& operator=(const FileAssociation&) = delete;
-
-private:
-    std::string key_;
-};
-
-}  // namespace
-
-TEST_F(HelpFromSubliraTest, ReadmeItemOpensTheInstalledReadme)
-{
-    FileAssociation txt(".txt", "txtfile");
-    auto program = start();
-    HWND frame = waitForFrame(*program);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(fileExists(productFolder() + "\\readme.txt"));
-
-    postCommand(frame, kCommandReadme);
-    HWND editor = waitForWindowNaming("readme", program->id());
-    ASSERT_NE(editor, nullptr) << "the shell opened no window on readme.txt";
-    holdForScreenshot();
-    endProcessOf(editor);
-
-    closeAndExpectCleanExit(*program, frame);
-}
-
-// The FAQ item opens the program folder's document named by text 0332,
-// FAQ-English.doc, a rich-text file that the word processor shows.
-TEST_F(HelpFromSubliraTest, FaqItemOpensTheEnglishFaqDocument)
-{
-    const std::string faq = productFolder() + "\\FAQ-English.doc";
-    ASSERT_TRUE(fileExists(faq));
-    std::ifstream document(faq, std::ios::binary);
-    std::string opening(6, '\0');
-    document.read(&opening[0], 6);
-    EXPECT_EQ(opening, "{\\rtf1");
-
-    FileAssociation doc(".doc", "rtffile");
-    auto program = start();
-    HWND frame = waitForFrame(*program);
-    ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandFaq);
-    HWND editor = waitForWindowNaming("FAQ-English", program->id());
-    ASSERT_NE(editor, nullptr) << "the shell opened no window on FAQ-English.doc";
-    holdForScreenshot();
-    endProcessOf(editor);
-
-    closeAndExpectCleanExit(*program, frame);
 }

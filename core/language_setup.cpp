@@ -3,6 +3,8 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -23,15 +25,13 @@ void requireKey()
 void changeLanguage(WindowHandle owner)
 {
     requireKey();
-    std::string caption = text(105);
-    platform().messageBox(owner, text(104), caption, Icon::Question, Buttons::Ok);
+    showTextMessage(owner, kTextPickLanguage, kTextPickLanguageCaption, Icon::Question, Buttons::Ok);
     if (pickLanguageFile(owner)) {
         storeLanguage(appState().pickedLanguageFile);
-        caption = text(107);
-        platform().messageBox(owner, text(106), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption,
+                        Icon::Information, Buttons::Ok);
     } else {
-        caption = text(48);
-        platform().messageBox(owner, text(47), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(owner, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
     }
 }
 
@@ -72,6 +72,7 @@ void loadTexts()
         platform().beep();
         platform().sleepMs(200);
     }
+    platform().setTextCodePage(textCodePage());
 }
 
 void loadStartupSettings()

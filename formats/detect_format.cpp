@@ -5,6 +5,8 @@
 
 #include "formats/standard_file.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -48,8 +50,7 @@ bool isSrt(const Opening& o)
 
 void warn(WindowHandle owner, int textId)
 {
-    const std::string caption = text(44);
-    platform().messageBox(owner, text(textId), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(owner, textId, kTextWarningCaption, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -25,30 +27,6 @@ File openOutput(const std::string& outputPath, bool continueCapturedHeader)
     if (!copyFileOver(appState().headerFile, outputPath)) return File();
     return File(outputPath, "ab");
 }
-
-// The out-of-range question, asked at most once per run.
-class OutOfRangeQuestion {
-public:
-    explicit OutOfRangeQuestion(int showProgress) : showProgress_(showProgress), text_(text(64)) {}
-
-    // True when the record may be dropped and the run go on; false when the
-    // user chose Cancel.
-    bool allowsDrop()
-    {
-        if (asked_) return true;
-        asked_ = true;
-        if (!switchOn("_CNF_ASK_4")) return true;
-        const WindowHandle owner = showProgress_ == 1 ? platform().progressWindow() : nullptr;
-        const std::string caption = text(44);
-        return platform().messageBox(owner, text_, caption, Icon::Warning, Buttons::OkCancel) !=
-               Answer::Cancel;
-    }
-
-private:
-    int showProgress_;
-    std::string text_;
-    bool asked_ = false;
-};
 
 // Flushes and closes; false when any byte did not reach the file.
 bool finishOutput(File& output)
@@ -87,7 +65,8 @@ int convertValue(int value, float factor, TimeConversion conversion)
 
 WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, const WriteCall& call)
 {
-    OutOfRangeQuestion question(call.showProgress);
+    // The out-of-range question, asked at most once per run.
+    DroppedRecords question(call.showProgress == 1);
     const float factor = conversionFactor;
     conversionFactor = 1.0f;
     const bool convert = call.showProgress == 1 && factor != 1.0f;
@@ -126,7 +105,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
             ++position.recordsWritten;
-        } else if (!question.allowsDrop()) {
+        } else if (!question.drop(kTextOutOfRange)) {
             // What was written so far stays in the output file.
             input.close();
             finishOutput(output);
@@ -147,7 +126,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;
-        finishProgress(text(25));
+        finishProgress(text(kTextWorkDone));
         // The finished window stays open until its OK; no later call of this
         // run may reach it.
         platform().progressDetach();

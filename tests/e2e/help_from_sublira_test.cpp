@@ -1,9 +1,8 @@
 // Sublira's ways into its help and documents: the Help menu and F1 open the
-// help file's contents, F1 in a command dialog sends its keyword, a missing
-// help file leaves the frame working, Readme and FAQ open their documents.
+// help file's contents, a missing help file leaves the frame working, Readme
+// and FAQ open their documents.
 #include <fstream>
 
-#include "core/help_keywords.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
@@ -55,72 +54,6 @@ public:
 
 private:
     std::string key_;
-};
-
-// What a help call delivered to the viewer's window.
-struct HelpCall {
-    bool arrived = false;
-    UINT command = 0;
-    std::string file;
-    std::string data;
-};
-
-HelpCall lastHelpCall;
-
-// Stands in for the viewer: the system's help call finds the window by the
-// viewer's class and hands it the request as WM_COPYDATA.
-LRESULT CALLBACK fakeViewerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_COPYDATA) return DefWindowProcA(window, message, wParam, lParam);
-    const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    struct Request {
-        WORD size, command;
-        LONG data, reserved;
-        WORD fileAt, dataAt;
-    };
-    if (!copy->lpData || copy->cbData < sizeof(Request)) return 0;
-    const auto* request = static_cast<const Request*>(copy->lpData);
-    const char* bytes = static_cast<const char*>(copy->lpData);
-    lastHelpCall.arrived = true;
-    lastHelpCall.command = request->command;
-    lastHelpCall.file = request->fileAt ? bytes + request->fileAt : "";
-    lastHelpCall.data = request->dataAt ? bytes + request->dataAt : "";
-    return 1;
-}
-
-class FakeViewer {
-public:
-    FakeViewer()
-    {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = fakeViewerProcedure;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = kViewerClass;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowA(kViewerClass, "fake viewer", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-        lastHelpCall = HelpCall{};
-    }
-    ~FakeViewer()
-    {
-        DestroyWindow(window_);
-        UnregisterClassA(kViewerClass, GetModuleHandleA(nullptr));
-    }
-    FakeViewer(const FakeViewer&) = delete;
-    FakeViewer& operator=(const FakeViewer&) = delete;
-
-    // Serves messages until a help call has arrived.
-    bool waitForCall()
-    {
-        return waitUntil([] {
-            MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-            return lastHelpCall.arrived;
-        });
-    }
-
-private:
-    HWND window_ = nullptr;
 };
 
 }  // namespace
@@ -211,28 +144,4 @@ TEST_F(HelpFromSubliraTest, FaqItemOpensTheEnglishFaqDocument)
     endProcessOf(editor);
 
     closeAndExpectCleanExit(*program, frame);
-}
-
-// F1 in a dialog made like the program's command dialogs sends the viewer
-// the keyword call with HELP_FILE_PATH and the dialog's keyword as spelled.
-TEST_F(HelpFromSubliraTest, F1InACommandDialogSendsItsKeywordToTheViewer)
-{
-    endAllViewers();
-    FakeViewer viewer;
-    auto probe = start(besideDriver("help_key_probe.exe"));
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (HWND window : dialogs(probe->id()))
-            if (windowText(window) == "help key probe") dialog = window;
-        return dialog != nullptr;
-    }));
-    ASSERT_TRUE(pressF1(dialog));
-
-    ASSERT_TRUE(viewer.waitForCall()) << "no help call reached the viewer";
-    EXPECT_EQ(lastHelpCall.command, static_cast<UINT>(HELP_KEY));
-    EXPECT_EQ(lastHelpCall.file, installedHelpFile());
-    EXPECT_EQ(lastHelpCall.data, kHelpKeywordMoveTime);
-
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    expectExitCode(*probe, 0);
 }

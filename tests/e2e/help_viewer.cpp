@@ -8,7 +8,65 @@ namespace {
 
 constexpr int kViewerText = 0x701;  // the viewer's rich-text pane
 
+HelpCall lastHelpCall;
+
+// The request the system's help call sends (its strings follow it).
+struct HelpRequest {
+    WORD size;
+    WORD command;
+    LONG data;
+    LONG reserved;
+    WORD fileAt;
+    WORD dataAt;
+};
+
+LRESULT CALLBACK standInProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_COPYDATA) return DefWindowProcA(window, message, wParam, lParam);
+    const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (!copy->lpData || copy->cbData < sizeof(HelpRequest)) return 0;
+    const auto* request = static_cast<const HelpRequest*>(copy->lpData);
+    const char* bytes = static_cast<const char*>(copy->lpData);
+    lastHelpCall.arrived = true;
+    lastHelpCall.command = request->command;
+    lastHelpCall.file = request->fileAt ? bytes + request->fileAt : "";
+    lastHelpCall.data = request->dataAt ? bytes + request->dataAt : "";
+    return 1;
+}
+
 }  // namespace
+
+StandInViewer::StandInViewer()
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = standInProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kViewerClass;
+    RegisterClassA(&windowClass);
+    window_ = CreateWindowA(kViewerClass, "stand-in viewer", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+    lastHelpCall = HelpCall{};
+}
+
+StandInViewer::~StandInViewer()
+{
+    DestroyWindow(window_);
+    UnregisterClassA(kViewerClass, GetModuleHandleA(nullptr));
+}
+
+bool StandInViewer::waitForCall(DWORD timeoutMs)
+{
+    return waitUntil([] {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        return lastHelpCall.arrived;
+    }, timeoutMs);
+}
+
+const HelpCall& StandInViewer::lastCall() const
+{
+    return lastHelpCall;
+}
 
 std::string installedHelpFile()
 {

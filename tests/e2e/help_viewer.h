@@ -25,6 +25,32 @@ HWND waitForTopic(const std::string& title, DWORD timeoutMs = kDefaultTimeoutMs)
 void endAllViewers();
 // Presses F1 in the window, which must be able to take the foreground.
 bool pressF1(HWND window);
+// What one help call handed to the viewer's window.
+struct HelpCall {
+    bool arrived = false;
+    UINT command = 0;
+    std::string file;
+    std::string data;  // the keyword of HELP_KEY
+};
+
+// A window of the viewer's class in the driver: the system's help call finds
+// the viewer by its class and hands it the request as WM_COPYDATA, which this
+// stand-in keeps, so a case sees exactly what the program asked for.
+class StandInViewer {
+public:
+    StandInViewer();
+    ~StandInViewer();
+    StandInViewer(const StandInViewer&) = delete;
+    StandInViewer& operator=(const StandInViewer&) = delete;
+
+    // Serves the driver's messages until a help call has arrived.
+    bool waitForCall(DWORD timeoutMs = kDefaultTimeoutMs);
+    const HelpCall& lastCall() const;
+
+private:
+    HWND window_ = nullptr;
+};
+
 // With SUBLIRA_SCENE_PAUSE_MS set, the case holds still so that a screenshot
 // can be taken from outside.
 void holdForScreenshot();

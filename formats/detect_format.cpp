@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/language_texts.h"
 
@@ -40,6 +41,8 @@ bool isClock1(const Opening& o)
     return o.digit(0) && o.is(1, ':') && o.digit(2) && o.digit(3) && o.is(4, ':') && o.digit(5) &&
            o.digit(6) && o.is(7, ':');
 }
+
+constexpr std::size_t kRefusalOpeningBytes = 1024;
 
 bool isSrt(const Opening& o)
 {
@@ -79,11 +82,14 @@ int detectFormat(WindowHandle ownerWindow, const std::string& path)
             warn(ownerWindow, 56);
             return NotRecognised;
         }
-        char block[kDetectedBytes];
+        // The decision rests on the first bytes; a refusal names its cause
+        // from the first kilobyte.
+        char block[kRefusalOpeningBytes];
         const std::size_t got = std::fread(block, 1, sizeof block, file.get());
         firstBytes.assign(block, got);
     }
+    forgetRefusal();
     const SubtitleFormat format = formatOfOpeningBytes(firstBytes);
-    if (format == NotRecognised) warn(ownerWindow, 45);
+    if (format == NotRecognised) showRefusal(ownerWindow, refusalOfOpening(firstBytes));
     return format;
 }

@@ -43,6 +43,22 @@ bool finish(File& file)
     return written;
 }
 
+constexpr int kNothingReadText = 181;
+constexpr int kPassedOverText = 182;
+constexpr int kLineLimitText = 262;
+
+// The lines passed over that looked like times.
+struct PassedOverTimes {
+    int count = 0;
+    int firstLine = 0;
+
+    void add(int lineNumber)
+    {
+        if (count++ == 0) firstLine = lineNumber;
+    }
+    std::string message() const { return textWith(kPassedOverText, {std::to_string(count), std::to_string(firstLine)}); }
+};
+
 void discard(ReaderFiles& files, const std::string& standardPath)
 {
     files.workCopy.close();
@@ -64,9 +80,17 @@ std::string standardRecordLine(int start, int end, const std::string& text)
     return formatStandardLine(start, end, body + lineEnd);
 }
 
+bool looksLikeTimeLine(const std::string& line)
+{
+    if (line.find("-->") != std::string::npos) return true;
+    const std::size_t from = line_fields::byteAt(line, 0) == '[' ? 1 : 0;
+    return line_fields::matches(line, "#:#", from) || line_fields::matches(line, "##:#", from);
+}
+
 void ReaderSession::writeRecord(int start, int end, const std::string& text)
 {
     if (!standard_.write(standardRecordLine(start, end, text))) failed_ = true;
+    ++records_;
 }
 
 std::string badLineMessage(int lineNumber, const std::string& line)
@@ -91,9 +115,19 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     ReaderSession session(lines, files.standard);
     bool inHeader = rules.capturesHeader;
     bool headerWritten = true;
+    PassedOverTimes passedOver;
     std::string line;
-    for (int counter = 0; counter < rules.lineLimit && lines.next(line); ++counter) {
+    int counter = 0;
+    for (; counter < rules.lineLimit && lines.next(line); ++counter) {
+        session.startLine();
         const LineVerdict verdict = rules.rule(line, session);
+        if (verdict == LineVerdict::Refused) {
+            discard(files, standardPath);
+            showRefusal(nullptr, session.refusal());
+            return -1;
+        }
+        if (verdict == LineVerdict::NotRecognised && rules.looksLikeTime && rules.looksLikeTime(line))
+            passedOver.add(session.lineNumber());
         if (verdict == LineVerdict::Bad) {
             setTextBuffer(badLineMessage(counter + 1, line));
             const std::string message = appState().textBuffer;
@@ -105,6 +139,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
         else if (inHeader && !files.header.write(line)) headerWritten = false;
     }
 
+    const bool cutAtLimit = counter == rules.lineLimit && lines.next(line);
     const bool complete = !session.failed() && headerWritten && finish(files.standard) && finish(files.header);
     if (!complete) {
         showTempFileError();
@@ -113,5 +148,17 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     }
     files.workCopy.close();
     removeFile(appState().outputPath);
+    if (session.recordsWritten() == 0) {
+        removeFile(standardPath);
+        std::string cause = text(kNothingReadText);
+        if (passedOver.count > 0) cause += "\r\n" + passedOver.message();
+        showRefusal(nullptr, Refusal{RefusalCause::NothingRead, cause});
+        return -1;
+    }
+    if (passedOver.count > 0) {
+        const std::string caption = text(44);
+        platform().messageBox(nullptr, passedOver.message(), caption, Icon::Warning, Buttons::Ok);
+    }
+    if (cutAtLimit) platform().notice(textWith(kLineLimitText, {std::to_string(rules.lineLimit)}));
     return 0;
 }

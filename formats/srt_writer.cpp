@@ -1,5 +1,7 @@
 #include "formats/record_writers.h"
 
+#include "formats/line_fields.h"
+
 namespace {
 
 // "hh:mm:ss,mmm": the milliseconds are the tenths followed by "00".
@@ -9,19 +11,27 @@ std::string srtTime(int value)
     return formatted("%02d:%02d:%02d,%d00", parts.hours, parts.minutes, parts.seconds, parts.tenths);
 }
 
-// Each "|" starts a new display line. No output line grows past the
-// standard line it came from, so the text is never cut.
+// Each "|" starts a new display line; an empty display line (from "||" or
+// a "|" at either end) is left out, since an empty line ends a subtitle.
+// No output line grows past the standard line it came from, so the text is
+// never cut.
 std::string srtText(const std::string& text)
 {
+    const std::string lineEnd = line_fields::lineEndOf(text);
+    const std::size_t bodyLength = text.size() - lineEnd.size();
     std::string lines;
     lines.reserve(text.size() + 16);
-    for (const char c : text) {
-        if (c == '|')
-            lines += "\r\n";
-        else
-            lines += c;
+    std::size_t from = 0;
+    while (from <= bodyLength) {
+        std::size_t bar = text.find('|', from);
+        if (bar == std::string::npos || bar > bodyLength) bar = bodyLength;
+        if (bar > from) {
+            if (!lines.empty()) lines += "\r\n";
+            lines.append(text, from, bar - from);
+        }
+        from = bar + 1;
     }
-    return lines;
+    return lines + lineEnd;
 }
 
 }  // namespace
@@ -38,6 +48,7 @@ void SrtHandler::write(const std::string& standardPath, const std::string& outpu
                        int deleteStandardAfter, int showProgress, int)
 {
     WriterRules rules;
+    rules.givesMissingEnds = true;
     rules.formatRecord = [](const StandardLine& record, const RecordPosition& position) {
         return srtRecord(record, position.recordsWritten + 1);
     };

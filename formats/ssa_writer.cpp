@@ -69,6 +69,7 @@ void SsaHandler::write(const std::string& standardPath, const std::string& outpu
                        int deleteStandardAfter, int showProgress, int firstRecordIndex)
 {
     WriterRules rules;
+    rules.givesMissingEnds = true;
     rules.lineLimit = kSsaWriterLineLimit;
     rules.startsWithHeader = true;
     rules.builtInHeader = ssaBuiltInHeader();

@@ -42,6 +42,7 @@ void SubViewer2Handler::write(const std::string& standardPath, const std::string
                               int deleteStandardAfter, int showProgress, int)
 {
     WriterRules rules;
+    rules.givesMissingEnds = true;
     rules.startsWithHeader = true;
     rules.builtInHeader = subViewer2BuiltInHeader();
     rules.formatRecord = [](const StandardLine& record, const RecordPosition&) {

@@ -25,6 +25,7 @@ int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const s
     ReaderRules rules;
     rules.capturesHeader = true;
     rules.rule = timeLineRule(parseTimes, 0);
+    rules.looksLikeTime = looksLikeTimeLine;
     const int result = runReader(rules, sourcePath, standardPath);
     if (result == 0) handler.headerCaptured = 1;
     return result;

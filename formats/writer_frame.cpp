@@ -58,6 +58,31 @@ bool finishOutput(File& output)
     return written;
 }
 
+// Standard lines one ahead of the record in hand, for the next record's start.
+class LinesWithLookahead {
+public:
+    explicit LinesWithLookahead(LineReader& lines) : lines_(lines) {}
+
+    bool next(std::string& line)
+    {
+        if (!hasAhead_) return lines_.next(line);
+        line.swap(ahead_);
+        hasAhead_ = false;
+        return true;
+    }
+    // The line after the one in hand; null at end of file.
+    const std::string* peek()
+    {
+        if (!hasAhead_) hasAhead_ = lines_.next(ahead_);
+        return hasAhead_ ? &ahead_ : nullptr;
+    }
+
+private:
+    LineReader& lines_;
+    std::string ahead_;
+    bool hasAhead_ = false;
+};
+
 // A run that ends early: no result, and the progress window goes away.
 void abandonRun(int showProgress)
 {
@@ -115,13 +140,22 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     if (rules.startsWithHeader && !continueHeader) output.write(rules.builtInHeader);
 
     LineReader lines(input.get());
+    LinesWithLookahead standardLines(lines);
+    const auto convertedStart = [&](const std::string& standardLine) {
+        const int start = parseStandardLine(standardLine).start;
+        return convert ? convertValue(start, factor, rules.conversion) : start;
+    };
     std::string line;
     RecordPosition position;
-    for (; position.lineIndex < rules.lineLimit && lines.next(line); ++position.lineIndex) {
+    for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         StandardLine record = parseStandardLine(line);
         if (convert) {
             record.start = convertValue(record.start, factor, rules.conversion);
             if (record.end > 0) record.end = convertValue(record.end, factor, rules.conversion);
+        }
+        if (rules.givesMissingEnds && record.end == 0) {
+            const std::string* next = position.lineIndex + 1 < rules.lineLimit ? standardLines.peek() : nullptr;
+            record.end = missingEnd(record, next ? convertedStart(*next) : -1);
         }
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
@@ -153,6 +187,21 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         platform().progressDetach();
     }
     return WriteOutcome::Completed;
+}
+
+int readingTime(const std::string& text)
+{
+    std::size_t chars = text.size();
+    if (chars > 0 && text[chars - 1] == '\n') --chars;
+    if (chars > 0 && text[chars - 1] == '\r') --chars;
+    return static_cast<int>(static_cast<float>(chars) * 0.5f + 8.0f);
+}
+
+int missingEnd(const StandardLine& record, long long nextStart)
+{
+    const long long latest = static_cast<long long>(record.start) + readingTime(record.text);
+    const long long end = nextStart > record.start && nextStart < latest ? nextStart : latest;
+    return end > INT_MAX ? INT_MAX : static_cast<int>(end);
 }
 
 std::string formatted(const char* format, ...)

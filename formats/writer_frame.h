@@ -41,6 +41,9 @@ struct WriterRules {
     std::string builtInHeader;
     // Written after the last record of a complete run.
     std::string closingLines;
+    // Formats that cannot say "no end" give a record without one (end 0) an
+    // end: the next record's start, but no later than missingEnd() allows.
+    bool givesMissingEnds = false;
     RecordRule formatRecord;
 };
 
@@ -66,6 +69,14 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
 // The conversion of one value with a factor, truncated toward zero once at
 // the end (float factor, double constants) and kept inside the int range.
 int convertValue(int value, float factor, TimeConversion conversion);
+
+// The reading time of a text in tenths of a second: 8 and 0.5 a character,
+// the defaults of the lengthening repair.
+int readingTime(const std::string& text);
+// The end a record without one gets: the next record's start when it comes
+// later (nextStart < 0: there is none), but never later than the reading
+// time of its text after its start.
+int missingEnd(const StandardLine& record, long long nextStart);
 
 // ---- helpers for the record rules --------------------------------------
 

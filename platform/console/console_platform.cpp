@@ -63,7 +63,8 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
 {
     endProgressLine();
     if (icon == Icon::Error) ++errorMessages_;
-    std::fprintf(stderr, "%s: %s\n", consoleText(caption).c_str(), consoleText(text).c_str());
+    const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
+    std::fprintf(stderr, "%s%s: %s\n", subject.c_str(), consoleText(caption).c_str(), consoleText(text).c_str());
     if (buttons == Buttons::Ok) return Answer::Ok;
 
     const Answer yes = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
@@ -76,6 +77,13 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
     std::fprintf(stderr, "(answered %s; run again with --yes to answer %s)\n", answerName(no),
                  answerName(yes));
     return no;
+}
+
+void ConsolePlatform::notice(const std::string& text)
+{
+    endProgressLine();
+    const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
+    std::fprintf(stderr, "%s%s\n", subject.c_str(), consoleText(text).c_str());
 }
 
 void ConsolePlatform::beep()

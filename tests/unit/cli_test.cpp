@@ -141,7 +141,7 @@ TEST_P(CliCommandTest, StatusOutputAndResultFile)
 const std::string kSrtFromMicroDvd =
     "1\r\n00:00:01,000 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n"
     "2\r\n00:00:10,000 --> 00:00:12,000\r\nSecond line\r\n\r\n"
-    "3\r\n00:00:40,000 --> 00:00:00,000\r\nNo end time\r\n\r\n";
+    "3\r\n00:00:40,000 --> 00:00:41,300\r\nNo end time\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     QueryAndConvert, CliCommandTest,

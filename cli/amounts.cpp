@@ -6,15 +6,15 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "cli/subtitle_io.h"
+#include "cli/error_report.h"
 #include "platform/platform.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 bool frameRateAccepted(double rate)
 {
     if (rate > 0 && rate <= FLT_MAX) return true;
-    const std::string caption = text(73);
-    platform().messageBox(nullptr, text(74), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(nullptr, 74, 73, Icon::Error, Buttons::Ok);
     return false;
 }
 

@@ -9,11 +9,12 @@
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/ssa_header.h"
-#include "operations/stamp_line.h"
+#include "operations/commands.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ bool acceptEndTimeLoss(int source, int target)
 {
     if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
         return true;
-    const std::string caption = text(71);
-    return platform().messageBox(nullptr, text(72), caption, Icon::Warning, Buttons::YesNo) ==
+    return showTextMessage(nullptr, 72, 71, Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
 }
 
@@ -83,11 +83,6 @@ bool ssaSettingsFromOptions(const ParsedOptions& options, SsaOutputSettings& set
 }
 
 // Releases the target's handler when the conversion ends, however it ends.
-struct ConvertWriterGuard {
-    std::unique_ptr<FormatHandler> writer;
-    ~ConvertWriterGuard() { appState().convertWriter = nullptr; }
-};
-
 int runConvert(CliContext& context)
 {
     const ParsedOptions& options = context.options;
@@ -118,17 +113,8 @@ int runConvert(CliContext& context)
         factor = static_cast<float>(value);
     }
 
-    AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
-    ConvertWriterGuard guard{std::unique_ptr<FormatHandler>(createWriterHandler(target))};
-    state.convertWriter = guard.writer.get();
-    if (target == Ssa) {
-        storeSsaSettings(ssaSettings);
-        writeSsaHeader(ssaSettings, *guard.writer);
-    }
-    state.outputModified = 0;
-    conversionFactor = factor;
-    guard.writer->write(state.standardFile1, state.outputPath, 0, 1, 0);
+    const AppState& state = appState();
+    runConvert(target, factor, ssaSettings);
     return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile);
 }
 

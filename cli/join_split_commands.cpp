@@ -13,6 +13,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ int openSecondSource(OpenedSource& first, const std::string& path)
     const int format = detectFormat(nullptr, path);
     if (format == 0) return kRefused;
     if (format != first.format()) {
-        const std::string caption = text(44);
-        platform().messageBox(nullptr, text(191), caption, Icon::Error, Buttons::Ok);
+        showTextMessage(nullptr, 191, 44, Icon::Error, Buttons::Ok);
         return kRefused;
     }
     AppState& state = appState();

@@ -6,10 +6,8 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "operations/commands.h"
 #include "operations/fix_line_ends.h"
-#include "operations/lengthen_short_lines.h"
-#include "operations/sort_by_start.h"
-#include "operations/stamp_line.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 
@@ -60,9 +58,8 @@ int runSort(CliContext& context)
     if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
     OpenedSource source;
     if (const int status = source.open(context.options.positional()[0])) return status;
-    const AppState& state = appState();
-    sortByStart(state.standardFile1, state.outputStandardFile1);
-    return finishInSourceFormat(context.console, outputFile, true);
+    runSortByStart();
+    return deliverSourceFormatResult(context.console, outputFile);
 }
 
 bool nonNegativeOption(const ParsedOptions& options, const char* name, int& value)
@@ -116,12 +113,9 @@ int runLengthen(CliContext& context)
     if (const int status = lengthenSettings(options, settings)) return status;
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
-    const AppState& state = appState();
-    lengthenShortLines(state.standardFile1, state.outputStandardFile1,
-                       source.handler().hasEndTimes, settings.tposPerChar, settings.baseTpos,
-                       settings.joinAllowed, settings.maxLines, settings.maxChars);
     // The default repair adds the automatic stamp-line; the advanced settings do not.
-    return finishInSourceFormat(context.console, outputFile, !anyLengthenSetting(options));
+    runLengthenShortLines(settings, !anyLengthenSetting(options));
+    return deliverSourceFormatResult(context.console, outputFile);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "cli/exit_status.h"
-#include "cli/subtitle_io.h"
+#include "cli/error_report.h"
 #include "formats/standard_file.h"
 
 namespace fs = std::filesystem;

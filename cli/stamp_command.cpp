@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
+#include "operations/commands.h"
 #include "operations/stamp_line.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -40,20 +41,8 @@ int runStamp(CliContext& context)
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
 
-    AppState& state = appState();
-    if (atStart && atEnd) {
-        addStampAtEnd(state.standardFile1, state.outputStandardFile2, endText, 1);
-        const bool endAdded = state.outputModified == 1;
-        addStampAtStart(state.outputStandardFile2, state.outputStandardFile1, startText, 1);
-        removeFile(state.outputStandardFile2);
-        // A beginning line already present must not discard the end line just added.
-        if (endAdded) state.outputModified = 1;
-    } else if (atEnd) {
-        addStampAtEnd(state.standardFile1, state.outputStandardFile1, endText, 1);
-    } else {
-        addStampAtStart(state.standardFile1, state.outputStandardFile1, startText, 1);
-    }
-    return finishInSourceFormat(context.console, outputFile, false);
+    runAddStampLines(atStart ? startText : std::string(), atEnd ? endText : std::string());
+    return deliverSourceFormatResult(context.console, outputFile);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
-#include "operations/stamp_line.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 
@@ -48,23 +47,12 @@ std::string fileTitle(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-void reportError(const std::string& message)
-{
-    std::fprintf(stderr, "sublira-cli: %s\n", message.c_str());
-}
-
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile)
 {
     outputFile = options.value(option);
     if (!outputFile.empty()) return kSuccess;
     reportError(std::string(option) + " OUT is missing");
     return kUsageError;
-}
-
-int declinedNothingWritten()
-{
-    reportError("a question was declined: nothing written");
-    return kDeclined;
 }
 
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
@@ -80,13 +68,9 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
     return writeResultFile(unchangedSource, outputPath);
 }
 
-int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp)
+int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile)
 {
-    AppState& state = appState();
-    if (state.outputModified == 1) {
-        if (stamp) applyAutoStamp(state.outputStandardFile1);
-        state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
-    }
+    const AppState& state = appState();
     return deliverResult(console, state.outputModified == 1, state.outputPath, outputFile,
                          state.sourcePath);
 }

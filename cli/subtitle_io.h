@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/error_report.h"
 #include "cli/options.h"
 #include "formats/format_handler.h"
 
@@ -51,17 +52,12 @@ std::string fileTitle(const std::string& path);
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource = std::string());
 
-// The end of every command that rewrites the source: when the work left
-// outputModified at 1, the automatic stamp-line on outputStandardFile1 (when
-// `stamp`) and the source's own writer into outputPath; then the result is
+// The end of every command that rewrites the source in its own format: the
+// result in outputPath (or, when the work changed nothing, the source) is
 // delivered to `outputFile` as above.
-int finishInSourceFormat(const ConsolePlatform& console, const std::string& outputFile, bool stamp);
+int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile);
 
 // The result file named by `option` (e.g. "-o"); kUsageError after a
 // message when it is missing.
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile);
 
-// Prints a message on stderr with the program's name in front.
-void reportError(const std::string& message);
-// Reports that a question was declined and returns kDeclined.
-int declinedNothingWritten();

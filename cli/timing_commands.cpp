@@ -7,12 +7,12 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
-#include "operations/move_times.h"
-#include "operations/stamp_line.h"
+#include "operations/commands.h"
 #include "operations/synchronize_times.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -54,10 +54,8 @@ int runShift(CliContext& context)
                                 options.value("--fps")};
     if (const int status = amountFromText(request, delta)) return status;
 
-    AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
-    moveTimes(state.standardFile1, state.outputStandardFile1, delta);
-    return finishInSourceFormat(context.console, outputFile, false);
+    runMoveTime(delta);
+    return deliverSourceFormatResult(context.console, outputFile);
 }
 
 // One point of the synchronization: a record and its new start.
@@ -116,14 +114,11 @@ int runSync(CliContext& context)
         return kUsageError;
     }
     if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
-        const std::string caption = text(48);
-        platform().messageBox(nullptr, text(47), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(nullptr, 47, 48, Icon::Information, Buttons::Ok);
         return kUsageError;
     }
-    applyAutoStamp(state.standardFile1);
-    synchronizeTimes(state.standardFile1, state.outputStandardFile1, first.oldStart,
-                     first.newStart, second.newStart, second.oldStart);
-    return finishInSourceFormat(context.console, outputFile, false);
+    runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);
+    return deliverSourceFormatResult(context.console, outputFile);
 }
 
 }  // namespace

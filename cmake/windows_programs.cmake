@@ -5,7 +5,7 @@ set(windows_libraries comctl32 comdlg32 shell32 advapi32 gdi32 user32 ole32 uuid
 
 # The program's entry point is built into Sublira.exe alone, so the test
 # programs can link the same windows and platform code with their own.
-set(entry_point ${CMAKE_SOURCE_DIR}/shell/program_entry_win32.cpp)
+set(entry_point ${CMAKE_SOURCE_DIR}/shell/startup/program_entry_win32.cpp)
 list(REMOVE_ITEM program_window_sources ${entry_point})
 file(GLOB platform_win32_sources CONFIGURE_DEPENDS platform/win32/*.cpp)
 add_library(sublira_win32 STATIC ${program_window_sources} ${platform_win32_sources})

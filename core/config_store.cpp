@@ -4,11 +4,10 @@
 
 #include "platform/platform.h"
 #include "core/app_state.h"
+#include "core/product.h"
 
 const char* const kReinstallMessage = "Reinstall Sublira - registry is corrupted !";
 const char* const kReinstallCaption = "Can't run program.";
-const char* const kHomePage = "http://www.sublira.example/";
-const char* const kForumPage = "http://www.sublira.example/forum/";
 
 void reinstallAndExit(bool withHomePage)
 {

@@ -23,10 +23,6 @@ bool switchOn(const std::string& name);
 // The message shown before the program ends when the key cannot be opened.
 extern const char* const kReinstallMessage;
 extern const char* const kReinstallCaption;
-// The home page named in texts and headers.
-extern const char* const kHomePage;
-// The product's discussion forum (Help menu, Forum).
-extern const char* const kForumPage;
 // Shows the reinstall message (with or without the home-page sentence) and
 // ends the process with exit code 0.
 [[noreturn]] void reinstallAndExit(bool withHomePage);

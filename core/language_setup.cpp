@@ -3,6 +3,8 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -23,15 +25,12 @@ void requireKey()
 void changeLanguage(WindowHandle owner)
 {
     requireKey();
-    std::string caption = text(105);
-    platform().messageBox(owner, text(104), caption, Icon::Question, Buttons::Ok);
+    showTextMessage(owner, 104, 105, Icon::Question, Buttons::Ok);
     if (pickLanguageFile(owner)) {
         storeLanguage(appState().pickedLanguageFile);
-        caption = text(107);
-        platform().messageBox(owner, text(106), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(owner, 106, 107, Icon::Information, Buttons::Ok);
     } else {
-        caption = text(48);
-        platform().messageBox(owner, text(47), caption, Icon::Information, Buttons::Ok);
+        showTextMessage(owner, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 int pulseCalls = 0;
@@ -73,9 +74,7 @@ bool DroppedRecords::drop(int questionText)
     if (!asked_) {
         asked_ = true;
         if (switchOn("_CNF_ASK_4")) {
-            const std::string caption = text(44);
-            const Answer answer = platform().messageBox(platform().progressWindow(), text(questionText),
-                                                        caption, Icon::Warning, Buttons::OkCancel);
+            const Answer answer = showTextMessage(platform().progressWindow(), questionText, 44, Icon::Warning, Buttons::OkCancel);
             if (answer == Answer::Cancel) return false;
         }
     }
@@ -92,6 +91,5 @@ std::string DroppedRecords::statusText() const
 
 void showTempFileError()
 {
-    const std::string caption = text(44);
-    platform().messageBox(nullptr, text(46), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(nullptr, 46, 44, Icon::Error, Buttons::Ok);
 }

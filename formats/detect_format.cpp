@@ -6,6 +6,7 @@
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ bool isSrt(const Opening& o)
 
 void warn(WindowHandle owner, int textId)
 {
-    const std::string caption = text(44);
-    platform().messageBox(owner, text(textId), caption, Icon::Error, Buttons::Ok);
+    showTextMessage(owner, textId, 44, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace

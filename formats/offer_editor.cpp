@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ std::string textEditorPath()
 
 void offerEditor(const std::string& sourcePath, const std::string& message)
 {
-    const std::string caption = text(52);
-    if (platform().messageBox(nullptr, message, caption, Icon::Error, Buttons::YesNo) != Answer::Yes) return;
+    if (showMessage(nullptr, message, 52, Icon::Error, Buttons::YesNo) != Answer::Yes) return;
     const std::string quotedSource = "\"" + sourcePath + "\"";
     if (platform().shellOpen(textEditorPath(), quotedSource) <= kShellFailureLimit)
         platform().shellOpen(quotedSource, "");

@@ -1,6 +1,7 @@
 #include "formats/record_writers.h"
 
 #include "core/config_store.h"
+#include "core/product.h"
 
 namespace {
 

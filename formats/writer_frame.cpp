@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ public:
         asked_ = true;
         if (!switchOn("_CNF_ASK_4")) return true;
         const WindowHandle owner = showProgress_ == 1 ? platform().progressWindow() : nullptr;
-        const std::string caption = text(44);
-        return platform().messageBox(owner, text_, caption, Icon::Warning, Buttons::OkCancel) !=
+        return showMessage(owner, text_, 44, Icon::Warning, Buttons::OkCancel) !=
                Answer::Cancel;
     }
 

@@ -9,6 +9,7 @@
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     AppState& state = appState();
     state.outputModified = 0;
     {
-        const std::string caption = text(kNoticeCaption);
-        platform().messageBox(nullptr, text(kNoticeText), caption, Icon::None, Buttons::Ok);
+        showTextMessage(nullptr, kNoticeText, kNoticeCaption, Icon::None, Buttons::Ok);
     }
     RunSettings settings{tposPerChar, truncatedTime(baseTpos), hasEndTimes != 0, joinAllowed != 0, maxLines,
                          maxChars};

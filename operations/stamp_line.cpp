@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ StampGaps stampGaps()
 void announcePresent(const std::string& stampText, int textId)
 {
     platform().beep();
-    const std::string caption = text(kWarningCaption);
-    platform().messageBox(nullptr, stampText + "\n\n" + text(textId), caption, Icon::Warning, Buttons::Ok);
+    showMessage(nullptr, stampText + "\n\n" + text(textId), kWarningCaption, Icon::Warning, Buttons::Ok);
 }
 
 // Offset of the last line of `bytes` (which ends in a line feed when it is

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ void synchronizeTimes(const std::string& sourceStdPath, const std::string& resul
 {
     if (oldFirst == oldSecond) {
         appState().outputModified = 0;
-        const std::string caption = text(kNoChangeCaption);
-        platform().messageBox(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), caption,
-                              Icon::Information, Buttons::Ok);
+        showMessage(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), kNoChangeCaption, Icon::Information, Buttons::Ok);
         return;
     }
     const double ratio = static_cast<double>(static_cast<long long>(newSecond) - newFirst) /

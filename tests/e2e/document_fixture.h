@@ -12,11 +12,11 @@
 
 namespace documents {
 
-constexpr int kCommandOpen = 40001;
-constexpr int kCommandSave = 40002;
-constexpr int kCommandSaveAs = 40003;
-constexpr int kCommandJoin = 40019;
-constexpr int kCommandRecentFolder1 = 40029;
+constexpr int IDM_OPEN = 40001;
+constexpr int IDM_SAVE = 40002;
+constexpr int IDM_SAVE_AS = 40003;
+constexpr int IDM_JOIN = 40019;
+constexpr int IDM_RECENT_FOLDER1 = 40029;
 
 constexpr const char* kSourceClass = "MdiSourceDocument";
 constexpr const char* kSource2Class = "MdiSource2Document";
@@ -122,7 +122,7 @@ protected:
     // Opens a subtitle file that needs no question and waits for its window.
     HWND openSource(const std::string& path)
     {
-        chooseThroughDialog(documents::kCommandOpen, path);
+        chooseThroughDialog(documents::IDM_OPEN, path);
         return waitForDocument(documents::kSourceClass);
     }
 
@@ -130,7 +130,7 @@ protected:
     // the result waits in the output window.
     HWND openRepairedResult(const std::string& path)
     {
-        chooseThroughDialog(documents::kCommandOpen, path);
+        chooseThroughDialog(documents::IDM_OPEN, path);
         e2e::MessageBoxSeen offer = e2e::waitForMessageBox(processId(), "WARNING !");
         EXPECT_TRUE(offer);
         if (!offer) return nullptr;

@@ -70,7 +70,7 @@ TEST_F(DocumentWindowsTest, JoinRefusesAnotherFormatAndShowsTwoSourcesInTheLeftC
     HWND source = openSource(first);
     ASSERT_NE(source, nullptr);
 
-    chooseThroughDialog(kCommandJoin, folder + "other.sub");
+    chooseThroughDialog(IDM_JOIN, folder + "other.sub");
     MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal.body.rfind("Both files must be in the same format !", 0), 0u) << refusal.body;
@@ -78,7 +78,7 @@ TEST_F(DocumentWindowsTest, JoinRefusesAnotherFormatAndShowsTwoSourcesInTheLeftC
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kSource2Class), nullptr);
 
-    chooseThroughDialog(kCommandJoin, folder + "second.srt");
+    chooseThroughDialog(IDM_JOIN, folder + "second.srt");
     HWND second = waitForDocument(kSource2Class);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(windowText(second), " Source file: second.srt");

@@ -6,8 +6,8 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kCommandOpen = 40001;
-constexpr int kCommandExit = 40005;
+constexpr int IDM_OPEN = 40001;
+constexpr int IDM_EXIT = 40005;
 
 RECT windowRectangle(HWND window)
 {
@@ -76,7 +76,7 @@ TEST_F(FrameTest, ShowsTheTitleMenuDocumentAreaAndStatusBar)
     EXPECT_GT(bar.bottom - bar.top, 0);
 
     // The menu answers by its ids: Exit closes the program.
-    postCommand(frame, kCommandExit);
+    postCommand(frame, IDM_EXIT);
     expectExitCode(*program, 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(FrameTest, RectangleIsStoredAtExitAndUsedAtTheNextStart)
         expectRectangle(windowRectangle(frame), 100, 80, 700, 500);
         SetWindowPos(frame, nullptr, 120, 90, 500, 420, SWP_NOZORDER | SWP_NOACTIVATE);
         ASSERT_TRUE(waitUntil([&] { return windowRectangle(frame).left == 120; }));
-        postCommand(frame, kCommandExit);
+        postCommand(frame, IDM_EXIT);
         expectExitCode(*program, 0);
     }
     expectStoredRectangle(120, 90, 620, 510);
@@ -235,7 +235,7 @@ TEST_F(ExitQuestionTest, UnsavedResultAsksAndNoKeepsTheFrame)
     EXPECT_TRUE(IsWindow(frame));
     EXPECT_TRUE(program->running());
 
-    postCommand(frame, kCommandExit);
+    postCommand(frame, IDM_EXIT);
     question = waitForMessageBox(program->id(), "Really exit now ?");
     ASSERT_TRUE(question);
     ASSERT_TRUE(pressButton(question.window, IDYES));
@@ -251,7 +251,7 @@ TEST_F(ExitQuestionTest, UnsavedSecondResultAsksBeforeAnOpenAndBeforeTheExit)
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandOpen);
+    postCommand(frame, IDM_OPEN);
     MessageBoxSeen question = waitForMessageBox(program->id(), "Open new file & discard changes ?");
     ASSERT_TRUE(question);
     ASSERT_TRUE(pressButton(question.window, IDNO));

@@ -103,7 +103,7 @@ TEST_F(OpenAndSaveTest, UnrecognisedFileLeavesNoWindowAndNothingToSave)
 {
     launch();
     const std::string path = fileIn("text_folder", "notes.txt", "Shopping list\r\nmilk\r\n");
-    chooseThroughDialog(kCommandOpen, path);
+    chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal.body, "Invalid file format !");
@@ -122,7 +122,7 @@ TEST_F(OpenAndSaveTest, BadMicroDvdLineIsReportedWithItsNumberAndNoSourceWindowS
     launch();
     const std::string path =
         fileIn("bad_folder", "bad.sub", "{25}{100}Fine\r\n{12a}{200}Broken\r\n{300}{400}After\r\n");
-    chooseThroughDialog(kCommandOpen, path);
+    chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen report = waitForMessageBox(processId(), "ERROR !");
     ASSERT_TRUE(report);
     EXPECT_EQ(report.body.rfind("Error found in the following line (2): ", 0), 0u) << report.body;
@@ -157,7 +157,7 @@ TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)
     ASSERT_NE(openRepairedResult(path), nullptr);
     const std::string chosen = path.substr(0, path.rfind('\\') + 1) + "repaired.srt";
 
-    chooseThroughDialog(kCommandSaveAs, chosen);
+    chooseThroughDialog(IDM_SAVE_AS, chosen);
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
     EXPECT_EQ(fileBytes(chosen), kSrtFileWithLfEndsRepaired);
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds);
@@ -179,7 +179,7 @@ TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
                                 OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
-    postCommand(frame(), kCommandSave);
+    postCommand(frame(), IDM_SAVE);
     MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
     ASSERT_TRUE(question);
     ASSERT_TRUE(pressButton(question.window, IDYES));
@@ -200,7 +200,7 @@ TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
 
     // The result can still be saved elsewhere.
     const std::string elsewhere = path.substr(0, path.rfind('\\') + 1) + "elsewhere.srt";
-    chooseThroughDialog(kCommandSaveAs, elsewhere);
+    chooseThroughDialog(IDM_SAVE_AS, elsewhere);
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
     EXPECT_EQ(fileBytes(elsewhere), kSrtFileWithLfEndsRepaired);
 }
@@ -212,7 +212,7 @@ TEST_F(OpenAndSaveTest, OpeningAnotherFileWithAnUnsavedResultAsksFirst)
     HWND output = openRepairedResult(path);
     ASSERT_NE(output, nullptr);
 
-    postCommand(frame(), kCommandOpen);
+    postCommand(frame(), IDM_OPEN);
     MessageBoxSeen question = waitForMessageBox(processId(), "Open new file & discard changes ?");
     ASSERT_TRUE(question);
     EXPECT_NE(question.body.find("Are you sure to open new file ?"), std::string::npos);
@@ -221,7 +221,7 @@ TEST_F(OpenAndSaveTest, OpeningAnotherFileWithAnUnsavedResultAsksFirst)
     EXPECT_TRUE(IsWindow(output));
     EXPECT_EQ(waitForFileDialog(processId(), 500), nullptr);
 
-    postCommand(frame(), kCommandOpen);
+    postCommand(frame(), IDM_OPEN);
     question = waitForMessageBox(processId(), "Open new file & discard changes ?");
     ASSERT_TRUE(question);
     ASSERT_TRUE(pressButton(question.window, IDYES));

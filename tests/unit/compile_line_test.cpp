@@ -1,4 +1,4 @@
-#include "shell/compile_line.h"
+#include "shell/frame/compile_line.h"
 
 #include <gtest/gtest.h>
 

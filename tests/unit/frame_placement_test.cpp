@@ -1,4 +1,4 @@
-#include "shell/frame_placement.h"
+#include "shell/frame/frame_placement.h"
 
 #include "core/config_store.h"
 #include "tests/unit/test_support.h"

@@ -1,4 +1,4 @@
-#include "shell/list_filling.h"
+#include "shell/documents/list_filling.h"
 
 #include "formats/standard_file.h"
 #include "tests/unit/test_support.h"

@@ -1,6 +1,6 @@
-#include "shell/recent_folders.h"
+#include "shell/status_bar/recent_folders.h"
 
-#include "shell/command_ids.h"
+#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
 #include "tests/unit/test_support.h"
 
@@ -70,13 +70,13 @@ TEST_F(RecentFoldersTest, MenuItemsListTheNonEmptyValuesWithATabAndTheirShortcut
     const std::vector<RecentFolderItem> items = recentFolderItems();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].text, "C:\\new\\\tCtr+1");
-    EXPECT_EQ(items[0].command, kCommandRecentFolder1);
+    EXPECT_EQ(items[0].command, IDM_RECENT_FOLDER1);
     EXPECT_EQ(items[1].text, "D:\\old\\\tCtr+3");
-    EXPECT_EQ(items[1].command, kCommandRecentFolder3);
+    EXPECT_EQ(items[1].command, IDM_RECENT_FOLDER3);
 
     EXPECT_STREQ(recentFolderValueName(40029), "LDIR1");
     EXPECT_STREQ(recentFolderValueName(40027), "LDIR2");
     EXPECT_STREQ(recentFolderValueName(40030), "LDIR3");
     EXPECT_STREQ(recentFolderValueName(40028), "LDIR4");
-    EXPECT_EQ(recentFolderValueName(kCommandOpen), nullptr);
+    EXPECT_EQ(recentFolderValueName(IDM_OPEN), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "shell/status_bar_layout.h"
+#include "shell/status_bar/status_bar_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config_store.h"
+#include "core/product.h"
 
 namespace {
 

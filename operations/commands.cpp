@@ -1,0 +1,102 @@
+#include "operations/commands.h"
+
+#include <memory>
+
+#include "core/app_state.h"
+#include "formats/format_handler.h"
+#include "formats/format_table.h"
+#include "formats/standard_file.h"
+#include "operations/move_times.h"
+#include "operations/sort_by_start.h"
+#include "operations/stamp_line.h"
+#include "operations/synchronize_times.h"
+
+namespace {
+
+// The convert writer lives for one write; AppState names it meanwhile.
+struct ConvertWriter {
+    explicit ConvertWriter(int format) : handler(createWriterHandler(format))
+    {
+        appState().convertWriter = handler.get();
+    }
+    ~ConvertWriter() { appState().convertWriter = nullptr; }
+    std::unique_ptr<FormatHandler> handler;
+};
+
+}  // namespace
+
+void writeResultInSourceFormat(bool stamp)
+{
+    AppState& state = appState();
+    if (state.outputModified != 1 || !state.sourceReader) return;
+    if (stamp) applyAutoStamp(state.outputStandardFile1);
+    state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
+}
+
+void runMoveTime(int shift)
+{
+    const AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    moveTimes(state.standardFile1, state.outputStandardFile1, shift);
+    writeResultInSourceFormat(false);
+}
+
+void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
+{
+    const AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
+                     secondOld);
+    writeResultInSourceFormat(false);
+}
+
+void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)
+{
+    AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    ConvertWriter writer(targetFormat);
+    state.outputModified = 0;
+    if (!writer.handler) return;
+    if (targetFormat == Ssa) {
+        storeSsaSettings(ssa);
+        writeSsaHeader(ssa, *writer.handler);
+    }
+    conversionFactor = frameRate;
+    writer.handler->write(state.standardFile1, state.outputPath, 0, 1, 0);
+}
+
+void runSortByStart()
+{
+    const AppState& state = appState();
+    sortByStart(state.standardFile1, state.outputStandardFile1);
+    writeResultInSourceFormat(true);
+}
+
+void runLengthenShortLines(const LengthenSettings& settings, bool stamp)
+{
+    const AppState& state = appState();
+    const int hasEndTimes = state.sourceReader ? state.sourceReader->hasEndTimes : 0;
+    lengthenShortLines(state.standardFile1, state.outputStandardFile1, hasEndTimes, settings.tposPerChar,
+                       settings.baseTpos, settings.joinAllowed, settings.maxLines, settings.maxChars);
+    writeResultInSourceFormat(stamp);
+}
+
+void runAddStampLines(const std::string& startText, const std::string& endText)
+{
+    AppState& state = appState();
+    const bool atStart = !startText.empty();
+    const bool atEnd = !endText.empty();
+    if (atStart && atEnd) {
+        addStampAtEnd(state.standardFile1, state.outputStandardFile2, endText, 1);
+        const bool endAdded = state.outputModified == 1;
+        addStampAtStart(state.outputStandardFile2, state.outputStandardFile1, startText, 1);
+        removeFile(state.outputStandardFile2);
+        // A beginning line already present must not discard the end line just added.
+        if (endAdded) state.outputModified = 1;
+    } else if (atEnd) {
+        addStampAtEnd(state.standardFile1, state.outputStandardFile1, endText, 1);
+    } else if (atStart) {
+        addStampAtStart(state.standardFile1, state.outputStandardFile1, startText, 1);
+    }
+    writeResultInSourceFormat(false);
+}

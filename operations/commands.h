@@ -1,0 +1,33 @@
+// What follows each command dialog: the automatic stamp-line, the command's
+// work function and the write of the result in the source's format (or the
+// chosen one). The dialogs and sublira-cli call these same functions; each
+// leaves outputModified at 1 when outputPath holds a result. The source is
+// appState().sourceReader, read into standardFile1 by the open command.
+#pragma once
+
+#include <string>
+
+#include "formats/ssa_header.h"
+#include "operations/lengthen_short_lines.h"
+
+// Move time: every start and end by `shift` units of the source.
+void runMoveTime(int shift);
+// Synchronize: the straight line through (firstOld, firstNew) and
+// (secondOld, secondNew).
+void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld);
+// Convert into `targetFormat` with `frameRate` as the conversion factor
+// (1.0 when neither side counts frames); `ssa` is stored and written as the
+// header when the target is SSA.
+void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa);
+// Repair of the line order.
+void runSortByStart();
+// Repair of too quickly disappearing subtitles; the default settings add the
+// automatic stamp-line, the advanced ones do not.
+void runLengthenShortLines(const LengthenSettings& settings, bool stamp);
+// Stamp-line: the end line, the beginning line or both (an empty text is not
+// added).
+void runAddStampLines(const std::string& startText, const std::string& endText);
+
+// Writes outputStandardFile1 in the source's format into outputPath when the
+// work left a result, after the automatic stamp-line when `stamp`.
+void writeResultInSourceFormat(bool stamp);

@@ -1,0 +1,8 @@
+// The four document windows: the two sources on the left, the two results
+// on the right.
+#pragma once
+
+enum class DocumentKind { Source, Source2, Output, Output2 };
+
+// A source window (first or second), as opposed to a result window.
+bool isSourceKind(DocumentKind kind);

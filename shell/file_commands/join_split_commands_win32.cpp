@@ -1,0 +1,94 @@
+#include <string>
+
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "core/app_state.h"
+#include "ui/toolbar/toolbar_ids.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state.h"
+#include "shell/documents/document_window.h"
+#include "shell/file_commands/after_command.h"
+#include "shell/file_commands/join_split_commands.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "shell/file_commands/open_dialog_settings.h"
+
+namespace {
+
+constexpr int kDifferentFormatsText = 191;
+constexpr int kErrorCaption = 52;
+
+// The second file goes into the second source's buffers.
+bool chooseSecondSource()
+{
+    AppState& state = appState();
+    OpenDialogSettings& settings = openDialogSettings();
+    settings.name = &state.source2Path;
+    settings.title = &state.source2Title;
+    state.outputModified = 0;
+    enableToolbar(0);
+    const bool chosen = showOpenDialog();
+    settings.name = &state.sourcePath;
+    settings.title = &state.sourceTitle;
+    enableToolbar(1);
+    return chosen;
+}
+
+// First stage: pick the second file and show both sources.
+void pickSecondSource(HWND frame)
+{
+    AppState& state = appState();
+    if (!chooseSecondSource()) return;
+    const int format = detectFormat(frame, state.source2Path);
+    // A file in no known format has already been reported.
+    if (format == 0) return;
+    if (format != state.sourceFormat) {
+        showTextMessage(frame, kDifferentFormatsText, kErrorCaption, Icon::Error, Buttons::Ok);
+        return;
+    }
+    createDocumentWindow(DocumentKind::Source2);
+    enableCommands(frame, 0, 0);
+    enableToolbarButton(IDC_TOOLBAR_JOIN, 1);
+}
+
+// Second stage: read the second file and let the join dialog join them.
+void joinSources(HWND frame, DialogEntry joinDialog)
+{
+    AppState& state = appState();
+    enableToolbar(0);
+    if (!state.sourceReader || state.sourceReader->read(state.source2Path, state.standardFile2) == -1) {
+        closeDocumentWindow(DocumentKind::Source2);
+        enableToolbar(1);
+        return;
+    }
+    if (joinDialog) joinDialog(frame);
+    afterCommandDialog(frame);
+}
+
+}  // namespace
+
+void joinCommand(HWND frame, DialogEntry joinDialog)
+{
+    if (appState().source2Open)
+        joinSources(frame, joinDialog);
+    else
+        pickSecondSource(frame);
+}
+
+void splitCommand(HWND frame, DialogEntry splitDialog)
+{
+    AppState& state = appState();
+    if (state.selectedLine < 1) return;
+    enableToolbar(0);
+    if (splitDialog) splitDialog(frame);
+    enableToolbar(1);
+    if (state.outputModified != 1) {
+        enableCommands(frame, kLeaveUnchanged, 0);
+        return;
+    }
+    enableCommands(frame, 0, 1);
+    // Two results cannot be saved over one source: Save waits until one goes.
+    enableSaveCommand(frame, 0);
+    showDocumentWindow(DocumentKind::Output);
+    showDocumentWindow(DocumentKind::Output2);
+}

@@ -1,0 +1,133 @@
+#include <string>
+
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "operations/fix_line_ends.h"
+#include "core/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state.h"
+#include "core/config_store.h"
+#include "shell/documents/document_window.h"
+#include "shell/file_commands/after_command.h"
+#include "shell/file_commands/open_command.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "shell/file_commands/open_dialog_settings.h"
+#include "shell/status_bar/recent_folder_menu.h"
+
+namespace {
+
+constexpr int kDiscardResultText = 51;
+constexpr int kDiscardResultCaption = 62;
+constexpr int kWarningCaption = 44;
+constexpr int kRepairLineEndsText = 354;
+
+std::string nameWithoutFolder(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of('\\');
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// False when the user keeps an unsaved result. The second result counts
+// too: once the first of two results is closed it is the only one left.
+bool mayDiscardResult(HWND frame)
+{
+    AppState& state = appState();
+    setTextBuffer(text(kDiscardResultText));
+    const bool unsaved = state.outputModified || state.output2Modified;
+    if (!unsaved || !switchOn("_CNF_ASK_2")) return true;
+    const std::string body = state.textBuffer;
+    return showMessage(frame, body, kDiscardResultCaption, Icon::Question, Buttons::YesNo) != Answer::No;
+}
+
+void closeAllDocumentWindows()
+{
+    for (DocumentKind kind : {DocumentKind::Output, DocumentKind::Output2, DocumentKind::Source,
+                              DocumentKind::Source2})
+        closeDocumentWindow(kind);
+}
+
+// The quick scan of the first line end. True when the open goes on; false
+// when the scan took over (the user was asked to repair the file).
+bool passQuickLineEndScan(HWND frame)
+{
+    AppState& state = appState();
+    if (!switchOn("_CNF_ASK_10")) return true;
+    enableToolbar(0);
+    if (checkLineEnds(state.sourcePath) != -1) {
+        enableToolbar(1);
+        return true;
+    }
+    // No source is open while the scan has the file.
+    state.sourceFormat = 0;
+    const Answer answer = showTextMessage(frame, kRepairLineEndsText, kWarningCaption, Icon::Warning, Buttons::YesNo);
+    if (answer == Answer::Yes) {
+        fixLineEnds(state.sourcePath);
+        // The repaired file is shown as a result, as after a command.
+        afterCommandDialog(frame);
+    }
+    enableToolbar(1);
+    return false;
+}
+
+void openRecognisedFile(HWND frame)
+{
+    AppState& state = appState();
+    rememberFolderInMenu(frame, state.sourcePath);
+    createDocumentWindow(DocumentKind::Source);
+    enableCommands(frame, 1, kLeaveUnchanged);
+    if (switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
+}
+
+void readSource()
+{
+    AppState& state = appState();
+    delete state.sourceReader;
+    state.sourceReader = nullptr;
+    if (state.sourceFormat < 1 || state.sourceFormat > 8) return;
+    state.sourceReader = createHandler(state.sourceFormat, state.sourcePath);
+    // A source that cannot be read leaves no window (and no reader) behind.
+    if (state.textBuffer.rfind('-', 0) == 0) closeDocumentWindow(DocumentKind::Source);
+}
+
+}  // namespace
+
+void openCommand(HWND frame, LPARAM parameter)
+{
+    AppState& state = appState();
+    // The dropped name and the emptied dialog name of a recent-folder open
+    // take their place only once the user has let the current work go, so a
+    // kept result is still saved over its own source.
+    const std::string dropped = fitTo(state.textBuffer, kPathSize);
+    if (!mayDiscardResult(frame)) return;
+    if (parameter == OPEN_DROPPED_FILE) {
+        state.sourcePath = dropped;
+        state.sourceTitle = nameWithoutFolder(state.sourcePath);
+    } else if (parameter == OPEN_FROM_RECENT_FOLDER) {
+        state.sourcePath.clear();
+    }
+
+    state.outputModified = 0;
+    state.output2Modified = 0;
+    closeAllDocumentWindows();
+    enableToolbar(0);
+    if (parameter != OPEN_DROPPED_FILE) {
+        if (parameter != OPEN_FROM_RECENT_FOLDER)
+            openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
+        if (!showOpenDialog()) {
+            enableCommands(frame, 0, 0);
+            enableToolbar(1);
+            return;
+        }
+    }
+    enableToolbar(1);
+    enableCommands(frame, kLeaveUnchanged, 0);
+    if (!passQuickLineEndScan(frame)) return;
+
+    state.sourceFormat = detectFormat(frame, state.sourcePath);
+    if (state.sourceFormat != 0)
+        openRecognisedFile(frame);
+    else
+        enableCommands(frame, 0, kLeaveUnchanged);
+    readSource();
+}

@@ -1,0 +1,96 @@
+#include <string>
+
+#include "formats/standard_file.h"
+#include "core/app_state.h"
+#include "shell/frame/command_state.h"
+#include "core/config_store.h"
+#include "shell/documents/document_window.h"
+#include "shell/file_commands/save_commands.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "shell/file_commands/open_dialog_settings.h"
+#include "shell/file_commands/safe_save.h"
+
+namespace {
+
+constexpr int kOverwriteText = 59;
+constexpr int kOverwriteCaption = 61;
+
+void countSavedFile()
+{
+    configSet("NUMBER_OF_SAVED_FILES", std::to_string(configInt("NUMBER_OF_SAVED_FILES") - 1));
+}
+
+// The saved result's windows go; the commands wait for the next open.
+void closeSavedResult(HWND frame)
+{
+    AppState& state = appState();
+    state.outputModified = 0;
+    state.output2Modified = 0;
+    enableCommands(frame, 0, 0);
+    for (DocumentKind kind : {DocumentKind::Source, DocumentKind::Output, DocumentKind::Output2})
+        closeDocumentWindow(kind);
+    countSavedFile();
+}
+
+bool oneResultShown()
+{
+    const AppState& state = appState();
+    return (state.outputOpen != 0) != (state.output2Open != 0);
+}
+
+// The error box of a failed save copy (texts 0053 / 0052).
+void reportSaveFailure(HWND frame)
+{
+    showTextMessage(frame, 53, 52, Icon::Error, Buttons::Ok);
+}
+
+}  // namespace
+
+// Save writes the one result over the source file. A failed copy keeps the
+// result, its window and its flags, so it can still be saved elsewhere.
+void saveCommand(HWND frame)
+{
+    AppState& state = appState();
+    if (!oneResultShown()) return;
+    setTextBuffer(text(kOverwriteText));
+    const std::string body = state.textBuffer;
+    if (showMessage(frame, body, kOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
+        return;
+    if (!saveFileOver(state.outputPath, state.sourcePath)) {
+        reportSaveFailure(frame);
+        return;
+    }
+    closeSavedResult(frame);
+}
+
+void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
+{
+    AppState& state = appState();
+    if (!state.outputOpen && !state.output2Open) return;
+    if (state.outputOpen && state.output2Open) {
+        // Two results are saved together by their own dialog.
+        enableToolbar(0);
+        if (saveTwoFilesDialog) saveTwoFilesDialog(frame);
+        enableToolbar(1);
+        return;
+    }
+    enableToolbar(0);
+    const std::string previousPath = state.sourcePath;
+    const std::string previousTitle = state.sourceTitle;
+    if (!showSaveDialog()) {
+        state.sourcePath = previousPath;
+        state.sourceTitle = previousTitle;
+        enableToolbar(1);
+        return;
+    }
+    const bool saved = saveFileOver(state.outputPath, state.sourcePath);
+    enableToolbar(1);
+    if (!saved) {
+        state.sourcePath = previousPath;
+        state.sourceTitle = previousTitle;
+        reportSaveFailure(frame);
+        return;
+    }
+    closeSavedResult(frame);
+}

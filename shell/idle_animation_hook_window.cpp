@@ -1,7 +1,0 @@
-#include "shell/idle_animation_hook.h"
-
-// The desktop animation is not part of the program yet: an idle frame
-// starts nothing. Its thread will be started from here.
-void startIdleAnimation(HWND)
-{
-}

@@ -1,0 +1,108 @@
+#include "shell/startup/program_startup.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "platform/win32/win32_platform.h"
+#include "resources/resource_ids.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "shell/status_bar/cpu_meter.h"
+#include "shell/frame/frame_placement.h"
+#include "shell/frame/frame_layout.h"
+#include "shell/frame/frame_window.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
+#include "shell/startup/startup_dialogs.h"
+#include "shell/status_bar/status_bar.h"
+#include "shell/startup/window_classes.h"
+
+namespace {
+
+void initialiseCommonControls()
+{
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_TAB_CLASSES;
+    InitCommonControlsEx(&controls);
+}
+
+// A second start brings the running frame to the front.
+bool bringRunningInstanceForward()
+{
+    HWND running = FindWindowA(kFrameClass, nullptr);
+    if (!running) return false;
+    if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
+    SetForegroundWindow(running);
+    return true;
+}
+
+// Two separate starts of the upgrade checker; it is never waited for.
+void startUpgradeCheck()
+{
+    if (!switchOn("_CNF_ASK_11")) return;
+    const std::string checker = appState().installFolder + "\\upgrade.exe";
+    platform().shellOpen(checker, "1");
+    platform().shellOpen(checker, "2");
+}
+
+HWND createStatusBar(HINSTANCE instance, HWND frame)
+{
+    return CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
+                           0, 0, frame,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), instance,
+                           nullptr);
+}
+
+int runMessageLoop(HWND frame)
+{
+    HACCEL shortcuts = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_FRAME));
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateMDISysAccel(appState().mdiClient, &message)) continue;
+        if (shortcuts && TranslateAcceleratorA(frame, shortcuts, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int runProgram(HINSTANCE instance, int showCommand)
+{
+    static Win32Platform win32(instance);
+    installPlatform(&win32);
+    initialiseCommonControls();
+    if (bringRunningInstanceForward()) return 0;
+
+    languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
+    loadTexts();
+    startUpgradeCheck();
+    showStartupDialogs(instance);
+
+    if (!registerFrameClass(instance)) {
+        platform().messageBox(nullptr, "This program requires Windows NT!", "ERROR", Icon::Error,
+                              Buttons::Ok);
+        return 0;
+    }
+    registerDocumentClasses(instance);
+
+    const FramePlacement placement =
+        placeFrame(storedFrameRectangle(), GetSystemMetrics(SM_CXFULLSCREEN),
+                   GetSystemMetrics(SM_CYFULLSCREEN));
+    HWND frame = createFrameWindow(instance, placement);
+    if (!frame) return 0;
+    AppState& state = appState();
+    state.statusBar = createStatusBar(instance, frame);
+    // The status bar takes its place along the bottom edge from this message.
+    SendMessageA(state.statusBar, WM_SIZE, 0, 0);
+
+    ShowWindow(frame, placement.maximised ? SW_SHOWMAXIMIZED : showCommand);
+    UpdateWindow(frame);
+    setUpStatusBar();
+    startCpuMeter();
+
+    return runMessageLoop(frame);
+}

@@ -1,0 +1,47 @@
+#include "shell/status_bar/recent_folder_menu.h"
+
+#include "shell/frame/command_ids.h"
+#include "core/config_store.h"
+#include "shell/frame/frame_menu.h"
+#include "core/language_texts.h"
+#include "shell/file_commands/open_dialog_settings.h"
+#include "shell/status_bar/recent_folders.h"
+
+namespace {
+
+constexpr int kRecentFolderTitleText = 57;
+
+}  // namespace
+
+HMENU buildRecentFolderMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    for (const RecentFolderItem& item : recentFolderItems())
+        AppendMenuA(menu, MF_STRING, item.command, item.text.c_str());
+    return menu;
+}
+
+void rememberFolderInMenu(HWND frame, const std::string& path)
+{
+    // A folder already listed leaves the list, and so the sub-menu, as it is.
+    if (!rememberFolder(path)) return;
+    HMENU bar = GetMenu(frame);
+    HMENU file = bar ? GetSubMenu(bar, 0) : nullptr;
+    if (!file) return;
+    // DeleteMenu destroys the old sub-menu with the item.
+    DeleteMenu(file, kRecentFolderMenuPosition, MF_BYPOSITION);
+    InsertMenuA(file, kRecentFolderMenuPosition, MF_BYPOSITION | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), text(kRecentFolderTitleText));
+    DrawMenuBar(frame);
+}
+
+void openFromRecentFolder(HWND frame, int command)
+{
+    const char* valueName = recentFolderValueName(command);
+    if (!valueName) return;
+    const std::string folder = configGet(valueName);
+    if (folder.empty()) return;
+    // The open command empties the dialog's name, so that it starts in the folder.
+    openDialogSettings().request.startFolder = folder;
+    PostMessageA(frame, WM_COMMAND, IDM_OPEN, OPEN_FROM_RECENT_FOLDER);
+}

@@ -1,0 +1,30 @@
+// Control texts from the language file: each dialog declares one table of
+// {control id, text number} rows and sets them all at WM_INITDIALOG.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+struct ControlText {
+    int controlId;  // kDialogCaption for the dialog's own caption
+    int textId;
+};
+
+// The row that names the dialog's caption instead of a control.
+constexpr int kDialogCaption = -0x7fff;
+
+void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count);
+
+template <std::size_t N>
+void applyControlTexts(HWND dialog, const ControlText (&rows)[N])
+{
+    applyControlTexts(dialog, rows, N);
+}
+
+// One window's or control's text.
+void setWindowText(HWND window, const std::string& text);
+void setControlText(HWND dialog, int controlId, const std::string& text);
+// A control's text (at most 1000 bytes).
+std::string controlText(HWND dialog, int controlId);

@@ -1,0 +1,70 @@
+// The base of every dialog and child pane: one static dialog procedure that
+// forwards to the object, with what all of them share — F1 opens the help
+// file at the dialog's keyword, WM_SETCURSOR goes on to the parent (the
+// frame's idle detection listens for it), OK and Cancel end a modal dialog,
+// and no C++ exception unwinds through the system's code.
+#pragma once
+
+#include <windows.h>
+
+class Dialog {
+public:
+    Dialog(int templateId, const char* helpKeyword) : templateId_(templateId), helpKeyword_(helpKeyword) {}
+    virtual ~Dialog() = default;
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Runs the dialog modally with `owner` as owner; returns the value it
+    // ended with (IDOK, IDCANCEL, ...), or -1 when the template is missing.
+    INT_PTR runModal(HWND owner);
+    // Creates the dialog as a modeless child or pane of `parent`; null when
+    // the template is missing. The object must outlive the window.
+    HWND createModeless(HWND parent);
+    HWND window() const { return window_; }
+
+protected:
+    // WM_INITDIALOG; the return value is the message's (TRUE: default focus).
+    virtual bool onInit() { return true; }
+    // OK pressed: true ends a modal dialog with IDOK.
+    virtual bool onOk() { return true; }
+    // Cancel or Escape: true ends a modal dialog with IDCANCEL.
+    virtual bool onCancel() { return true; }
+    // Any other command (control id, notification code).
+    virtual bool onCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
+    // Any other message. Set `handled` and return the result to keep it
+    // from the default handling.
+    virtual INT_PTR onMessage(UINT /*message*/, WPARAM, LPARAM, bool& handled)
+    {
+        handled = false;
+        return 0;
+    }
+
+    void end(INT_PTR result);
+    HWND control(int id) const { return GetDlgItem(window_, id); }
+    bool isChecked(int id) const { return IsDlgButtonChecked(window_, id) == BST_CHECKED; }
+    void setChecked(int id, bool checked) { CheckDlgButton(window_, id, checked ? BST_CHECKED : BST_UNCHECKED); }
+    void enable(int id, bool enabled) { EnableWindow(control(id), enabled ? TRUE : FALSE); }
+
+private:
+    static INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+
+    int templateId_;
+    const char* helpKeyword_;
+    HWND window_ = nullptr;
+    bool modal_ = false;
+};
+
+// A dialog's one entry point: runs it modally over the frame and carries out
+// what it collected.
+using DialogEntry = void (*)(HWND frame);
+
+// A dialog class names its template and help keyword once:
+//   class MoveTimeDialog : public DialogBase<MoveTimeDialog> {
+//       static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;
+//       static constexpr const char* kHelpKeyword = "MOVE TIME command";
+template <class T>
+class DialogBase : public Dialog {
+public:
+    DialogBase() : Dialog(T::kTemplate, T::kHelpKeyword) {}
+};

@@ -5,6 +5,8 @@
 #include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -43,9 +45,6 @@ bool finish(File& file)
     return written;
 }
 
-constexpr int kNothingReadText = 181;
-constexpr int kPassedOverText = 182;
-constexpr int kLineLimitText = 262;
 
 // The lines passed over that looked like times.
 struct PassedOverTimes {
@@ -56,7 +55,7 @@ struct PassedOverTimes {
     {
         if (count++ == 0) firstLine = lineNumber;
     }
-    std::string message() const { return textWith(kPassedOverText, {std::to_string(count), std::to_string(firstLine)}); }
+    std::string message() const { return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)}); }
 };
 
 void discard(ReaderFiles& files, const std::string& standardPath)
@@ -150,15 +149,14 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     removeFile(appState().outputPath);
     if (session.recordsWritten() == 0) {
         removeFile(standardPath);
-        std::string cause = text(kNothingReadText);
+        std::string cause = text(kTextNothingRead);
         if (passedOver.count > 0) cause += "\r\n" + passedOver.message();
         showRefusal(nullptr, Refusal{RefusalCause::NothingRead, cause});
         return -1;
     }
     if (passedOver.count > 0) {
-        const std::string caption = text(44);
-        platform().messageBox(nullptr, passedOver.message(), caption, Icon::Warning, Buttons::Ok);
+        showMessage(nullptr, passedOver.message(), kTextErrorCaption, Icon::Warning, Buttons::Ok);
     }
-    if (cutAtLimit) platform().notice(textWith(kLineLimitText, {std::to_string(rules.lineLimit)}));
+    if (cutAtLimit) platform().notice(textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)}));
     return 0;
 }

@@ -1,18 +1,12 @@
 #include "formats/refusal.h"
 
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "formats/detect_format.h"
 
 namespace {
 
-constexpr int kCaptionText = 44;
-constexpr int kInvalidFormatText = 45;
-constexpr int kByteOrderMarkText = 301;
-constexpr int kLfLineEndsText = 391;
-constexpr int kBlankFirstLineText = 392;
-constexpr int kLongFirstCounterText = 393;
-constexpr int kUnknownOpeningText = 183;
-constexpr int kNothingReadText = 181;
 // A quoted first line is cut to this many bytes.
 constexpr std::size_t kQuotedLineBytes = 60;
 
@@ -96,37 +90,36 @@ std::string byteOrderMarkName(const std::string& bytes)
 
 Refusal refusalOfOpening(const std::string& openingBytes)
 {
-    if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kNothingReadText));
+    if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kTextNothingRead));
     const std::string mark = byteOrderMarkName(openingBytes);
-    if (!mark.empty()) return refusal(RefusalCause::ByteOrderMark, textWith(kByteOrderMarkText, {mark}));
+    if (!mark.empty()) return refusal(RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark}));
     if (!openingBytes.empty() && isBlank(firstLine(openingBytes)) &&
         openingBytes.find_first_of("\r\n") != std::string::npos)
-        return refusal(RefusalCause::BlankFirstLine, text(kBlankFirstLineText));
+        return refusal(RefusalCause::BlankFirstLine, text(kTextBlankFirstLine));
     const std::string crLf = hasBareLf(openingBytes) ? withCrLf(openingBytes) : openingBytes;
     const std::string counter = longFirstCounter(crLf);
     std::string causes;
     if (crLf != openingBytes && (formatOfOpeningBytes(crLf) != NotRecognised || !counter.empty())) {
-        causes = text(kLfLineEndsText);
+        causes = text(kTextLfLineEnds);
         if (counter.empty()) return refusal(RefusalCause::LfLineEnds, causes);
     }
     if (!counter.empty()) {
         const RefusalCause cause = causes.empty() ? RefusalCause::LongFirstCounter : RefusalCause::LfLineEnds;
         if (!causes.empty()) causes += "\r\n";
-        return refusal(cause, causes + textWith(kLongFirstCounterText, {counter}));
+        return refusal(cause, causes + textWith(kTextLongFirstCounter, {counter}));
     }
     std::string quoted = firstLine(openingBytes).substr(0, kQuotedLineBytes);
     for (char& c : quoted)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return refusal(RefusalCause::UnknownOpening, textWith(kUnknownOpeningText, {"\"" + quoted + "\""}));
+    return refusal(RefusalCause::UnknownOpening, textWith(kTextUnknownOpening, {"\"" + quoted + "\""}));
 }
 
 void showRefusal(WindowHandle owner, const Refusal& refusal)
 {
     lastCause() = refusal.cause;
-    const std::string caption = text(kCaptionText);
-    std::string message = text(kInvalidFormatText);
+    std::string message = text(kTextInvalidFormat);
     if (!refusal.text.empty()) message += "\r\n" + refusal.text;
-    platform().messageBox(owner, message, caption, Icon::Error, Buttons::Ok);
+    showMessage(owner, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
 }
 
 RefusalCause lastRefusal()

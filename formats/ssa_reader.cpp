@@ -3,6 +3,7 @@
 #include "formats/line_fields.h"
 #include "formats/reader_rules.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 using namespace line_fields;
 
@@ -16,9 +17,6 @@ constexpr std::size_t kFieldsAt = 41;
 // MarginL, MarginR, MarginV, Effect.
 constexpr int kCommasBeforeText = 6;
 
-constexpr int kEventLayoutText = 180;
-constexpr int kFormatLineText = 184;
-constexpr int kVersion4PlusText = 394;
 
 // The header lines that mark a script of a later SSA version, whose events
 // stand at other positions.
@@ -127,15 +125,15 @@ int SsaHandler::read(const std::string& sourcePath, const std::string& standardP
     rules.capturesHeader = true;
     bool inEvents = false;
     rules.rule = [&slots, &nextSlot, &inEvents](const std::string& line, ReaderSession& session) {
-        if (namesVersion4Plus(line)) return session.refuse(RefusalCause::SsaVersion4Plus, text(kVersion4PlusText));
+        if (namesVersion4Plus(line)) return session.refuse(RefusalCause::SsaVersion4Plus, text(kTextSsaVersion4Plus));
         if (matches(line, "[")) inEvents = matches(line, "[Events]");
         if (inEvents && matches(line, "Format:") && !isVersion4FormatLine(line))
-            return session.refuse(RefusalCause::SsaFormatLine, text(kFormatLineText));
+            return session.refuse(RefusalCause::SsaFormatLine, text(kTextSsaFormatLine));
         std::optional<SsaDialogue> event = ssaDialogueLine(line);
         if (!event) return LineVerdict::NotRecognised;
         if (!hasVersion4EventLayout(line))
             return session.refuse(RefusalCause::SsaEventLayout,
-                                  textWith(kEventLayoutText, {std::to_string(session.lineNumber())}));
+                                  textWith(kTextSsaEventLayout, {std::to_string(session.lineNumber())}));
         if (nextSlot < slots.size()) slots[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
         session.writeRecord(event->times.start, event->times.end, event->text);
         return LineVerdict::Recognised;

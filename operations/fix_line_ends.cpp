@@ -6,12 +6,12 @@
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
 constexpr int kRepairedText = 54;
 constexpr int kNothingFoundText = 25;
-constexpr int kByteOrderMarkText = 301;
 
 std::string scratchPath()
 {
@@ -40,7 +40,7 @@ bool isWideText(const std::string& path)
     opening.assign(bytes, std::fread(bytes, 1, sizeof bytes, file.get()));
     const std::string mark = byteOrderMarkName(opening);
     if (mark != "UTF-16" && mark != "UTF-32") return false;
-    showRefusal(nullptr, Refusal{RefusalCause::ByteOrderMark, textWith(kByteOrderMarkText, {mark})});
+    showRefusal(nullptr, Refusal{RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark})});
     return true;
 }
 

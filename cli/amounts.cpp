@@ -13,7 +13,9 @@
 
 bool frameRateAccepted(double rate)
 {
-    if (rate > 0 && rate <= FLT_MAX) return true;
+    // The check is made on the value the conversion uses: a float.
+    const float used = static_cast<float>(rate);
+    if (rate > 0 && rate <= FLT_MAX && used > 0.0f) return true;
     showTextMessage(nullptr, 74, 73, Icon::Error, Buttons::Ok);
     return false;
 }
@@ -36,7 +38,11 @@ int amountFromText(const AmountRequest& request, int& amount)
                     " as H:MM:SS on a file counted in frames needs --fps");
         return kUsageError;
     }
-    const double rate = frameRateValue(request.frameRate);
+    double rate = 0;
+    if (!parseFrameRate(request.frameRate, rate)) {
+        reportError("--fps needs a number above 0 with '.' as decimal point, not '" + request.frameRate + "'");
+        return kUsageError;
+    }
     if (!frameRateAccepted(rate)) return kUsageError;
     const double frames = std::trunc(tenths / 10 * rate);
     if (frames > INT_MAX || frames < INT_MIN) {

@@ -116,6 +116,20 @@ double frameRateValue(const std::string& text)
     return std::strtod(field.c_str(), nullptr);
 }
 
+bool parseFrameRate(const std::string& text, double& rate)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == 0 || i > 40) return false;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size()) return false;
+        for (++i; i < text.size(); ++i)
+            if (!isDigit(text[i])) return false;
+    }
+    rate = std::strtod(text.c_str(), nullptr);
+    return true;
+}
+
 bool parseInteger(const std::string& text, int& value)
 {
     if (text.empty()) return false;

@@ -1,6 +1,7 @@
 #include "operations/time_mapping.h"
 
 #include "core/operation_frame.h"
+#include "formats/frame_rate_record.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
 
@@ -30,7 +31,13 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     RecordReader reader(files.input.get());
     DroppedRecords dropped;
     StandardLine record;
+    const bool frameBased = sourceIsFrameBased();
     for (int done = 0; done < kRecordLimit && reader.next(record); ++done) {
+        if (done == 0 && frameBased && isFrameRateRecord(record)) {
+            // The file's frame-rate line stays at frame 1.
+            files.write(formatStandardLine(record.start, record.end, record.text));
+            continue;
+        }
         const MappedTimes times = mapping(record);
         if (isStandardValue(times.start)) {
             files.write(formatStandardLine(static_cast<int>(times.start), clampedEnd(times.end), record.text));

@@ -52,9 +52,10 @@ double frameRateValue(const std::string& text);
 bool parseFrameRate(const std::string& text, double& rate);
 // A whole decimal number in int range, optionally signed; false otherwise.
 bool parseInteger(const std::string& text, int& value);
-// "[+|-]H:MM:SS" (hours of any length, minutes and seconds 0..59) as a
-// signed number of tenths of a second; false when the text is not in that
-// layout.
+// "[+|-]H:MM:SS[.f]" (hours of any length, minutes and seconds 0..59, up
+// to three digits of a second) or "[+|-]S[.f]s" (seconds) as a signed
+// number of tenths of a second, the fraction truncated to tenths; false when
+// the text is in neither layout.
 bool parseClockShift(const std::string& text, int& tenths);
 // "I=V": a line number and a value; false otherwise.
 bool parseLineAndValue(const std::string& text, int& line, std::string& value);

@@ -11,6 +11,8 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
+#include "formats/refusal.h"
 
 namespace {
 
@@ -147,6 +149,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     };
     std::string line;
     RecordPosition position;
+    int dropped = 0;
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         StandardLine record = parseStandardLine(line);
         if (convert) {
@@ -160,16 +163,20 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
             ++position.recordsWritten;
-        } else if (!question.allowsDrop()) {
-            // What was written so far stays in the output file.
-            input.close();
-            finishOutput(output);
-            abandonRun(call.showProgress);
-            return WriteOutcome::Cancelled;
+        } else {
+            ++dropped;
+            if (!question.allowsDrop()) {
+                // What was written so far stays in the output file.
+                input.close();
+                finishOutput(output);
+                abandonRun(call.showProgress);
+                return WriteOutcome::Cancelled;
+            }
         }
         if (call.showProgress == 1) reportProgress(percentOf(lines.bytesRead(), size));
     }
 
+    const bool cutAtLimit = position.lineIndex == rules.lineLimit && standardLines.peek() != nullptr;
     output.write(rules.closingLines);
     input.close();
     if (!finishOutput(output)) {
@@ -178,6 +185,8 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         abandonRun(call.showProgress);
         return WriteOutcome::WriteFailed;
     }
+    if (dropped > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped)}));
+    if (cutAtLimit) platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;

@@ -2,6 +2,8 @@
 
 #include "core/operation_frame.h"
 #include "formats/frame_rate_record.h"
+#include "formats/refusal.h"
+#include "core/text_ids.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
 
@@ -52,5 +54,6 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
         return;
     }
     appState().outputModified = 1;
+    if (dropped.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped.count())}));
     finishProgress(dropped.statusText());
 }

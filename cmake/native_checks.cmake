@@ -10,6 +10,12 @@ if(SUBLIRA_SANITIZE)
   endif()
 endif()
 
+# The optimised command line a user builds carries its C++ library, which
+# spares every run the loading of the shared one.
+if(NOT SUBLIRA_SANITIZE AND TARGET sublira-cli)
+  target_link_options(sublira-cli PRIVATE -static-libstdc++ -static-libgcc)
+endif()
+
 find_package(GTest REQUIRED)
 enable_testing()
 

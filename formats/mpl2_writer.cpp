@@ -3,7 +3,12 @@
 RecordBytes bracketedRecord(const StandardLine& record, char open, char close)
 {
     if (!isStandardValue(record.start) || record.end > kMaxStandardValue) return std::nullopt;
-    std::string bytes = formatted("%c%d%c%c", open, record.start, close, open);
+    std::string bytes;
+    bytes.reserve(24 + record.text.size());
+    bytes += open;
+    bytes += std::to_string(record.start);
+    bytes += close;
+    bytes += open;
     if (record.end > 0) bytes += std::to_string(record.end);
     bytes += close;
     return bytes + record.text;

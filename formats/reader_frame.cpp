@@ -1,5 +1,8 @@
 #include "formats/reader_frame.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "formats/line_fields.h"
 #include "formats/offer_editor.h"
 #include "core/operation_frame.h"
@@ -71,12 +74,17 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 std::string standardRecordLine(int start, int end, const std::string& text)
 {
-    std::string lineEnd = line_fields::lineEndOf(text);
-    if (lineEnd.empty()) lineEnd = "\r\n";
-    std::string body = line_fields::withoutLineEnd(text);
-    const std::size_t room = kMaxLineBytes - 16 - lineEnd.size();
-    if (body.size() > room) body.resize(room);
-    return formatStandardLine(start, end, body + lineEnd);
+    std::size_t ownEnd = 0;
+    if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
+    const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
+    const std::size_t bodyLength = std::min(text.size() - ownEnd, kMaxLineBytes - 16 - lineEnd.size());
+    std::string line;
+    line.reserve(16 + bodyLength + lineEnd.size());
+    line += formatStandardValue(start);
+    line += formatStandardValue(end);
+    line.append(text, 0, bodyLength);
+    line += lineEnd;
+    return line;
 }
 
 bool looksLikeTimeLine(const std::string& line)

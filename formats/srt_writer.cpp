@@ -8,7 +8,7 @@ namespace {
 std::string srtTime(int value)
 {
     const ClockParts parts = splitTpos(value);
-    return formatted("%02d:%02d:%02d,%d00", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+    return clockTime(parts, 2, ',', "00");
 }
 
 // Each "|" starts a new display line; an empty display line (from "||" or
@@ -40,7 +40,7 @@ RecordBytes srtRecord(const StandardLine& record, int number)
 {
     constexpr int kSrtHourLimit = 99;
     if (!fitsClock(record.start, kSrtHourLimit)) return std::nullopt;
-    return formatted("%d\r\n", number) + srtTime(record.start) + " --> " + srtTime(record.end) + "\r\n" +
+    return std::to_string(number) + "\r\n" + srtTime(record.start) + " --> " + srtTime(record.end) + "\r\n" +
            srtText(record.text) + "\r\n";
 }
 

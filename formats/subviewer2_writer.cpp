@@ -9,7 +9,7 @@ namespace {
 std::string subViewer2Time(int value)
 {
     const ClockParts parts = splitTpos(value);
-    return formatted("%02d:%02d:%02d.%d0", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+    return clockTime(parts, 2, '.', "0");
 }
 
 }  // namespace

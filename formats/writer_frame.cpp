@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferBytes = 65536;
-
 // The header formats continue a copy of the captured header; every other
 // output starts empty.
 File openOutput(const std::string& outputPath, bool continueCapturedHeader)
@@ -119,8 +117,6 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     conversionFactor = 1.0f;
     const bool convert = call.showProgress == 1 && factor != 1.0f;
 
-    // Declared before the output file, which uses it until it is closed.
-    std::vector<char> outputBuffer(kOutputBufferBytes);
     File input(call.standardPath, "rb");
     const bool continueHeader = rules.startsWithHeader && handler.headerCaptured == 1;
     File output;
@@ -132,7 +128,6 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         removeFile(appState().outputStandardFile1);
         return WriteOutcome::FilesFailed;
     }
-    std::setvbuf(output.get(), outputBuffer.data(), _IOFBF, outputBuffer.size());
 
     if (call.showProgress == 1) {
         appState().outputModified = 0;
@@ -225,6 +220,31 @@ std::string formatted(const char* format, ...)
         if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), length);
         buffer.resize(static_cast<std::size_t>(length) + 1);
     }
+}
+
+void appendPadded(std::string& out, int value, int width)
+{
+    if (value < 0 || value >= 100) {
+        out += std::to_string(value);
+        return;
+    }
+    if (value >= 10 || width == 2) out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
+{
+    std::string time;
+    time.reserve(16);
+    appendPadded(time, parts.hours, hourWidth);
+    time += ':';
+    appendPadded(time, parts.minutes, 2);
+    time += ':';
+    appendPadded(time, parts.seconds, 2);
+    time += fraction;
+    appendPadded(time, parts.tenths, 1);
+    time += tenthsSuffix;
+    return time;
 }
 
 bool fitsClock(int value, int hourLimit)

@@ -14,24 +14,23 @@ std::string srtTime(int value)
 // Each "|" starts a new display line; an empty display line (from "||" or
 // a "|" at either end) is left out, since an empty line ends a subtitle.
 // No output line grows past the standard line it came from, so the text is
-// never cut.
-std::string srtText(const std::string& text)
+// never cut. Appended to `lines`.
+void appendSrtText(std::string& lines, const std::string& text)
 {
     const std::string lineEnd = line_fields::lineEndOf(text);
     const std::size_t bodyLength = text.size() - lineEnd.size();
-    std::string lines;
-    lines.reserve(text.size() + 16);
+    const std::size_t textStart = lines.size();
     std::size_t from = 0;
     while (from <= bodyLength) {
         std::size_t bar = text.find('|', from);
         if (bar == std::string::npos || bar > bodyLength) bar = bodyLength;
         if (bar > from) {
-            if (!lines.empty()) lines += "\r\n";
+            if (lines.size() > textStart) lines += "\r\n";
             lines.append(text, from, bar - from);
         }
         from = bar + 1;
     }
-    return lines + lineEnd;
+    lines += lineEnd;
 }
 
 }  // namespace
@@ -40,8 +39,17 @@ RecordBytes srtRecord(const StandardLine& record, int number)
 {
     constexpr int kSrtHourLimit = 99;
     if (!fitsClock(record.start, kSrtHourLimit)) return std::nullopt;
-    return std::to_string(number) + "\r\n" + srtTime(record.start) + " --> " + srtTime(record.end) + "\r\n" +
-           srtText(record.text) + "\r\n";
+    std::string bytes;
+    bytes.reserve(48 + record.text.size() + record.text.size() / 4);
+    bytes += std::to_string(number);
+    bytes += "\r\n";
+    bytes += srtTime(record.start);
+    bytes += " --> ";
+    bytes += srtTime(record.end);
+    bytes += "\r\n";
+    appendSrtText(bytes, record.text);
+    bytes += "\r\n";
+    return bytes;
 }
 
 void SrtHandler::write(const std::string& standardPath, const std::string& outputPath,

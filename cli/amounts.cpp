@@ -11,6 +11,7 @@
 #include "core/language_texts.h"
 #include "formats/standard_file.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool frameRateAccepted(double rate)
     // The check is made on the value the conversion uses: a float.
     const float used = static_cast<float>(rate);
     if (rate > 0 && rate <= FLT_MAX && used > 0.0f) return true;
-    showTextMessage(nullptr, 74, 73, Icon::Error, Buttons::Ok);
+    showTextMessage(nullptr, kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
     return false;
 }
 

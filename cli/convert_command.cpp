@@ -65,7 +65,8 @@ bool acceptEndTimeLoss(int source, int target)
 {
     if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
         return true;
-    return showTextMessage(nullptr, 72, 71, Icon::Warning, Buttons::YesNo) ==
+    return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption,
+                           Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
 }
 
@@ -114,7 +115,7 @@ int runConvert(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
     const int sourceFormat = source.format();
     if (target == sourceFormat) {
-        reportError(std::string(text(28)) + " " + formatLabel(sourceFormat) +
+        reportError(std::string(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
                     ": a file cannot be converted into its own format");
         return kUsageError;
     }

@@ -16,6 +16,7 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int openSecondSource(OpenedSource& first, const std::string& given)
     const int format = detectFormat(nullptr, path);
     if (format == 0) return kRefused;
     if (format != first.format()) {
-        showTextMessage(nullptr, 191, 44, Icon::Error, Buttons::Ok);
+        showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
     AppState& state = appState();
@@ -108,7 +109,7 @@ int runSplit(CliContext& context)
     }
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
-        reportError(std::string(text(200)) + " (--at LINE, from 2)");
+        reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");
         return kUsageError;
     }
     OpenedSource source;
@@ -117,7 +118,7 @@ int runSplit(CliContext& context)
     const AppState& state = appState();
     const int firstSecondRecord = splitRecordIndex(line - 1);
     if (firstSecondRecord < 1 || firstSecondRecord > countRecords(state.standardFile1)) {
-        reportError(std::string(text(200)) + " (line " + std::to_string(line) +
+        reportError(std::string(text(kTextSplitLine)) + " (line " + std::to_string(line) +
                     " leaves one of the two parts without subtitles)");
         return kUsageError;
     }

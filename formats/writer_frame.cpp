@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
@@ -26,29 +27,6 @@ File openOutput(const std::string& outputPath, bool continueCapturedHeader)
     if (!copyFileOver(appState().headerFile, outputPath)) return File();
     return File(outputPath, "ab");
 }
-
-// The out-of-range question, asked at most once per run.
-class OutOfRangeQuestion {
-public:
-    explicit OutOfRangeQuestion(int showProgress) : showProgress_(showProgress), text_(text(64)) {}
-
-    // True when the record may be dropped and the run go on; false when the
-    // user chose Cancel.
-    bool allowsDrop()
-    {
-        if (asked_) return true;
-        asked_ = true;
-        if (!switchOn("_CNF_ASK_4")) return true;
-        const WindowHandle owner = showProgress_ == 1 ? platform().progressWindow() : nullptr;
-        return showMessage(owner, text_, 44, Icon::Warning, Buttons::OkCancel) !=
-               Answer::Cancel;
-    }
-
-private:
-    int showProgress_;
-    std::string text_;
-    bool asked_ = false;
-};
 
 // Flushes and closes; false when any byte did not reach the file.
 bool finishOutput(File& output)
@@ -112,7 +90,8 @@ int convertValue(int value, float factor, TimeConversion conversion)
 
 WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, const WriteCall& call)
 {
-    OutOfRangeQuestion question(call.showProgress);
+    // The out-of-range question, asked at most once per run.
+    DroppedRecords question(call.showProgress == 1);
     const float factor = conversionFactor;
     conversionFactor = 1.0f;
     const bool convert = call.showProgress == 1 && factor != 1.0f;
@@ -144,7 +123,6 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     };
     std::string line;
     RecordPosition position;
-    int dropped = 0;
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         StandardLine record = parseStandardLine(line);
         if (convert) {
@@ -158,15 +136,12 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
             ++position.recordsWritten;
-        } else {
-            ++dropped;
-            if (!question.allowsDrop()) {
-                // What was written so far stays in the output file.
-                input.close();
-                finishOutput(output);
-                abandonRun(call.showProgress);
-                return WriteOutcome::Cancelled;
-            }
+        } else if (!question.drop(kTextOutOfRange)) {
+            // What was written so far stays in the output file.
+            input.close();
+            finishOutput(output);
+            abandonRun(call.showProgress);
+            return WriteOutcome::Cancelled;
         }
         if (call.showProgress == 1) reportProgress(percentOf(lines.bytesRead(), size));
     }
@@ -180,12 +155,13 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         abandonRun(call.showProgress);
         return WriteOutcome::WriteFailed;
     }
-    if (dropped > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped)}));
+    if (question.count() > 0)
+        platform().notice(textWith(kTextRecordsDropped, {std::to_string(question.count())}));
     if (cutAtLimit) platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;
-        finishProgress(text(25));
+        finishProgress(text(kTextWorkDone));
         // The finished window stays open until its OK; no later call of this
         // run may reach it.
         platform().progressDetach();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kRepairedText = 54;
-constexpr int kNothingFoundText = 25;
 
 std::string scratchPath()
 {
@@ -94,7 +92,7 @@ void fixLineEnds(const std::string& subtitlePath)
         return;
     }
     state.outputModified = repaired ? 1 : 0;
-    finishProgress(text(repaired ? kRepairedText : kNothingFoundText));
+    finishProgress(text(repaired ? kTextRepaired : kTextWorkDone));
 }
 
 int checkLineEnds(const std::string& path)

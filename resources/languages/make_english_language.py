@@ -10,6 +10,8 @@ Each text is written here exactly as it stands in the file: a line break inside
 a text is the two characters backslash and n, a menu shortcut separator the two
 characters backslash and t (raw strings keep them as they are).  A text that
 starts with "//" is a note for translators that the program never asks for.
+Line 0391 names the file's Windows code page ("//code page 1252"); every
+translation names its own there.
 
 Usage:  python3 make_english_language.py          write the file beside this script
         python3 make_english_language.py --check  exit 1 if the file is not up to date
@@ -227,10 +229,10 @@ TEXTS = [
     (179, "//end of tips"),
 
     # Spare
-    (180, 'Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly.'),
-    (181, 'No subtitle could be read from it.'),
+    (180, "Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly."),
+    (181, "No subtitle could be read from it."),
     (182, "Lines that look like times but are not in this format's layout were passed over: %d (the first is line %d)."),
-    (183, 'Its first line matches none of the eight formats: %s'),
+    (183, "Its first line matches none of the eight formats: %s"),
     (184, "Its events' Format line is not the SSA v4 one (Format: Marked, Start, End, ...): its times would be read wrongly."),
 
     # Join, split and the dialog that saves two files
@@ -315,9 +317,9 @@ TEXTS = [
     (259, "Open AVI file..."),
     (260, "No AVI file loaded."),
     (261, "//end of AVI information lines"),
-    (262, 'Lines after line %d were not read: a file is read up to that many lines.'),
-    (263, 'Records after the first %d were not taken: that is the most this command takes.'),
-    (264, 'Records dropped: %d.'),
+    (262, "Lines after line %d were not read: a file is read up to that many lines."),
+    (263, "Records after the first %d were not taken: that is the most this command takes."),
+    (264, "Records dropped: %d."),
 
     # Configuration dialog
     (265, "//below are lines used in configuration dialog"),
@@ -358,8 +360,8 @@ TEXTS = [
     (298, "Invalid time value in this line."),
     (299, "Text editor can't be started."),
     (300, "//end of source file error lines"),
-    (301, 'It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first.'),
-    (302, "//spare line"),
+    (301, "It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first."),
+    (302, "Its lines end in LF only: repair its line ends first (Repair, line ends), then open the repaired file."),
     (303, "//spare line"),
     (304, "//spare line"),
 
@@ -461,14 +463,18 @@ TEXTS = [
     (387, "Add stamp-line(s) to current file."),
     (388, "//end of stamp-line lines"),
 
-    # Spare
+    # Synchronize: why two points cannot be used
     (389, "Synchronizing needs at least two lines in the file: one in each list."),
-    (390, "Both selected lines start at the same time.\\nPick two lines with different times."),
-    (391, 'Its lines end in LF only: repair its line ends first (Repair, line ends), then open the repaired file.'),
-    (392, 'It begins with a blank line: remove the blank lines at its start in a text editor.'),
-    (393, 'Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor.'),
-    (394, 'It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly.'),
-    (395, 'The frame rate of the file was taken from its first line: %s frames per second.'),
+    (390, r"Both selected lines start at the same time.\nPick two lines with different times."),
+
+    # The code page this file is written in; the program decodes the file with it.
+    (391, "//code page 1252"),
+
+    # Spare
+    (392, "It begins with a blank line: remove the blank lines at its start in a text editor."),
+    (393, "Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor."),
+    (394, "It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly."),
+    (395, "The frame rate of the file was taken from its first line: %s frames per second."),
     (396, "//end of file"),
 ]
 

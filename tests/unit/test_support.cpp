@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +29,8 @@ void SubliraTest::SetUp()
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
+    // The process id keeps two work trees that test at once apart.
+    name += "_" + std::to_string(getpid());
     folder_ = (std::filesystem::temp_directory_path() / ("sublira_unit_" + name)).string();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);

@@ -64,7 +64,7 @@ endif()
 # only: tools/fuzz.sh configures build/fuzz with clang and runs them. The
 # portable sources are compiled again with the fuzzer's coverage.
 if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
-  set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
   foreach(fuzz_source ${fuzz_sources})
     get_filename_component(fuzz_name ${fuzz_source} NAME_WE)

@@ -163,7 +163,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
         return -1;
     }
     if (passedOver.count > 0) {
-        showMessage(nullptr, passedOver.message(), kTextErrorCaption, Icon::Warning, Buttons::Ok);
+        showMessage(nullptr, passedOver.message(), kTextWarningCaption, Icon::Warning, Buttons::Ok);
     }
     if (cutAtLimit) platform().notice(textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)}));
     return 0;

@@ -119,7 +119,7 @@ void showRefusal(WindowHandle owner, const Refusal& refusal)
     lastCause() = refusal.cause;
     std::string message = text(kTextInvalidFormat);
     if (!refusal.text.empty()) message += "\r\n" + refusal.text;
-    showMessage(owner, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
+    showMessage(owner, message, kTextWarningCaption, Icon::Error, Buttons::Ok);
 }
 
 RefusalCause lastRefusal()

@@ -26,3 +26,27 @@ for code in 1 2 3 4 5 6 7 8; do
     exit 1
   fi
 done
+
+# read -> command -> write: the first eight bytes of an input choose the
+# source format, the command, the target and a number; the seeds put each
+# fixture behind every source format and command.
+cmake --build build/fuzz --target commands_fuzz -j"$(nproc)"
+corpus=build/fuzz/corpus/commands
+mkdir -p "$corpus"
+for fixture in tests/fixtures/*; do
+  for choice in 0 1 2 3 4 5 6; do
+    name=$(basename "$fixture")
+    # source from the fixture's format, command, target, flags, number 50
+    printf "\\x$(printf %02x $((choice % 8)))\\x$(printf %02x "$choice")\\x04\\x21\\x32\\x00\\x00\\x00" \
+      >"$corpus/$choice-$name"
+    cat "$fixture" >>"$corpus/$choice-$name"
+  done
+done
+echo "== read, command, write: ${seconds} s"
+(cd build/fuzz && ./commands_fuzz -max_total_time="$seconds" -max_len=400000 -timeout=20 \
+    -print_final_stats=1 corpus/commands 2>&1 \
+    | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|commands_fuzz:|SUMMARY)" || true)
+if ls build/fuzz/crash-* build/fuzz/leak-* build/fuzz/timeout-* >/dev/null 2>&1; then
+  echo "finding left in build/fuzz" >&2
+  exit 1
+fi

@@ -9,6 +9,7 @@
 //     writer makes a file its reader refuses (frame numbers past seven
 //     digits, empty lines inside an SRT subtitle, injected records).
 // Undefined behaviour is fatal (-fno-sanitize-recover in tools/fuzz.sh).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,10 @@ namespace {
 
 constexpr std::size_t kChoiceBytes = 8;
 constexpr int kCommands = 7;
+// A repeated input reaches this many lines (the limits are 10,000 and
+// 20,000), within this many bytes.
+constexpr std::size_t kPastTheLimits = 20050;
+constexpr std::size_t kMostRepeatedBytes = 4u << 20;
 
 std::string inputPath;
 std::string readBackPath;
@@ -144,7 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int command = data[1] % kCommands;
     const int target = 1 + data[2] % kFormatCount;
     const int number = numberFrom(data + 4);
-    const std::string file(reinterpret_cast<const char*>(data + kChoiceBytes), size - kChoiceBytes);
+    std::string file(reinterpret_cast<const char*>(data + kChoiceBytes), size - kChoiceBytes);
+    // The top bit of the last choice byte repeats the file past the readers'
+    // and the commands' line limits.
+    if ((data[7] & 0x80) && file.find('\n') != std::string::npos) {
+        const std::string once = file;
+        const std::size_t linesOnce = static_cast<std::size_t>(std::count(once.begin(), once.end(), '\n'));
+        for (std::size_t lines = linesOnce; lines < kPastTheLimits && file.size() < kMostRepeatedBytes;
+             lines += linesOnce)
+            file += once;
+    }
     {
         File input(inputPath, "wb");
         input.write(file);

@@ -35,11 +35,14 @@ corpus=build/fuzz/corpus/commands
 mkdir -p "$corpus"
 for fixture in tests/fixtures/*; do
   for choice in 0 1 2 3 4 5 6; do
-    name=$(basename "$fixture")
-    # source from the fixture's format, command, target, flags, number 50
-    printf "\\x$(printf %02x $((choice % 8)))\\x$(printf %02x "$choice")\\x04\\x21\\x32\\x00\\x00\\x00" \
-      >"$corpus/$choice-$name"
-    cat "$fixture" >>"$corpus/$choice-$name"
+    for repeat in 00 80; do
+      name=$repeat-$choice-$(basename "$fixture")
+      # source format, command, target, flags, the number 50, and the top bit
+      # of the last byte repeating the file past the line limits
+      printf "\\x$(printf %02x $((choice % 8)))\\x$(printf %02x "$choice")\\x04\\x21\\x32\\x00\\x00\\x$repeat" \
+        >"$corpus/$name"
+      cat "$fixture" >>"$corpus/$name"
+    done
   done
 done
 echo "== read, command, write: ${seconds} s"

@@ -91,6 +91,6 @@ int detectFormat(WindowHandle ownerWindow, const std::string& path)
     }
     forgetRefusal();
     const SubtitleFormat format = formatOfOpeningBytes(firstBytes);
-    if (format == NotRecognised) showRefusal(ownerWindow, refusalOfOpening(firstBytes));
+    if (format == NotRecognised) showRefusal(ownerWindow, refusalOfOpening(firstBytes, formatOfOpeningBytes));
     return format;
 }

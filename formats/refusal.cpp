@@ -3,7 +3,6 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
-#include "formats/detect_format.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ std::string byteOrderMarkName(const std::string& bytes)
     return std::string();
 }
 
-Refusal refusalOfOpening(const std::string& openingBytes)
+Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decide)(const std::string& bytes))
 {
     if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kTextNothingRead));
     const std::string mark = byteOrderMarkName(openingBytes);
@@ -99,7 +98,7 @@ Refusal refusalOfOpening(const std::string& openingBytes)
     const std::string crLf = hasBareLf(openingBytes) ? withCrLf(openingBytes) : openingBytes;
     const std::string counter = longFirstCounter(crLf);
     std::string causes;
-    if (crLf != openingBytes && (formatOfOpeningBytes(crLf) != NotRecognised || !counter.empty())) {
+    if (crLf != openingBytes && (decide(crLf) != NotRecognised || !counter.empty())) {
         causes = text(kTextLfLineEnds);
         if (counter.empty()) return refusal(RefusalCause::LfLineEnds, causes);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_handler.h"
 #include "platform/platform.h"
 
 // The causes a refusal can name; the command line adds its own way out for
@@ -36,8 +37,10 @@ std::string textWith(int id, const std::vector<std::string>& values);
 std::string byteOrderMarkName(const std::string& bytes);
 
 // Why a file whose opening bytes match no format is refused: its first
-// bytes (up to a kilobyte) give the most useful cause.
-Refusal refusalOfOpening(const std::string& openingBytes);
+// bytes (up to a kilobyte) give the most useful cause. `decide` is format
+// detection's decision on opening bytes, asked again of the bytes with CR LF
+// line ends.
+Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decide)(const std::string& bytes));
 
 // Shows the refusal box: caption 0044, text 0045 and the cause, error icon.
 // The cause is kept for lastRefusal().

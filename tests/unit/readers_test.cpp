@@ -242,6 +242,15 @@ TEST_F(ReaderTest, SubViewer2KeepsItsHeaderAndTextAsItStands)
     EXPECT_EQ(handler->headerCaptured, 1);
 }
 
+TEST_F(ReaderTest, SubViewer2KeepsEveryTextLineOfARecord)
+{
+    // The second text line joined by SubViewer 2's own "[br]"; a time line
+    // right after a text line starts the next record.
+    ASSERT_EQ(read(SubViewer2, fixture("subviewer2_two_text_lines.sub")), 0);
+    EXPECT_EQ(standard(), "0000010|0000025|First line[br]Second line\r\n0000030|0000040|Next\r\n"
+                          "0000050|0000060|No empty line before\r\n");
+}
+
 // ---- SSA -------------------------------------------------------------------------
 
 TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)

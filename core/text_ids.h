@@ -87,3 +87,8 @@ constexpr int kTextTooFewToSynchronize = 389;
 constexpr int kTextSameOldStarts = 390;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// ---- join and split dialogs, and the two-file save ---------------------------
+constexpr int kTextFramesGroup = 26;            // "Frames:"
+constexpr int kTextTposGroup = 230;             // "TPOS ( 1/10 second ) :"
+constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."

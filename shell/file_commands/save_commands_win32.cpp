@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/file_commands/safe_save.h"
+#include "win32/safe_save.h"
 
 namespace {
 

@@ -165,8 +165,10 @@ void releaseStatusBarFont()
 
 void setStatusField(int field, const std::string& text, UINT style)
 {
-    if (HWND bar = appState().statusBar)
-        SendMessageW(bar, SB_SETTEXTW, field | style, reinterpret_cast<LPARAM>(widen(text).c_str()));
+    HWND bar = appState().statusBar;
+    if (!bar) return;
+    const UINT reading = wideTextReadsRightToLeft() ? SBT_RTLREADING : 0;
+    SendMessageW(bar, SB_SETTEXTW, field | style | reading, reinterpret_cast<LPARAM>(widen(text).c_str()));
 }
 
 void showSelectedLine(int line)

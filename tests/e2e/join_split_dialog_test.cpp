@@ -84,9 +84,10 @@ protected:
         EXPECT_TRUE(isEnabled(dialog, IDC_SAVE_PICK_FIRST));
     }
 
+    // Save As through its shortcut, which works only while the command is enabled.
     HWND openSaveTwoFiles()
     {
-        postCommand(frame(), IDM_SAVE_AS);
+        EXPECT_TRUE(pressControlShortcut(frame(), 'A'));
         return waitForDialog(processId(), kSaveTwoCaption);
     }
 };
@@ -219,6 +220,9 @@ TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCom
     ASSERT_TRUE(pressButton(save, IDOK));
     EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr && document(kOutput2Class) == nullptr; }));
     EXPECT_NE(document(kSourceClass), nullptr);
+    // Nothing is left to save: Save As is off.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'A'));
+    EXPECT_EQ(waitForFileDialog(processId(), 1000), nullptr);
 
     const std::string cli1 = folderOf(path) + "cli1.sub";
     const std::string cli2 = folderOf(path) + "cli2.sub";
@@ -262,6 +266,42 @@ TEST_F(JoinSplitTest, FailedCopyInTheTwoFileSaveNamesItsTargetAndKeepsThatResult
     HWND first = document(kOutputClass);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(lines(first).size(), 4u);
+    // One result is left, so Save is on again.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question) << "Save stayed off with one result";
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+}
+
+TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDialog)
+{
+    launch();
+    // Line 15 is the text of the fourth and last record: no record follows it.
+    const std::string path = fileIn("split_past", "four.srt", kSrtFile);
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 15u; }));
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 15));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 15"; }));
+    postCommand(frame(), IDM_SPLIT);
+    MessageBoxSeen told = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told.body, "Please select the line where the second file should begin.");
+    ASSERT_TRUE(pressButton(told.window, IDOK));
+    EXPECT_EQ(waitForDialog(processId(), kSplitCaption, 500), nullptr);
+    EXPECT_EQ(document(kOutputClass), nullptr);
+
+    // The number line of the last record: the second part begins with it.
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 13));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 13"; }));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "80") << "the start of the third record";
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "00:00:08");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "8");
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
 TEST_F(JoinSplitTest, LettersInTheAmountAreRefusedAndCancelLeavesNoResult)

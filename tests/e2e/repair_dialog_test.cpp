@@ -132,6 +132,31 @@ TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
     EXPECT_EQ(saveAsBeside(path, "repaired.sub"), expected);
 }
 
+TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
+{
+    launch();
+    const std::string path = fileIn("deleted", "damaged.sub", kDamagedMicroDvd);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    clickControl(dialog, IDC_REPAIR_LINE_ENDS);
+    MessageBoxSeen report = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report.body, "There was a problem during TEMP file creation!");
+    ASSERT_TRUE(pressButton(report.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+
+    // The order repair works on the copy read at the open, so it still runs.
+    dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    closeFinishedProgressWindow();
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr) << "a file in order gave a result";
+}
+
 TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
 {
     launch();

@@ -304,6 +304,48 @@ TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDia
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
+TEST_F(JoinSplitTest, RealMicroDvdFileSplitMidwayIsSavedAsTheCommandLineSplitsIt)
+{
+    const std::string real = realWorldFile("032__alexpoint__Gangs-of-New-York-DVD-Deadman-2.sub");
+    if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
+    // Its line ends are LF only; the scan at the open is switched off.
+    setProductValue("_CNF_ASK_10", "1");
+    launch();
+    const std::string path = e2e::freshFolder("split_real") + "\\gangs.sub";
+    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 400u; }));
+    HWND list = GetDlgItem(source, 1);
+    SendMessageTimeoutA(list, LB_SETTOPINDEX, 395, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    ASSERT_TRUE(clickListLine(list, 400));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 400"; }));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutput2Class), nullptr);
+
+    const std::string cd1 = folderOf(path) + "cd1.sub";
+    const std::string cd2 = folderOf(path) + "cd2.sub";
+    HWND save = openSaveTwoFiles();
+    ASSERT_NE(save, nullptr);
+    pickName(save, IDC_SAVE_PICK_FIRST, cd1);
+    pickName(save, IDC_SAVE_PICK_SECOND, cd2);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST) && isChecked(save, IDC_SAVE_SECOND); }));
+    ASSERT_TRUE(pressButton(save, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return document(kOutput2Class) == nullptr; }));
+
+    const std::string cli1 = folderOf(path) + "cli1.sub";
+    const std::string cli2 = folderOf(path) + "cli2.sub";
+    EXPECT_EQ(runCli({"split", path, "--at", "401", "-o", cli1, "-o2", cli2}), 0);
+    EXPECT_FALSE(fileBytes(cd2).empty());
+    EXPECT_EQ(fileBytes(cd1), fileBytes(cli1));
+    EXPECT_EQ(fileBytes(cd2), fileBytes(cli2));
+}
+
 TEST_F(JoinSplitTest, LettersInTheAmountAreRefusedAndCancelLeavesNoResult)
 {
     launch();

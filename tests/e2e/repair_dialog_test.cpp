@@ -207,6 +207,38 @@ TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrite
     EXPECT_EQ(saveAsBeside(path, "longer.srt"), expected);
 }
 
+// A real file with LF line ends only, opened with the scan at the open
+// switched off: the line-end repair and the lengthening from the dialog.
+TEST_F(RepairTest, RealLfOnlyMicroDvdFileIsRepairedAndLengthenedAsTheCommandLineDoes)
+{
+    const std::string real = realWorldFile("032__alexpoint__Gangs-of-New-York-DVD-Deadman-2.sub");
+    if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
+    setProductValue("_CNF_ASK_10", "1");
+    launch();
+    const std::string path = e2e::freshFolder("real_lf") + "\\gangs.sub";
+    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_LINE_ENDS);
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string repaired = cliResult("fix-line-ends", path);
+    EXPECT_NE(repaired.find("{40}{68}Forever.\r\n"), std::string::npos);
+    EXPECT_EQ(saveAsBeside(path, "repaired.sub"), repaired);
+
+    ASSERT_NE(openSource(path), nullptr);
+    dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
+    acceptNotice();
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string longer = cliResult("lengthen", path);
+    EXPECT_NE(longer, fileBytes(path));
+    EXPECT_EQ(saveAsBeside(path, "longer.sub"), longer);
+}
+
 TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
 {
     launch();

@@ -106,8 +106,9 @@ private:
         const bool chosen = platform().fileDialog(pickRequest(window()), name, title);
         for (const ResultControls& each : kResults) enable(each.pick, true);
         if (chosen) {
-            namePicked(choice_, controls.result, fitTo(name, kPathSize));
-            setControlText(window(), controls.name, fitTo(name, kPathSize));
+            name = fitTo(name, kPathSize);
+            namePicked(choice_, controls.result, name);
+            setControlText(window(), controls.name, name);
             setChecked(controls.box, false);
             PostMessageW(window(), WM_COMMAND, MAKEWPARAM(controls.box, BN_CLICKED),
                          reinterpret_cast<LPARAM>(control(controls.box)));

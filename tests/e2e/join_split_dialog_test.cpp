@@ -156,6 +156,45 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSe
     EXPECT_EQ(fileBytes(saved), expected);
 }
 
+TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecondByOneHour)
+{
+    launch();
+    const std::string first = fileIn("join_srt", "cd1.srt",
+                                     "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
+                                     "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n");
+    const std::string second = folderOf(first) + "cd2.srt";
+    writeTextFile(second, "1\r\n00:00:03,000 --> 00:00:04,000\r\nSecond disc\r\n\r\n");
+    ASSERT_NE(openSource(first), nullptr);
+    chooseThroughDialog(IDM_JOIN, second);
+    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
+    postCommand(frame(), IDM_JOIN);
+    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "36000");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "01:00:00");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_COUNT), "Enter number of TPOSes to add to second file:");
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_CLOCK);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_HOURS), "1");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_MINUTES), "0");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "0");
+    EXPECT_FALSE(isEnabled(dialog, IDC_JOIN_SPLIT_FRAME_RATE)) << "a time-based file needs no rate";
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 10u);
+    EXPECT_EQ(shown[9], "01:00:03,000 --> 01:00:04,000");
+
+    const std::string saved = folderOf(first) + "film.srt";
+    const std::string cliOut = folderOf(first) + "film.cli.srt";
+    const std::string expected = cliResult({"join", first, second, "--by", "1:00:00", "-o", cliOut}, cliOut);
+    chooseThroughDialog(IDM_SAVE_AS, saved);
+    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
+    EXPECT_EQ(fileBytes(saved), expected);
+}
+
 TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCommandLineSplits)
 {
     launch();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
@@ -149,7 +150,7 @@ private:
 
 void showJoinDialog(HWND frame)
 {
-    JoinSplitDialog dialog(IDD_JOIN, "JOIN TWO FILES command", kJoinTexts, joinReferenceTime());
+    JoinSplitDialog dialog(IDD_JOIN, kHelpKeywordJoin, kJoinTexts, joinReferenceTime());
     if (dialog.runModal(frame) == IDOK) joinFiles(dialog.amount());
 }
 
@@ -166,6 +167,6 @@ void showSplitDialog(HWND frame)
         showTextMessage(frame, kTextSplitLine, kTextWarningCaption, Icon::Warning, Buttons::Ok);
         return;
     }
-    JoinSplitDialog dialog(IDD_SPLIT, "SPLIT FILE command", kSplitTexts, splitReferenceTime(firstSecondRecord));
+    JoinSplitDialog dialog(IDD_SPLIT, kHelpKeywordSplit, kSplitTexts, splitReferenceTime(firstSecondRecord));
     if (dialog.runModal(frame) == IDOK) splitFile(firstSecondRecord, dialog.amount());
 }

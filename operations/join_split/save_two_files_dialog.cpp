@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/config_store.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
@@ -70,7 +71,7 @@ void closeSavedResult(Result result)
 class SaveTwoFilesDialog : public DialogBase<SaveTwoFilesDialog> {
 public:
     static constexpr int kTemplate = IDD_SAVE_TWO_FILES;
-    static constexpr const char* kHelpKeyword = "SPLIT FILE command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordSplit;
 
 private:
     bool onInit() override

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/config_store.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
@@ -70,7 +71,7 @@ void store(const StoredLengthenValues& values)
 class LengthenSettingsDialog : public DialogBase<LengthenSettingsDialog> {
 public:
     static constexpr int kTemplate = IDD_LENGTHEN_SETTINGS;
-    static constexpr const char* kHelpKeyword = "REPAIR command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordRepair;
 
     const LengthenSettings& settings() const { return settings_; }
 

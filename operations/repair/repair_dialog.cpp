@@ -3,6 +3,7 @@
 #include "operations/repair/repair_dialog.h"
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "operations/commands.h"
 #include "operations/fix_line_ends.h"
 #include "operations/repair/lengthen_settings_dialog.h"
@@ -29,7 +30,7 @@ enum class Repair { None, LineEnds, Order, DefaultLengthen, AdvancedLengthen };
 class RepairDialog : public DialogBase<RepairDialog> {
 public:
     static constexpr int kTemplate = IDD_REPAIR;
-    static constexpr const char* kHelpKeyword = "REPAIR command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordRepair;
 
     Repair chosen() const { return chosen_; }
     const LengthenSettings& settings() const { return settings_; }

@@ -7,6 +7,7 @@
 #include "tests/e2e/cli_runner.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
+#include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 using namespace documents;
@@ -179,6 +180,13 @@ TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecond
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_MINUTES), "0");
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "0");
     EXPECT_FALSE(isEnabled(dialog, IDC_JOIN_SPLIT_FRAME_RATE)) << "a time-based file needs no rate";
+    {
+        endAllViewers();
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(dialog));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+        EXPECT_EQ(viewer.lastCall().data, "JOIN TWO FILES command");
+    }
     ASSERT_TRUE(pressButton(dialog, IDOK));
     closeFinishedProgressWindow();
     HWND output = waitForDocument(kOutputClass);
@@ -340,6 +348,11 @@ TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDia
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "80") << "the start of the third record";
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "00:00:08");
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "8");
+    endAllViewers();
+    StandInViewer viewer;
+    ASSERT_TRUE(pressF1(dialog));
+    ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+    EXPECT_EQ(viewer.lastCall().data, "SPLIT FILE command");
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 

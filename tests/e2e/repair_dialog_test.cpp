@@ -6,6 +6,7 @@
 #include "tests/e2e/cli_runner.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
+#include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 using namespace documents;
@@ -114,6 +115,34 @@ TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
     HWND again = openRepairDialog();
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(pressButton(again, IDCANCEL));
+}
+
+// F1 in the repair dialog and in its advanced settings: the repair topic.
+TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
+{
+    endAllViewers();
+    launch();
+    ASSERT_NE(openSource(fileIn("help", "order.srt", kOutOfOrderSrt)), nullptr);
+    HWND repair = openRepairDialog();
+    ASSERT_NE(repair, nullptr);
+    {
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(repair));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_KEY));
+        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+    }
+    clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
+    HWND advanced = waitForDialog(processId(), kAdvancedCaption);
+    ASSERT_NE(advanced, nullptr);
+    {
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(advanced));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 in the advanced settings sent nothing";
+        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+    }
+    ASSERT_TRUE(pressButton(advanced, IDCANCEL));
+    ASSERT_TRUE(pressButton(repair, IDCANCEL));
 }
 
 TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)

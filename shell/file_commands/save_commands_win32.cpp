@@ -10,8 +10,8 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/file_commands/safe_save.h"
 #include "shell/file_commands/save_as_name.h"
+#include "win32/safe_save.h"
 
 namespace {
 

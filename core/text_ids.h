@@ -87,3 +87,12 @@ constexpr int kTextTooFewToSynchronize = 389;
 constexpr int kTextSameOldStarts = 390;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// ---- synchronize: the time panes ---------------------------------------------
+constexpr int kTextPlayerButton = 212;          // "Or use AVI player to point me that line."
+constexpr int kTextTposTab = 231;
+constexpr int kTextFramesTab = 232;
+constexpr int kTextTposLabel = 233;
+constexpr int kTextClockTab = 236;
+constexpr int kTextClockLabel = 237;
+constexpr int kTextFramesLabel = 238;

@@ -204,6 +204,8 @@ INT_PTR SynchronizeDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& 
         return TRUE;
     }
     if (message == kShowTooFewRecords) {
+        // The dialog shows itself only once its queue is empty; the box goes over it.
+        ShowWindow(window(), SW_SHOW);
         refuse(kTextTooFewToSynchronize);
         return TRUE;
     }

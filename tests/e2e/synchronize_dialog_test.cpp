@@ -389,7 +389,8 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
     EXPECT_FALSE(IsWindowEnabled(dialog));
     MessageBoxSeen seen = waitForMessageBox(processId(), "ok", 30000);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen.body, "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !");
+    EXPECT_EQ(seen.body, "PLAYER is not responding !\n\nLet's go back to Sublira !");
+    holdForScreenshot();
     pressButton(seen.window, IDOK);
     EXPECT_TRUE(waitEnded());
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog) != 0; }));

@@ -90,7 +90,7 @@ void SynchronizeDialog::createPanes()
         const int width = size.right - size.left;
         const int height = size.bottom - size.top;
         // The first at the top right, the second at the bottom right above the buttons.
-        const int top = number == kFirstPane ? margin.left : ok.top - margin.top - height;
+        const int top = number == kFirstPane ? margin.top : ok.top - margin.top - height;
         SetWindowPos(made, nullptr, client.right - margin.left - width, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         ShowWindow(made, SW_SHOW);
     }
@@ -100,26 +100,29 @@ void SynchronizeDialog::fillLists()
 {
     const int count = readStandardLines(records_, appState().standardFile1);
     if (count == -1) {
-        platform().messageBox(window(), "Standard source file read error !", "ERROR", Icon::Error, Buttons::Ok);
+        platform().messageBox(window(), "Standard source file read error !", "ERROR", Icon::Error,
+                              Buttons::Ok);
         return;
     }
     half_ = firstListCount(count);
     addLines(IDC_SYNC_FIRST_LIST, 0, half_);
     addLines(IDC_SYNC_SECOND_LIST, half_, count);
-    if (canSynchronize(count, 0, 1) == SyncRefusal::TooFewRecords) PostMessageA(window(), kShowTooFewRecords, 0, 0);
+    if (!bothListsHaveLines(count)) PostMessageA(window(), kShowTooFewRecords, 0, 0);
     SendDlgItemMessageA(window(), IDC_SYNC_FIRST_LIST, LB_SETCURSEL, 0, 0);
     const LRESULT lastSecond = SendDlgItemMessageA(window(), IDC_SYNC_SECOND_LIST, LB_GETCOUNT, 0, 0) - 1;
     SendDlgItemMessageA(window(), IDC_SYNC_SECOND_LIST, LB_SETCURSEL, static_cast<WPARAM>(lastSecond), 0);
     for (int list : {IDC_SYNC_FIRST_LIST, IDC_SYNC_SECOND_LIST})
-        PostMessageA(window(), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(control(list)));
+        PostMessageA(window(), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(control(list)));
 }
 
 // Records from..to-1 into a list, until the list is out of space.
 void SynchronizeDialog::addLines(int list, int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        const LRESULT added = SendDlgItemMessageA(window(), list, LB_ADDSTRING, 0,
-                                                  reinterpret_cast<LPARAM>(records_[static_cast<std::size_t>(i)].text.c_str()));
+        const std::string& line = records_[static_cast<std::size_t>(i)].text;
+        const LRESULT added =
+            SendDlgItemMessageA(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;
     }
 }
@@ -132,14 +135,16 @@ void SynchronizeDialog::lineChosen(int number)
     const int start = records_[static_cast<std::size_t>(record)].start;
     chosen_[number - 1] = true;
     if (chosen_[0] && chosen_[1]) enable(IDOK, true);
-    if (HWND target = pane(number)) SendMessageA(target, kPaneLineSelected, reinterpret_cast<WPARAM>(&start), 0);
+    if (HWND target = pane(number))
+        SendMessageA(target, kPaneLineSelected, reinterpret_cast<WPARAM>(&start), 0);
     (number == kFirstPane ? points_.oldFirst : points_.oldSecond) = start;
 }
 
 void SynchronizeDialog::playerButtonPressed(int number)
 {
     const LRESULT index = SendDlgItemMessageA(window(), listOf(number), LB_GETCURSEL, 0, 0);
-    const LRESULT length = index == LB_ERR ? LB_ERR : SendDlgItemMessageA(window(), listOf(number), LB_GETTEXTLEN, index, 0);
+    const LRESULT length =
+        index == LB_ERR ? LB_ERR : SendDlgItemMessageA(window(), listOf(number), LB_GETTEXTLEN, index, 0);
     std::string line;
     if (length != LB_ERR) {
         line.assign(static_cast<std::size_t>(length) + 1, '\0');

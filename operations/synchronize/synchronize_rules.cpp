@@ -5,6 +5,11 @@ int firstListCount(int recordCount)
     return recordCount > 0 ? recordCount / 2 : 0;
 }
 
+bool bothListsHaveLines(int recordCount)
+{
+    return firstListCount(recordCount) > 0;
+}
+
 SyncOkOutcome synchronizeOkOutcome(int recordCount, const SyncPoints& points)
 {
     if (points.newFirst == points.oldFirst && points.newSecond == points.oldSecond)

@@ -18,6 +18,8 @@ constexpr int kSecondPane = 2;
 
 // Records 0 .. half-1 go to the first list, half .. count-1 to the second.
 int firstListCount(int recordCount);
+// False when one of the lists stays empty, so no two points can be chosen.
+bool bothListsHaveLines(int recordCount);
 
 // The two points at OK, in the source's unit.
 struct SyncPoints {

@@ -110,8 +110,8 @@ protected:
     static std::vector<HWND> panesOf(HWND dialog)
     {
         std::vector<HWND> panes;
-        for (HWND w = FindWindowExA(dialog, nullptr, "#32770", nullptr); w; w = FindWindowExA(dialog, w, "#32770", nullptr))
-            panes.push_back(w);
+        HWND pane = nullptr;
+        while ((pane = FindWindowExA(dialog, pane, "#32770", nullptr)) != nullptr) panes.push_back(pane);
         std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) {
             RECT ra{}, rb{};
             GetWindowRect(a, &ra);

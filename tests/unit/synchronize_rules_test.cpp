@@ -7,7 +7,10 @@ namespace {
 TEST(SynchronizeRulesTest, TheFirstListHoldsTheSmallerHalf)
 {
     const int cases[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {11, 5}, {20000, 10000}};
-    for (const auto& c : cases) EXPECT_EQ(firstListCount(c[0]), c[1]) << c[0] << " records";
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstListCount(c[0]), c[1]) << c[0] << " records";
+        EXPECT_EQ(bothListsHaveLines(c[0]), c[0] >= 2) << c[0] << " records";
+    }
 }
 
 struct OkCase {

@@ -90,15 +90,18 @@ bool SyncPointPane::onInit()
     return false;
 }
 
+HFONT paneFont(const char* face)
+{
+    return CreateFontA(appState().dialogUnitHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+}
+
 void SyncPointPane::createFont()
 {
-    const int height = appState().dialogUnitHeight;
-    for (const char* face : {"MS Sans Serif", "Arial"}) {
-        font_.reset(CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
-        if (font_) return;
-        platform().beep();
-    }
+    font_.reset(paneFont("MS Sans Serif"));
+    if (font_) return;
+    platform().beep();
+    font_.reset(paneFont("Arial"));
 }
 
 void SyncPointPane::addTab(int textId)

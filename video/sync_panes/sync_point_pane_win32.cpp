@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/app_state.h"
@@ -32,7 +33,26 @@ constexpr int kClockBoxWidth = 40;
 constexpr int kClockBoxLefts[] = {90, 150, 210};
 constexpr int kClockBoxIds[] = {IDC_PANE_HOURS, IDC_PANE_MINUTES, IDC_PANE_SECONDS};
 
+// The label and the player button where a short text leaves them; a
+// longer text widens them about their centre, within the pane's margin.
+constexpr RECT kLabelPlace{50, 30, 290, 65};
+constexpr RECT kButtonPlace{8, 103, 320, 128};
+constexpr int kPaneMargin = 8;
+constexpr int kButtonPadding = 10;  // each side of the button's text
+
 enum class Tab { Count, Clock };
+
+// The size `text` takes in `font`: on one line, or word-wrapped at `width`.
+SIZE textSize(HWND control, HFONT font, const std::string& text, int width, bool wrap)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT area{0, 0, width, 0};
+    DrawTextA(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return SIZE{area.right - area.left, area.bottom - area.top};
+}
 
 class SyncPointPane : public DialogBase<SyncPointPane> {
 public:
@@ -57,6 +77,7 @@ private:
     void showValue();
     void addPlayerButton();
     void runPlayer();
+    void fitToText(int id, const RECT& place, bool wrap);
     void takePlayerAnswerIntoBoxes();
     bool readBoxes(int& value, ClockParts& parts, int& badBox) const;
     bool readValue(int& value);
@@ -136,6 +157,7 @@ void SyncPointPane::showCountTab()
     tab_ = Tab::Count;
     createBox(countBoxId(), kCountBoxLeft, kCountBoxWidth);
     setControlText(window(), IDC_PANE_LABEL, text(frameBased_ ? kTextFramesLabel : kTextTposLabel));
+    fitToText(IDC_PANE_LABEL, kLabelPlace, true);
     if (value_ != 0) showValue();
 }
 
@@ -145,6 +167,7 @@ void SyncPointPane::showClockTab()
     tab_ = Tab::Clock;
     for (int i = 0; i < 3; ++i) createBox(kClockBoxIds[i], kClockBoxLefts[i], kClockBoxWidth);
     setControlText(window(), IDC_PANE_LABEL, text(kTextClockLabel));
+    fitToText(IDC_PANE_LABEL, kLabelPlace, true);
     if (value_ != 0) showValue();
 }
 
@@ -167,6 +190,38 @@ void SyncPointPane::addPlayerButton()
                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 8, 103, 312, 25,
                                   window(), reinterpret_cast<HMENU>(IDC_PANE_PLAYER_BUTTON), nullptr, nullptr);
     SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    fitToText(IDC_PANE_PLAYER_BUTTON, kButtonPlace, false);
+}
+
+// Widens the control about the centre of `place` until its text fits (the
+// label in its height, the button on one line); when even the pane's whole
+// width is too narrow, the control takes the pane's smaller dialog font.
+void SyncPointPane::fitToText(int id, const RECT& place, bool wrap)
+{
+    HWND item = control(id);
+    RECT client{};
+    GetClientRect(window(), &client);
+    const std::string shown = controlText(window(), id);
+    const int padding = wrap ? 0 : 2 * kButtonPadding;
+    const int height = place.bottom - place.top;
+    const int widest = client.right - 2 * kPaneMargin;
+    const int centre = (place.left + place.right) / 2;
+    auto fits = [&](HFONT font, int width) {
+        const SIZE size = textSize(item, font, shown, width - padding, wrap);
+        return size.cx <= width - padding && size.cy <= height;
+    };
+    int width = place.right - place.left;
+    while (width < widest && !fits(font_.get(), width)) width = std::min(widest, width + 16);
+    if (!fits(font_.get(), width)) {
+        const auto smaller = reinterpret_cast<HFONT>(SendMessageA(window(), WM_GETFONT, 0, 0));
+        if (smaller) SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(smaller), TRUE);
+    } else {
+        SendMessageA(item, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    }
+    int left = std::max<int>(kPaneMargin, centre - width / 2);
+    left = std::min<int>(left, client.right - kPaneMargin - width);
+    SetWindowPos(item, nullptr, std::max<int>(left, 0), place.top, width, height, SWP_NOZORDER | SWP_NOCOPYBITS);
+    InvalidateRect(item, nullptr, TRUE);
 }
 
 void SyncPointPane::runPlayer()

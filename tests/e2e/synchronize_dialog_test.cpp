@@ -204,6 +204,12 @@ TEST_F(SynchronizeDialogTest, TimesTypedOnBothTabsGiveWhatTheCommandLineWrites)
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], kTposBox) == "1100"; }));
 
+    // A value of 0 leaves the other tab's boxes empty.
+    type(panes[0], kTposBox, "0");
+    showTab(panes[0], 1);
+    EXPECT_EQ(box(panes[0], kHoursBox) + box(panes[0], kMinutesBox) + box(panes[0], kSecondsBox), "");
+    showTab(panes[0], 0);
+    EXPECT_EQ(box(panes[0], kTposBox), "");
     type(panes[0], kTposBox, "150");
     showTab(panes[1], 1);
     ASSERT_EQ(GetDlgItem(panes[1], kTposBox), nullptr) << "the TPOS box stays on the clock tab";
@@ -212,6 +218,11 @@ TEST_F(SynchronizeDialogTest, TimesTypedOnBothTabsGiveWhatTheCommandLineWrites)
     EXPECT_EQ(box(panes[1], kSecondsBox), "50");
     type(panes[1], kMinutesBox, "2");
     type(panes[1], kSecondsBox, "0");
+    // What was typed goes with a change of tab.
+    showTab(panes[1], 0);
+    EXPECT_EQ(box(panes[1], kTposBox), "1200");
+    showTab(panes[1], 1);
+    EXPECT_EQ(box(panes[1], kMinutesBox), "2");
     holdForScreenshot();
 
     const std::string result = pressOkForResult(dialog);

@@ -42,6 +42,20 @@ constexpr int kButtonPadding = 10;  // each side of the button's text
 
 enum class Tab { Count, Clock };
 
+// Lets the pane's background follow the tab control's body where the
+// visual style draws one; nothing happens where the style library is missing.
+void paintLikeTabBody(HWND pane)
+{
+    using EnableTexture = HRESULT(WINAPI*)(HWND, DWORD);
+    constexpr DWORD kEnableTab = 0x6;  // ETDT_ENABLE | ETDT_USETABTEXTURE
+    HMODULE styles = GetModuleHandleA("uxtheme.dll");
+    if (!styles) styles = LoadLibraryA("uxtheme.dll");
+    if (!styles) return;
+    if (auto enable = reinterpret_cast<EnableTexture>(
+            reinterpret_cast<void*>(GetProcAddress(styles, "EnableThemeDialogTexture"))))
+        enable(pane, kEnableTab);
+}
+
 // The size `text` takes in `font`: on one line, or word-wrapped at `width`.
 SIZE textSize(HWND control, HFONT font, const std::string& text, int width, bool wrap)
 {
@@ -95,6 +109,7 @@ bool SyncPointPane::onInit()
 {
     value_ = 0;
     parts_ = ClockParts{};
+    paintLikeTabBody(window());
     createFont();
     HWND label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_CENTER, 50, 30, 240, 35,
                                  window(), reinterpret_cast<HMENU>(IDC_PANE_LABEL), nullptr, nullptr);

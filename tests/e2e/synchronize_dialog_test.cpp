@@ -450,3 +450,32 @@ TEST_F(SynchronizeDialogTest, EscapeEndsTheWaitAndTakesWhatThePlayerStored)
     EXPECT_FALSE(waitForMessageBox(processId(), "ok", 300));
     pressButton(dialog, IDCANCEL);
 }
+
+TEST_F(SynchronizeDialogTest, AMissingWorkFileIsReportedAndLeavesOnlyCancel)
+{
+    launch();
+    ASSERT_NE(openSource(fileIn("sync_no_work_file", "eleven.srt", elevenSubtitles())), nullptr);
+    const std::string workFile = temp() + "\\_SL_TMP_STANDATD_FILE_1.tmp";
+    ASSERT_TRUE(waitUntil([&] { return DeleteFileA(workFile.c_str()) != 0; })) << workFile << " " << GetLastError();
+
+    postCommand(frame(), IDM_SYNCHRONIZE);
+    MessageBoxSeen temp = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(temp);
+    EXPECT_EQ(temp.body, "There was a problem during TEMP file creation!");
+    pressButton(temp.window, IDOK);
+    MessageBoxSeen error = waitForMessageBox(processId(), "ERROR");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error.body, "Standard source file read error !");
+    pressButton(error.window, IDOK);
+
+    HWND dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (HWND d : dialogs(processId()))
+            if (windowText(d) == kCaption) dialog = d;
+        return dialog != nullptr;
+    }));
+    EXPECT_EQ(sendTo(GetDlgItem(dialog, kFirstList), LB_GETCOUNT), 0);
+    EXPECT_EQ(sendTo(GetDlgItem(dialog, kSecondList), LB_GETCOUNT), 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    pressButton(dialog, IDCANCEL);
+}

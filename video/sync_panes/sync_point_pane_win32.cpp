@@ -111,9 +111,9 @@ bool SyncPointPane::onInit()
     parts_ = ClockParts{};
     paintLikeTabBody(window());
     createFont();
-    HWND label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_CENTER, 50, 30, 240, 35,
-                                 window(), reinterpret_cast<HMENU>(IDC_PANE_LABEL), nullptr, nullptr);
-    SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_CENTER, kLabelPlace.left, kLabelPlace.top,
+                    kLabelPlace.right - kLabelPlace.left, kLabelPlace.bottom - kLabelPlace.top, window(),
+                    reinterpret_cast<HMENU>(IDC_PANE_LABEL), nullptr, nullptr);
     if (frameBased_) {
         addTab(kTextFramesTab);
     } else {
@@ -201,10 +201,10 @@ void SyncPointPane::showValue()
 void SyncPointPane::addPlayerButton()
 {
     if (control(IDC_PANE_PLAYER_BUTTON)) return;
-    HWND button = CreateWindowExA(0, "BUTTON", text(kTextPlayerButton),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 8, 103, 312, 25,
-                                  window(), reinterpret_cast<HMENU>(IDC_PANE_PLAYER_BUTTON), nullptr, nullptr);
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, kButtonPlace.left,
+                    kButtonPlace.top, kButtonPlace.right - kButtonPlace.left, kButtonPlace.bottom - kButtonPlace.top,
+                    window(), reinterpret_cast<HMENU>(IDC_PANE_PLAYER_BUTTON), nullptr, nullptr);
+    setControlText(window(), IDC_PANE_PLAYER_BUTTON, text(kTextPlayerButton));
     fitToText(IDC_PANE_PLAYER_BUTTON, kButtonPlace, false);
 }
 

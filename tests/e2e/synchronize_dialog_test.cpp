@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -47,29 +49,6 @@ std::string outputWorkFile(const std::string& temp)
     return temp + "\\_LSv1_0__TEMP_FILE.tmp";
 }
 
-// Runs sublira-cli.exe with the arguments (each quoted); its exit status, or
-// -1 when it did not start or end.
-int runCli(const std::vector<std::string>& arguments)
-{
-    const std::string program = besideDriver("sublira-cli.exe");
-    std::string commandLine = "\"" + program + "\"";
-    for (const std::string& argument : arguments) commandLine += " \"" + argument + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &info))
-        return -1;
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(info.hProcess, &code);
-    else
-        TerminateProcess(info.hProcess, 99);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(code);
-}
-
 LRESULT sendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
     DWORD_PTR result = 0;
@@ -97,13 +76,7 @@ protected:
     HWND openSynchronize()
     {
         postCommand(frame(), IDM_SYNCHRONIZE);
-        HWND found = nullptr;
-        waitUntil([&] {
-            for (HWND dialog : dialogs(processId()))
-                if (windowText(dialog) == kCaption) found = dialog;
-            return found != nullptr;
-        });
-        return found;
+        return waitForDialog(processId(), kCaption);
     }
 
     // The two panes, the upper one first.
@@ -121,11 +94,8 @@ protected:
         return panes;
     }
 
-    static std::string box(HWND pane, int id) { return windowText(GetDlgItem(pane, id)); }
-    static void type(HWND pane, int id, const std::string& text)
-    {
-        sendTo(GetDlgItem(pane, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    }
+    static std::string box(HWND pane, int id) { return controlText(pane, id); }
+    static void type(HWND pane, int id, const std::string& text) { setControlText(pane, id, text); }
     // Selects a tab as a click does: the pane hears of the change.
     static void showTab(HWND pane, int index)
     {
@@ -232,8 +202,8 @@ TEST_F(SynchronizeDialogTest, TimesTypedOnBothTabsGiveWhatTheCommandLineWrites)
 
 TEST_F(SynchronizeDialogTest, ARealFileSynchronizedByItsFirstAndLastLinesMatchesTheCommandLine)
 {
-    const std::string real = besideDriver("..\\..\\..\\shared\\realworld\\files\\010__pysrt__windows-1252.srt");
-    if (!fileExists(real)) GTEST_SKIP() << "the shared collection of real files is not there";
+    const std::string real = realWorldFile("010__pysrt__windows-1252.srt");
+    if (real.empty()) GTEST_SKIP() << "the shared collection of real files is not there";
     const std::string source = freshFolder("sync_real") + "\\windows_1252.srt";
     ASSERT_TRUE(CopyFileA(real.c_str(), source.c_str(), FALSE));
     launch();
@@ -468,12 +438,8 @@ TEST_F(SynchronizeDialogTest, AMissingWorkFileIsReportedAndLeavesOnlyCancel)
     EXPECT_EQ(error.body, "Standard source file read error !");
     pressButton(error.window, IDOK);
 
-    HWND dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (HWND d : dialogs(processId()))
-            if (windowText(d) == kCaption) dialog = d;
-        return dialog != nullptr;
-    }));
+    HWND dialog = waitForDialog(processId(), kCaption);
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(sendTo(GetDlgItem(dialog, kFirstList), LB_GETCOUNT), 0);
     EXPECT_EQ(sendTo(GetDlgItem(dialog, kSecondList), LB_GETCOUNT), 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));

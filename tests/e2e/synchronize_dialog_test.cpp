@@ -337,7 +337,8 @@ TEST_F(SynchronizeDialogTest, ThePlayersAnswerFillsThePaneOnBothTabs)
 TEST_F(SynchronizeDialogTest, AMicroDvdSourceTakesThePlayersFrame)
 {
     launchWithPlayer("answer 12345 308");
-    ASSERT_NE(openSource(fileIn("sync_player_frames", "four.sub", kMicroDvdFour)), nullptr);
+    const std::string source = fileIn("sync_player_frames", "four.sub", kMicroDvdFour);
+    ASSERT_NE(openSource(source), nullptr);
     HWND dialog = openSynchronize();
     ASSERT_NE(dialog, nullptr);
     const std::vector<HWND> panes = panesOf(dialog);
@@ -351,7 +352,7 @@ TEST_F(SynchronizeDialogTest, AMicroDvdSourceTakesThePlayersFrame)
     EXPECT_TRUE(waitUntil([&] { return box(panes[1], kFramesBox) == "308"; })) << box(panes[1], kFramesBox);
     EXPECT_EQ(productValue("_STAND_IN_PLAYER_LINE_"), "Four");
     holdForScreenshot();
-    pressButton(dialog, IDCANCEL);
+    EXPECT_EQ(pressOkForResult(dialog), cliSync(source, "1=100", "4=308"));
 }
 
 TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPositionIsNotTaken)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
@@ -30,7 +31,7 @@ constexpr int kMarginUnits = 5;
 class SynchronizeDialog : public DialogBase<SynchronizeDialog> {
 public:
     static constexpr int kTemplate = IDD_SYNCHRONIZE;
-    static constexpr const char* kHelpKeyword = "SYNCHRONIZE command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
 
     explicit SynchronizeDialog(SyncPaneMaker makePane) : makePane_(makePane) {}
     const SyncPoints& points() const { return points_; }

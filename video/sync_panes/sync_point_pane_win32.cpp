@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
@@ -71,7 +72,7 @@ SIZE textSize(HWND control, HFONT font, const std::string& text, int width, bool
 class SyncPointPane : public DialogBase<SyncPointPane> {
 public:
     static constexpr int kTemplate = IDD_SYNC_POINT_PANE;
-    static constexpr const char* kHelpKeyword = "SYNCHRONIZE command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
 
     SyncPointPane(int number, bool frameBased) : number_(number), frameBased_(frameBased) {}
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
@@ -85,7 +86,7 @@ void setBar(HWND dialog, int barId, int maximum, int position)
 template <class T>
 class MoveTimeDialog : public DialogBase<T> {
 public:
-    static constexpr const char* kHelpKeyword = "MOVE TIME command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordMoveTime;
 
     int shift() const { return shift_; }
 
@@ -204,9 +205,9 @@ private:
     {
         const int format = appState().sourceFormat;
         const bool frames = format == MicroDvd;
-        unit_ = text(frames ? kTextMoveFramesUnit : kTextMoveTposUnit);
+        unit_ = text(frames ? kTextFramesUnit : kTextTposUnit);
         applyControlTexts(window(), kCountTexts);
-        setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextMoveFramesGroup : kTextMoveTposGroup));
+        setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextFramesGroup : kTextTposGroup));
         initCommon();
         showSourceFormat(window(), kCountFormatRadios, format);
         setBar(window(), IDC_MOVE_COUNT_BAR, kCountBarMax, 0);

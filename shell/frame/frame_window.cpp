@@ -79,9 +79,6 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         onSetCursor();
         return byDefault(message, wParam, lParam);
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) raiseToolbar();
-        return byDefault(message, wParam, lParam);
     case WM_HELP:
         openHelpContents(window_);
         return TRUE;
@@ -148,10 +145,8 @@ void FrameWindow::placeToolbar()
 {
     const AppState& state = appState();
     if (!state.toolbarWindow) return;
-    POINT origin{0, 0};
-    ClientToScreen(window_, &origin);
-    MoveWindow(state.toolbarWindow, origin.x, origin.y, state.clientWidth, kToolbarStripHeight,
-               TRUE);
+    // A child of the frame: the top strip of the client area.
+    MoveWindow(state.toolbarWindow, 0, 0, state.clientWidth, kToolbarStripHeight, TRUE);
 }
 
 void FrameWindow::onMove()

@@ -333,21 +333,9 @@ bool waitUntilGone(HWND window, DWORD timeoutMs)
 
 // ---- message boxes and dialogs ---------------------------------------------
 
-bool isToolbarStrip(HWND window)
-{
-    HWND owner = GetWindow(window, GW_OWNER);
-    return owner && className(owner) == "MdiSL_Frame" && className(window) == "#32770" &&
-           !(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) && GetDlgItem(window, kToolbarOpenButton) &&
-           GetDlgItem(window, kToolbarStampLineButton);
-}
-
 std::vector<HWND> dialogs(DWORD processId)
 {
-    std::vector<HWND> found = topLevelWindows(processId, "#32770");
-    std::vector<HWND> shown;
-    for (HWND window : found)
-        if (!isToolbarStrip(window)) shown.push_back(window);
-    return shown;
+    return topLevelWindows(processId, "#32770");
 }
 
 HWND waitForToolbar(DWORD processId, DWORD timeoutMs)
@@ -355,8 +343,11 @@ HWND waitForToolbar(DWORD processId, DWORD timeoutMs)
     HWND found = nullptr;
     waitUntil(
         [&] {
-            for (HWND window : topLevelWindows(processId, "#32770"))
-                if (isToolbarStrip(window)) found = window;
+            for (HWND frame : topLevelWindows(processId, "MdiSL_Frame"))
+                for (HWND child = FindWindowExA(frame, nullptr, "#32770", nullptr); child;
+                     child = FindWindowExA(frame, child, "#32770", nullptr))
+                    if (GetDlgItem(child, kToolbarOpenButton) && GetDlgItem(child, kToolbarStampLineButton))
+                        found = child;
             return found != nullptr;
         },
         timeoutMs);

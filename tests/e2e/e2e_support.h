@@ -102,13 +102,12 @@ struct MessageBoxSeen {
 // The process's message box with that caption; empty after the time.
 MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption,
                                  DWORD timeoutMs = kDefaultTimeoutMs);
-// Any dialog-class window (#32770) the process shows, but the toolbar strip.
+// Any dialog-class window (#32770) the process shows.
 std::vector<HWND> dialogs(DWORD processId);
-// The frame's toolbar strip: a pop-up dialog without caption, owned by the
-// frame, holding the toolbar's buttons.
+// The frame's toolbar strip: a child dialog of the frame holding the
+// toolbar's buttons.
 constexpr int kToolbarOpenButton = 1046;
 constexpr int kToolbarStampLineButton = 1059;
-bool isToolbarStrip(HWND window);
 HWND waitForToolbar(DWORD processId, DWORD timeoutMs = kDefaultTimeoutMs);
 // Presses button `id` (IDOK, IDYES, ...) of a dialog and waits for the
 // dialog to close when `closes` is set.

@@ -259,8 +259,13 @@ TEST_F(ToolbarProbeTest, TheFourteenToolsCarryTheLanguageFilesTipsInTheirOrder)
 {
     const int order[] = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1057, 1056, 1058, 1059};
     std::vector<std::pair<int, std::string>> tools;
-    for (const ProbeLine& line : probe())
-        if (line.fields[0] == "tip") tools.emplace_back(std::stoi(line.fields[2]), line.fields.size() > 3 ? line.fields[3] + (line.rest.empty() ? "" : " " + line.rest) : "");
+    for (const ProbeLine& line : probe()) {
+        if (line.fields[0] != "tip") continue;
+        // The text is the fourth field and the rest of the line.
+        std::string text = line.fields.size() > 3 ? line.fields[3] : "";
+        if (!line.rest.empty()) text += " " + line.rest;
+        tools.emplace_back(std::stoi(line.fields[2]), text);
+    }
     ASSERT_EQ(tools.size(), std::size(order));
     for (std::size_t i = 0; i < tools.size(); ++i) {
         EXPECT_EQ(tools[i].first, order[i]) << "tool " << i;
@@ -325,6 +330,7 @@ TEST_F(ToolbarTest, AFileDroppedOnTheToolbarOpensAsTheFirstSource)
     EXPECT_EQ(documentCount(), 1);
     EXPECT_TRUE(IsWindowEnabled(button(1049))) << "the commands are there as after the file dialog";
     EXPECT_EQ(productValue("LDIR1"), first.substr(0, first.rfind('\\') + 1));
+    holdForScreenshot();
 }
 
 TEST_F(ToolbarTest, ADroppedNameTooLongForAPathIsRefusedAndNamed)

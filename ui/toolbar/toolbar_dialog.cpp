@@ -1,5 +1,5 @@
-// ui/toolbar/toolbar_dialog.cpp — the toolbar strip: a modeless pop-up of
-// icon buttons owned by the frame.
+// ui/toolbar/toolbar_dialog.cpp — the toolbar strip: a modeless child dialog
+// of icon buttons over the frame's document area.
 #include "ui/toolbar/toolbar_dialog.h"
 
 #include <windows.h>
@@ -19,15 +19,6 @@
 namespace {
 
 constexpr int kToolbarIconSize = 16;
-// Posted at creation: the strip shows itself from the message loop, after
-// the frame has been shown. A pop-up shown while its owner is still hidden
-// is left undrawn under Wine.
-constexpr UINT kShowToolbar = WM_APP + 1;
-// When the frame is shown or activated the strip goes back on top a moment
-// later, once the system has finished placing the frame: under Wine the
-// frame is otherwise drawn over its own pop-up.
-constexpr UINT_PTR kRaiseTimer = 1;
-constexpr UINT kRaiseDelayMs = 250;
 
 struct ToolbarButton {
     int button;
@@ -138,20 +129,10 @@ INT_PTR ToolbarDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& hand
     case WM_DROPFILES:
         openDroppedFile(reinterpret_cast<HDROP>(wParam));
         return 0;
-    case kShowToolbar:
-        ShowWindow(window(), SW_SHOWNA);
-        raiseToolbar();
-        return 0;
     case WM_DESTROY:
         // Also when the frame's end destroys the strip with it.
         DragAcceptFiles(window(), FALSE);
-        KillTimer(window(), kRaiseTimer);
         stopToolTips();
-        return 0;
-    case WM_TIMER:
-        if (wParam != kRaiseTimer) break;
-        KillTimer(window(), kRaiseTimer);
-        SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return 0;
     default:
         break;
@@ -171,13 +152,7 @@ HWND createToolbar(HWND frame, CommandOfButton commandOf, LPARAM droppedFilePara
     HWND window = toolbar.createModeless(frame);
     if (!window) return nullptr;
     DragAcceptFiles(window, TRUE);
-    PostMessageW(window, kShowToolbar, 0, 0);
     return window;
-}
-
-void raiseToolbar()
-{
-    if (HWND window = toolbar.window()) SetTimer(window, kRaiseTimer, kRaiseDelayMs, nullptr);
 }
 
 void closeToolbar()

@@ -8,14 +8,11 @@
 // The frame's command a toolbar button sends; 0 when the button sends none.
 using CommandOfButton = int (*)(int button);
 
-// Creates the toolbar as a pop-up owned by `frame` (which keeps it over the
-// top strip of its client area) and lets it accept dropped files. A file
+// Creates the toolbar as a child of `frame` (which keeps it over the top
+// strip of its client area) and lets it accept dropped files. A file
 // dropped on it is opened with the open button's command and the parameter
 // `droppedFileParameter`, its name in textBuffer. Null when the template is
 // missing.
 HWND createToolbar(HWND frame, CommandOfButton commandOf, LPARAM droppedFileParameter);
-// Puts the strip back on top of the frame (when the frame is activated:
-// under Wine the activated frame can end up drawn over its own pop-up).
-void raiseToolbar();
 // Stops the drops and the tool tips and destroys the toolbar (at exit).
 void closeToolbar();

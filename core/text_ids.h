@@ -87,3 +87,27 @@ constexpr int kTextTooFewToSynchronize = 389;
 constexpr int kTextSameOldStarts = 390;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// ---- the configuration dialog ----------------------------------------------------
+constexpr int kTextImportantSettingsTab = 160;
+constexpr int kTextConfigurationCaption = 266;
+constexpr int kTextConfirmationsTab = 267;
+constexpr int kTextLanguagesTab = 268;
+constexpr int kTextSwitchGroup = 272;
+constexpr int kTextSaveChanges = 282;
+constexpr int kTextSaveChangesCaption = 283;
+constexpr int kTextSaveChangesQuestion = 284;
+constexpr int kTextCurrentLanguageGroup = 288;
+constexpr int kTextAvailableLanguagesGroup = 289;
+constexpr int kTextUseSelectedLanguage = 290;
+constexpr int kTextLoadOtherLanguage = 291;
+
+// ---- the small dialogs: logo, tip of the day, about, translators, donation ----------
+constexpr int kTextHomePageGroup = 43;
+constexpr int kTextTranslatorsGroup = 112;
+constexpr int kTextTranslationHelpGroup = 113;
+constexpr int kTextTipsHeader = 169;            // the tips are the texts after it
+constexpr int kTextTipOnStartup = 360;
+constexpr int kTextTipCaption = 361;
+constexpr int kTextTipHeading = 362;
+constexpr int kTextNextTip = 363;

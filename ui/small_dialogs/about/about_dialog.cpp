@@ -33,7 +33,8 @@ protected:
         setControlText(window(), IDC_ABOUT_TITLE_GROUP, state.titleText);
         setControlText(window(), IDC_ABOUT_HOME_PAGE, kHomePage);
         setControlText(window(), IDC_ABOUT_WRITE_TO_US, kContactAddress);
-        return true;
+        SetFocus(control(IDOK));  // Enter closes the box rather than opening a page
+        return false;
     }
 
     bool onCommand(int id, int code, HWND) override

@@ -29,7 +29,8 @@ protected:
         setWindowText(window(), appState().titleText);
         applyControlTexts(window(), kTexts);
         setControlText(window(), IDC_CREDITS_TRANSLATION_PAGE, kTranslationPage);
-        return true;
+        SetFocus(control(IDOK));  // Enter closes the box rather than opening a page
+        return false;
     }
 
     bool onCommand(int id, int code, HWND) override

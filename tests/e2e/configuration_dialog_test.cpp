@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 #include "ui/configuration/configuration_dialog_ids.h"
 
@@ -54,13 +55,13 @@ protected:
     // Clicks a box and waits for "Save changes." to be offered.
     static void clickBox(HWND page, int box)
     {
-        clickButton(GetDlgItem(page, box));
+        clickControl(page, box);
         EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(GetDlgItem(page, IDC_SAVE_CHANGES)) != 0; }));
     }
 
     static void save(HWND page)
     {
-        clickButton(GetDlgItem(page, IDC_SAVE_CHANGES));
+        clickControl(page, IDC_SAVE_CHANGES);
         EXPECT_TRUE(waitUntil([&] { return !IsWindowEnabled(GetDlgItem(page, IDC_SAVE_CHANGES)); }));
     }
 
@@ -86,9 +87,9 @@ TEST_F(ConfigurationDialogTest, SavedSwitchesAreStoredAndShownOnReopening)
     EXPECT_EQ(windowText(GetDlgItem(page, IDC_SHOW_IDLE_ANIMATION)), "Show funny stuff during idle time.");
     EXPECT_EQ(windowText(GetDlgItem(page, IDC_SAVE_CHANGES)), "Save changes.");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SAVE_CHANGES))) << "nothing changed yet";
-    EXPECT_TRUE(buttonChecked(GetDlgItem(page, IDC_SHOW_IDLE_ANIMATION))) << "an absent switch is on";
-    EXPECT_FALSE(buttonChecked(GetDlgItem(page, IDC_SHOW_LOGO))) << "_CNF_ASK_8 is \"1\"";
-    EXPECT_FALSE(buttonChecked(GetDlgItem(page, IDC_AUTO_STAMP_LINE)));
+    EXPECT_TRUE(isChecked(page, IDC_SHOW_IDLE_ANIMATION)) << "an absent switch is on";
+    EXPECT_FALSE(isChecked(page, IDC_SHOW_LOGO)) << "_CNF_ASK_8 is \"1\"";
+    EXPECT_FALSE(isChecked(page, IDC_AUTO_STAMP_LINE));
 
     clickBox(page, IDC_SHOW_IDLE_ANIMATION);
     clickBox(page, IDC_AUTO_STAMP_LINE);
@@ -104,8 +105,8 @@ TEST_F(ConfigurationDialogTest, SavedSwitchesAreStoredAndShownOnReopening)
     dialog = open();
     ASSERT_NE(dialog, nullptr);
     page = pageWith(dialog, IDC_SHOW_IDLE_ANIMATION);
-    EXPECT_FALSE(buttonChecked(GetDlgItem(page, IDC_SHOW_IDLE_ANIMATION)));
-    EXPECT_TRUE(buttonChecked(GetDlgItem(page, IDC_AUTO_STAMP_LINE)));
+    EXPECT_FALSE(isChecked(page, IDC_SHOW_IDLE_ANIMATION));
+    EXPECT_TRUE(isChecked(page, IDC_AUTO_STAMP_LINE));
     closeWithOk(dialog);
 }
 
@@ -129,7 +130,7 @@ TEST_F(ConfigurationDialogTest, UnsavedChangeAsksOnTabChangeAndNoDropsIt)
     moveTab(dialog, VK_LEFT);
     HWND important = pageWith(dialog, IDC_SHOW_IDLE_ANIMATION);
     ASSERT_NE(important, nullptr);
-    EXPECT_TRUE(buttonChecked(GetDlgItem(important, IDC_SHOW_IDLE_ANIMATION)));
+    EXPECT_TRUE(isChecked(important, IDC_SHOW_IDLE_ANIMATION));
     closeWithOk(dialog);
 }
 
@@ -141,7 +142,7 @@ TEST_F(ConfigurationDialogTest, OkOnTheConfirmationsPageAsksAndYesSaves)
     moveTab(dialog, VK_RIGHT);
     HWND page = pageWith(dialog, IDC_ASK_EXIT_UNSAVED);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(buttonChecked(GetDlgItem(page, IDC_ASK_EXIT_UNSAVED)));
+    EXPECT_TRUE(isChecked(page, IDC_ASK_EXIT_UNSAVED));
     clickBox(page, IDC_ASK_EXIT_UNSAVED);
     ASSERT_TRUE(pressButton(dialog, IDOK, false));
     MessageBoxSeen question = saveQuestion();
@@ -199,13 +200,13 @@ TEST_F(ConfigurationDialogTest, LanguagesPageListsEveryInstalledFileAndStoresThe
     const auto english = std::find(listed.begin(), listed.end(), "ENGLISH_language.lan");
     ASSERT_NE(english, listed.end());
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(english - listed.begin()), 0);
-    clickButton(GetDlgItem(page, IDC_USE_SELECTED_LANGUAGE));
+    clickControl(page, IDC_USE_SELECTED_LANGUAGE);
     EXPECT_FALSE(waitForMessageBox(processId(), "Restart program.", 500));
 
     const auto german = std::find(listed.begin(), listed.end(), "GERMAN_language.lan");
     ASSERT_NE(german, listed.end());
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(german - listed.begin()), 0);
-    clickButton(GetDlgItem(page, IDC_USE_SELECTED_LANGUAGE));
+    clickControl(page, IDC_USE_SELECTED_LANGUAGE);
     MessageBoxSeen restart = waitForMessageBox(processId(), "Restart program.");
     ASSERT_TRUE(restart);
     EXPECT_EQ(restart.body, "You selected new LANGUAGE file.\r\n\r\nYou must restart program to load new language.");
@@ -264,7 +265,7 @@ TEST_F(ConfigurationDialogTest, LoadOtherFileListsTheFolderOfTheFileChosen)
     HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
     ASSERT_NE(page, nullptr);
 
-    clickButton(GetDlgItem(page, IDC_LOAD_OTHER_LANGUAGE));
+    clickControl(page, IDC_LOAD_OTHER_LANGUAGE);
     MessageBoxSeen ready = waitForMessageBox(processId(), "Ready to select language ?");
     ASSERT_TRUE(ready);
     ASSERT_TRUE(pressButton(ready.window, IDOK));
@@ -279,5 +280,25 @@ TEST_F(ConfigurationDialogTest, LoadOtherFileListsTheFolderOfTheFileChosen)
     HWND list = GetDlgItem(page, IDC_AVAILABLE_LANGUAGES);
     EXPECT_EQ(listBoxLines(list), (std::vector<std::string>{"Dutch_language.lan", "Second_language.lan"}))
         << "a name picked from the list is joined to its own folder";
+    closeWithOk(dialog);
+}
+
+TEST_F(ConfigurationDialogTest, AMissingLanguageFolderListsNothingAndUseSelectedDoesNothing)
+{
+    launch();
+    const std::string missing = productFolder() + "\\no_such_folder\\ENGLISH_language.lan";
+    setProductValue("LANGUAGE", missing);
+    HWND dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    moveTab(dialog, VK_RIGHT);
+    ASSERT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr);
+    moveTab(dialog, VK_RIGHT);
+    HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(windowText(GetDlgItem(page, IDC_CURRENT_LANGUAGE_FILE)), missing);
+    EXPECT_TRUE(listBoxLines(GetDlgItem(page, IDC_AVAILABLE_LANGUAGES)).empty());
+    clickControl(page, IDC_USE_SELECTED_LANGUAGE);
+    EXPECT_FALSE(waitForMessageBox(processId(), "Restart program.", 500));
+    EXPECT_EQ(productValue("LANGUAGE"), missing);
     closeWithOk(dialog);
 }

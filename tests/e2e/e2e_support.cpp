@@ -606,29 +606,4 @@ MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption
     return seen;
 }
 
-HWND waitForDialog(DWORD processId, const std::string& caption, DWORD timeoutMs)
-{
-    HWND found = nullptr;
-    waitUntil(
-        [&] {
-            for (HWND dialog : dialogs(processId))
-                if (windowText(dialog) == caption) found = dialog;
-            return found != nullptr;
-        },
-        timeoutMs);
-    return found;
-}
-
-bool buttonChecked(HWND button)
-{
-    DWORD_PTR state = 0;
-    SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &state);
-    return state == BST_CHECKED;
-}
-
-void clickButton(HWND button)
-{
-    PostMessageA(button, BM_CLICK, 0, 0);
-}
-
 }  // namespace e2e

@@ -144,13 +144,4 @@ bool pressControlShortcut(HWND window, char key);
 // Posts a command id as the menu does.
 void postCommand(HWND window, int id, LPARAM parameter = 0);
 
-// ---- the program's own dialogs -----------------------------------------------
-
-// The process's visible dialog whose caption is `caption`; null after the time.
-HWND waitForDialog(DWORD processId, const std::string& caption, DWORD timeoutMs = kDefaultTimeoutMs);
-// A check box's or radio button's state, read across processes.
-bool buttonChecked(HWND button);
-// Clicks a button as the mouse does (BM_CLICK, posted: it may open a modal window).
-void clickButton(HWND button);
-
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 #include "ui/small_dialogs/about/about_dialog_ids.h"
 #include "ui/small_dialogs/credits/credits_dialog_ids.h"
@@ -77,7 +78,7 @@ TEST_F(SmallDialogsTest, TipOfTheDayShowsTheTipsInTurnAcrossOpenings)
     EXPECT_EQ(windowText(GetDlgItem(tip, IDC_TIP_HEADING)), " Did you know...");
     EXPECT_EQ(windowText(GetDlgItem(tip, IDOK)), "&Next tip...");
     EXPECT_EQ(windowText(GetDlgItem(tip, IDCANCEL)), "&Close");
-    EXPECT_TRUE(buttonChecked(GetDlgItem(tip, IDC_TIP_ON_STARTUP)));
+    EXPECT_TRUE(isChecked(tip, IDC_TIP_ON_STARTUP));
     EXPECT_EQ(shownTip(tip, englishText(170)), englishText(170));
     holdForScreenshot();
     for (int press = 1; press <= 9; ++press) {
@@ -85,14 +86,14 @@ TEST_F(SmallDialogsTest, TipOfTheDayShowsTheTipsInTurnAcrossOpenings)
         const int expected = press < 9 ? 170 + press : 170;
         EXPECT_EQ(shownTip(tip, englishText(expected)), englishText(expected)) << "press " << press;
     }
-    clickButton(GetDlgItem(tip, IDC_TIP_ON_STARTUP));
-    EXPECT_TRUE(waitUntil([&] { return !buttonChecked(GetDlgItem(tip, IDC_TIP_ON_STARTUP)); }));
+    clickControl(tip, IDC_TIP_ON_STARTUP);
+    EXPECT_TRUE(waitUntil([&] { return !isChecked(tip, IDC_TIP_ON_STARTUP); }));
     ASSERT_TRUE(pressButton(tip, IDCANCEL));
     EXPECT_EQ(productValue("_CNF_ASK_12"), "1");
 
     tip = dialogAfter(kTipCommand, kTipCaption);
     ASSERT_NE(tip, nullptr);
-    EXPECT_FALSE(buttonChecked(GetDlgItem(tip, IDC_TIP_ON_STARTUP)));
+    EXPECT_FALSE(isChecked(tip, IDC_TIP_ON_STARTUP));
     EXPECT_EQ(shownTip(tip, englishText(171)), englishText(171)) << "the next opening goes on";
     ASSERT_TRUE(pressButton(tip, IDCANCEL));
 }
@@ -156,7 +157,7 @@ TEST_F(SmallDialogsTest, DonationRequestAtStartupStartsTheCountAgain)
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "before the frame";
     EXPECT_EQ(GetWindow(request, GW_OWNER), nullptr);
     EXPECT_EQ(windowText(GetDlgItem(request, IDCANCEL)), "&Close");
-    EXPECT_FALSE(buttonChecked(GetDlgItem(request, IDC_DONATION_NEVER_ASK)));
+    EXPECT_FALSE(isChecked(request, IDC_DONATION_NEVER_ASK));
     holdForScreenshot();
     ASSERT_TRUE(pressButton(request, IDCANCEL));
     EXPECT_EQ(productValue("NUMBER_OF_SAVED_FILES"), "15");
@@ -165,14 +166,14 @@ TEST_F(SmallDialogsTest, DonationRequestAtStartupStartsTheCountAgain)
 
     request = dialogAfter(kDonateCommand, kDonationCaption);
     ASSERT_NE(request, nullptr);
-    clickButton(GetDlgItem(request, IDC_DONATION_NEVER_ASK));
-    EXPECT_TRUE(waitUntil([&] { return buttonChecked(GetDlgItem(request, IDC_DONATION_NEVER_ASK)); }));
+    clickControl(request, IDC_DONATION_NEVER_ASK);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(request, IDC_DONATION_NEVER_ASK); }));
     ASSERT_TRUE(pressButton(request, IDCANCEL));
     EXPECT_EQ(productValue("NUMBER_OF_SAVED_FILES"), "10000000");
 
     request = dialogAfter(kDonateCommand, kDonationCaption);
     ASSERT_NE(request, nullptr);
-    EXPECT_TRUE(buttonChecked(GetDlgItem(request, IDC_DONATION_NEVER_ASK))) << "never again, as stored";
+    EXPECT_TRUE(isChecked(request, IDC_DONATION_NEVER_ASK)) << "never again, as stored";
     ASSERT_TRUE(pressButton(request, IDCANCEL));
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "ui/configuration/configuration_dialog_ids.h"
@@ -37,7 +38,7 @@ constexpr int kPageLower = 30;
 class ConfigurationDialog : public DialogBase<ConfigurationDialog> {
 public:
     static constexpr int kTemplate = IDD_CONFIGURATION;
-    static constexpr const char* kHelpKeyword = "CONFIGURATION command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordConfiguration;
 
 protected:
     bool onInit() override

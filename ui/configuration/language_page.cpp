@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/help_keywords.h"
 #include "core/config_store.h"
 #include "core/language_setup.h"
 #include "core/text_ids.h"
@@ -35,7 +36,7 @@ std::vector<std::string> filesIn(const std::string& folder)
 
 class LanguagePage : public Dialog {
 public:
-    LanguagePage() : Dialog(IDD_LANGUAGES_PAGE, "CONFIGURATION command") {}
+    LanguagePage() : Dialog(IDD_LANGUAGES_PAGE, kHelpKeywordConfiguration) {}
 
 protected:
     bool onInit() override

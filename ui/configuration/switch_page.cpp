@@ -1,5 +1,6 @@
 #include "ui/configuration/switch_page.h"
 
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "ui/configuration/configuration_dialog_ids.h"
@@ -17,7 +18,7 @@ public:
     explicit SwitchPage(SwitchPageKind kind)
         : Dialog(kind == SwitchPageKind::ImportantSettings ? IDD_IMPORTANT_SETTINGS_PAGE
                                                            : IDD_CONFIRMATIONS_PAGE,
-                 "CONFIGURATION command"),
+                 kHelpKeywordConfiguration),
           changes_(kind)
     {
     }

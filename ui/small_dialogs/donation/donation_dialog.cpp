@@ -4,7 +4,7 @@
 
 #include "core/text_ids.h"
 #include "platform/platform.h"
-#include "resources/resource_ids.h"
+#include "ui/small_dialogs/donation/donate_picture_win32.h"
 #include "ui/small_dialogs/donation/donation_dialog_ids.h"
 #include "ui/small_dialogs/donation/donation_rules.h"
 #include "win32/control_texts_win32.h"
@@ -26,8 +26,7 @@ protected:
     {
         applyControlTexts(window(), kTexts);
         setChecked(IDC_DONATION_NEVER_ASK, donationNeverAskStored());
-        picture_.reset(static_cast<HBITMAP>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_DONATE), IMAGE_BITMAP, 0, 0, 0)));
+        picture_.reset(makeDonatePicture(GetModuleHandleW(nullptr)));
         SendMessageW(control(IDC_DONATION_PICTURE), BM_SETIMAGE, IMAGE_BITMAP,
                      reinterpret_cast<LPARAM>(picture_.get()));
         return true;

@@ -18,3 +18,13 @@ constexpr int kTextOutOfRange = 64;
 constexpr int kTextDroppedBelowZero = 70;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// The convert dialog.
+constexpr int kTextEndTimesLostCaption = 71;
+constexpr int kTextEndTimesLost = 72;
+constexpr int kTextInvalidFrameRateCaption = 73;
+constexpr int kTextInvalidFrameRate = 74;
+
+// The AVI information dialog.
+constexpr int kTextAviCannotOpen = 254;
+constexpr int kTextAviCannotOpenCaption = kTextSaveErrorCaption;  // "ERROR !"

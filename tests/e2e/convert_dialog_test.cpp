@@ -178,6 +178,7 @@ TEST_F(ConvertDialogTest, SrtSourceEnablesOnlyItsOwnSourceRadioAndEveryOtherTarg
     EXPECT_EQ(converted, cliResult({"--to", "3", "--fps", "23.976"}));
     EXPECT_EQ(converted.rfind("{35}{95}Line one|Line two\r\n", 0), 0u) << converted;
     EXPECT_EQ(fileBytes(sourcePath_), kSrtFile) << "the source is left as it was";
+    holdForScreenshot();
 
     // Save As puts the result where the user names it.
     const std::string saved = sourcePath_.substr(0, sourcePath_.rfind('\\')) + "\\four.sub";

@@ -10,11 +10,12 @@
 #include "platform/platform.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 bool frameRateAccepted(double rate)
 {
     if (rate > 0 && rate <= FLT_MAX) return true;
-    showTextMessage(nullptr, 74, 73, Icon::Error, Buttons::Ok);
+    showTextMessage(nullptr, kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
     return false;
 }
 

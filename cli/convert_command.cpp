@@ -15,6 +15,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ bool acceptEndTimeLoss(int source, int target)
 {
     if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
         return true;
-    return showTextMessage(nullptr, 72, 71, Icon::Warning, Buttons::YesNo) ==
+    return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption,
+                           Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
 }
 
@@ -100,7 +102,7 @@ int runConvert(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
     const int sourceFormat = source.format();
     if (target == sourceFormat) {
-        reportError(std::string(text(28)) + " " + formatLabel(sourceFormat) +
+        reportError(std::string(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
                     ": a file cannot be converted into its own format");
         return kUsageError;
     }

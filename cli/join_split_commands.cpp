@@ -14,6 +14,7 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int openSecondSource(OpenedSource& first, const std::string& path)
     const int format = detectFormat(nullptr, path);
     if (format == 0) return kRefused;
     if (format != first.format()) {
-        showTextMessage(nullptr, 191, 44, Icon::Error, Buttons::Ok);
+        showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
     AppState& state = appState();
@@ -91,7 +92,7 @@ int runSplit(CliContext& context)
     if (const int status = requireOutput(options, "-o2", secondFile)) return status;
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
-        reportError(std::string(text(200)) + " (--at LINE, from 2)");
+        reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");
         return kUsageError;
     }
     OpenedSource source;
@@ -100,7 +101,7 @@ int runSplit(CliContext& context)
     const AppState& state = appState();
     const int firstSecondRecord = splitRecordIndex(line - 1);
     if (firstSecondRecord < 1 || firstSecondRecord > countRecords(state.standardFile1)) {
-        reportError(std::string(text(200)) + " (line " + std::to_string(line) +
+        reportError(std::string(text(kTextSplitLine)) + " (line " + std::to_string(line) +
                     " leaves one of the two parts without subtitles)");
         return kUsageError;
     }

@@ -16,6 +16,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ int runInfo(CliContext& context)
     }
     const int code = detectFormat(nullptr, path);
     const int count = subtitleCount(code, path);
-    const std::string sizeLabel = text(313);
+    const std::string sizeLabel = text(kTextFileSize);
     std::printf("%s %.2f kb\n", sizeLabel.c_str(), static_cast<double>(fileSize(path)) / 1024.0);
-    const std::string countLabel = text(314);
+    const std::string countLabel = text(kTextTextLines);
     std::printf("%s %d\n", countLabel.c_str(), count);
-    const std::string formatTitle = text(315);
+    const std::string formatTitle = text(kTextFileFormat);
     std::printf("%s\n%s\n", formatTitle.c_str(), consoleText(text(317 + code)).c_str());
     return code == NotRecognised ? kRefused : kSuccess;
 }

@@ -11,6 +11,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int runStamp(CliContext& context)
     const bool atStart = options.has("--start");
     const bool atEnd = options.has("--end") || !atStart;
     const std::string startText = fitTo(options.value("--start"), kStampTextSize);
-    const std::string endText = fitTo(options.value("--end", text(385)), kStampTextSize);
+    const std::string endText = fitTo(options.value("--end", text(kTextDefaultStamp)), kStampTextSize);
     if ((atStart && startText.empty()) || (atEnd && endText.empty())) {
         reportError("a stamp-line needs a text");
         return kUsageError;

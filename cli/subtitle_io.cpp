@@ -9,6 +9,7 @@
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 OpenedSource::~OpenedSource()
 {
@@ -64,7 +65,7 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
         reportError("no result: nothing written");
         return kRefused;
     }
-    std::fprintf(stderr, "%s\n", consoleText(text(346)).c_str());
+    std::fprintf(stderr, "%s\n", consoleText(text(kTextNothingChanged)).c_str());
     return writeResultFile(unchangedSource, outputPath);
 }
 

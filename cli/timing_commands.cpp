@@ -13,6 +13,7 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ int runSync(CliContext& context)
         return kUsageError;
     }
     if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
-        showTextMessage(nullptr, 47, 48, Icon::Information, Buttons::Ok);
+        showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);

@@ -25,6 +25,10 @@ target_compile_definitions(sublira_unit_tests PRIVATE
   SUBLIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
 include(GoogleTest)
 gtest_discover_tests(sublira_unit_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+# The language-file test makes one case per file it finds: a language file
+# added or changed rebuilds it, so the list of cases follows the folder.
+file(GLOB language_files CONFIGURE_DEPENDS resources/languages/*.lan)
+set_property(SOURCE tests/unit/language_files_test.cpp APPEND PROPERTY OBJECT_DEPENDS ${language_files})
 
 # sublira-cli: found by the unit tests that run it, and checked against
 # ffmpeg's subtitle demuxers (skipped when ffmpeg is not installed).

@@ -25,10 +25,11 @@ void requireKey()
 void changeLanguage(WindowHandle owner)
 {
     requireKey();
-    showTextMessage(owner, 104, 105, Icon::Question, Buttons::Ok);
+    showTextMessage(owner, kTextPickLanguage, kTextPickLanguageCaption, Icon::Question, Buttons::Ok);
     if (pickLanguageFile(owner)) {
         storeLanguage(appState().pickedLanguageFile);
-        showTextMessage(owner, 106, 107, Icon::Information, Buttons::Ok);
+        showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption,
+                        Icon::Information, Buttons::Ok);
     } else {
         showTextMessage(owner, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
     }
@@ -71,6 +72,7 @@ void loadTexts()
         platform().beep();
         platform().sleepMs(200);
     }
+    platform().setTextCodePage(textCodePage());
 }
 
 void loadStartupSettings()

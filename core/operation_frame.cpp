@@ -18,16 +18,16 @@ int shownPercent = -1;
 void startProgressWindow()
 {
     ProgressTexts texts;
-    texts.caption = text(22);
-    texts.barTitle = text(17);
-    texts.statusTitle = text(18);
-    texts.status = text(23);
-    texts.okButton = text(20);
+    texts.caption = text(kTextProgressCaption);
+    texts.barTitle = text(kTextProgressBarTitle);
+    texts.statusTitle = text(kTextProgressStatusTitle);
+    texts.status = text(kTextProgressWorkingStatus);
+    texts.okButton = text(kTextOk);
     platform().progressStart(texts);
     shownPercent = -1;
     platform().sleepMs(20);
     platform().progressEnableOk(false);
-    platform().progressSetCaption(text(37));
+    platform().progressSetCaption(text(kTextProgressWorkingCaption));
 }
 
 void reportProgress(unsigned percent)
@@ -41,7 +41,7 @@ void finishProgress(const std::string& statusText)
 {
     platform().progressSetStatus(statusText);
     platform().progressEnableOk(true);
-    platform().progressSetCaption(text(24));
+    platform().progressSetCaption(text(kTextProgressDoneCaption));
 }
 
 void progressPulse(WindowHandle, int final)
@@ -75,7 +75,8 @@ bool DroppedRecords::drop(int questionText)
     if (!asked_) {
         asked_ = true;
         if (switchOn("_CNF_ASK_4")) {
-            const Answer answer = showTextMessage(ownedByProgress_ ? platform().progressWindow() : nullptr, questionText, kTextErrorCaption, Icon::Warning, Buttons::OkCancel);
+            const Answer answer = showTextMessage(ownedByProgress_ ? platform().progressWindow() : nullptr,
+                                                  questionText, kTextWarningCaption, Icon::Warning, Buttons::OkCancel);
             if (answer == Answer::Cancel) return false;
         }
     }
@@ -86,11 +87,11 @@ bool DroppedRecords::drop(int questionText)
 std::string DroppedRecords::statusText() const
 {
     std::string status;
-    if (count_ != 0) status = std::string(text(50)) + " " + std::to_string(count_) + " \r\n\r\n";
-    return status + text(25);
+    if (count_ != 0) status = std::string(text(kTextSkippedLines)) + " " + std::to_string(count_) + " \r\n\r\n";
+    return status + text(kTextWorkDone);
 }
 
 void showTempFileError()
 {
-    showTextMessage(nullptr, 46, 44, Icon::Error, Buttons::Ok);
+    showTextMessage(nullptr, kTextTempFileError, kTextWarningCaption, Icon::Error, Buttons::Ok);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/text_ids.h"
 #include "platform/platform.h"
 
 // Starts the progress window, waits 20 ms, disables its OK button and sets
@@ -31,7 +32,7 @@ public:
     // Returns false when the user cancelled the whole command. The one
     // question of a run uses `questionText` of the first drop: 70 for a start
     // below 0, 64 (below zero or too big) for a start past 9,999,999.
-    bool drop(int questionText = 70);
+    bool drop(int questionText = kTextTooEarly);
     int count() const { return count_; }
     // Text 0025, preceded by the text 0050 line when records were dropped.
     std::string statusText() const;

@@ -1,30 +1,92 @@
 // Language texts by name: line K of the language file holds text K. A
-// dialog's control texts stay numbers in its {control id, text} table; every
-// other text the code asks for is named here, grouped by where it is used.
+// dialog's or a menu's control texts stay numbers in its {control, text}
+// table; every other text the code asks for is named here, grouped by where
+// it is used.
 #pragma once
 
-// ---- shared captions and messages -------------------------------------------
-constexpr int kTextProgressCaption = 22;
-constexpr int kTextWorkDone = 25;
-constexpr int kTextErrorCaption = 44;
+// ---- captions and messages shared by many commands --------------------------
+constexpr int kTextWorkDone = 25;               // "Work done.\nNo errors were found..."
+constexpr int kTextWarningCaption = 44;         // "WARNING !"
+constexpr int kTextInvalidFormat = 45;          // "Invalid file format !"
 constexpr int kTextTempFileError = 46;
-constexpr int kTextNoChanges = 47;
-constexpr int kTextNoChangesCaption = 48;
-constexpr int kTextSaveErrorCaption = 52;
+constexpr int kTextNoChanges = 47;              // "You didn't make any changes."
+constexpr int kTextNoChangesCaption = 48;       // "Opss..."
+constexpr int kTextErrorCaption = 52;           // "ERROR !"
 constexpr int kTextSaveError = 53;
-constexpr int kTextInvalidFormat = 45;
-// The one question of a run about records that fall out of range.
-constexpr int kTextOutOfRange = 64;
-constexpr int kTextDroppedBelowZero = 70;
+constexpr int kTextRepaired = 54;
+constexpr int kTextAccessProblem = 56;
+
+// ---- the progress window and the dropped records -----------------------------
+constexpr int kTextProgressBarTitle = 17;
+constexpr int kTextProgressStatusTitle = 18;
+constexpr int kTextOk = 20;
+constexpr int kTextProgressCaption = 22;
+constexpr int kTextProgressWorkingStatus = 23;
+constexpr int kTextProgressDoneCaption = 24;
+constexpr int kTextProgressWorkingCaption = 37;
+constexpr int kTextSkippedLines = 50;
+constexpr int kTextOutOfRange = 64;             // the one question of a run past the range
+constexpr int kTextTooEarly = 70;               // the one question of a run below zero
+
+// ---- formats ----------------------------------------------------------------
+constexpr int kTextSourceFormat = 28;
+constexpr int kTextEndTimesLost = 72;
+constexpr int kTextEndTimesLostCaption = 71;
+constexpr int kTextInvalidValueCaption = 73;
+constexpr int kTextInvalidFrameRate = 74;
+constexpr int kTextBadLine = 296;
+constexpr int kTextRepairInEditor = 297;
+
+// ---- the frame, its menus and the file commands ------------------------------
+constexpr int kTextDiscardResult = 51;
+constexpr int kTextRecentFolders = 57;
+constexpr int kTextOverwrite = 59;
+constexpr int kTextOverwriteCaption = 61;
+constexpr int kTextDiscardResultCaption = 62;
+constexpr int kTextExitQuestion = 68;
+constexpr int kTextExitQuestionCaption = 69;
+constexpr int kTextFileMenu = 80;
+constexpr int kTextSettingsMenu = 81;
+constexpr int kTextHelpMenu = 82;
+constexpr int kTextDifferentFormats = 191;
+constexpr int kTextFaqDocument = 332;
+constexpr int kTextRepairLineEnds = 354;
+
+// ---- language set-up ----------------------------------------------------------
+constexpr int kTextPickLanguage = 104;
+constexpr int kTextPickLanguageCaption = 105;
+constexpr int kTextRestartForLanguage = 106;
+constexpr int kTextRestartForLanguageCaption = 107;
+
+// ---- document windows and the status bar ---------------------------------------
+constexpr int kTextListFont = 110;
+constexpr int kTextFontFallback = 115;
+constexpr int kTextSourceCaption = 117;
+constexpr int kTextOutputCaption = 118;
+constexpr int kTextCloseWindow = 167;
+constexpr int kTextChangesLost = 168;
+constexpr int kTextFirstTip = 170;
+constexpr int kTextCloseItem = 364;
+
+// ---- subtitle file information ---------------------------------------------------
+constexpr int kTextFileSize = 313;
+constexpr int kTextTextLines = 314;
+constexpr int kTextFileFormat = 315;
+
+// ---- repair, synchronize, join and split, stamp-line ----------------------------
+constexpr int kTextSplitLine = 200;
+constexpr int kTextSortMoves = 334;
+constexpr int kTextNoProgressBar = 335;
+constexpr int kTextLengthenChanges = 345;
+constexpr int kTextNothingChanged = 346;
+constexpr int kTextLengthenNotice = 347;
+constexpr int kTextStampAtStartExists = 374;
+constexpr int kTextStampAtEndExists = 375;
+constexpr int kTextDefaultStamp = 385;
+constexpr int kTextTooFewToSynchronize = 389;
+constexpr int kTextSameOldStarts = 390;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
 
-// The convert dialog.
-constexpr int kTextEndTimesLostCaption = 71;
-constexpr int kTextEndTimesLost = 72;
-constexpr int kTextInvalidFrameRateCaption = 73;
-constexpr int kTextInvalidFrameRate = 74;
-
 // The AVI information dialog.
-constexpr int kTextAviCannotOpen = 254;
-constexpr int kTextAviCannotOpenCaption = kTextSaveErrorCaption;  // "ERROR !"
+constexpr int kTextAviCannotOpen = 254;         // "I can't open this file !"

@@ -6,6 +6,7 @@
 #include "formats/standard_file.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool isSrt(const Opening& o)
 
 void warn(WindowHandle owner, int textId)
 {
-    showTextMessage(owner, textId, 44, Icon::Error, Buttons::Ok);
+    showTextMessage(owner, textId, kTextWarningCaption, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::string textEditorPath()
 
 void offerEditor(const std::string& sourcePath, const std::string& message)
 {
-    if (showMessage(nullptr, message, 52, Icon::Error, Buttons::YesNo) != Answer::Yes) return;
+    if (showMessage(nullptr, message, kTextErrorCaption,
+                    Icon::Error, Buttons::YesNo) != Answer::Yes) return;
     const std::string quotedSource = "\"" + sourcePath + "\"";
     if (platform().shellOpen(textEditorPath(), quotedSource) <= kShellFailureLimit)
         platform().shellOpen(quotedSource, "");

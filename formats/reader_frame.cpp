@@ -5,6 +5,7 @@
 #include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void ReaderSession::writeRecord(int start, int end, const std::string& text)
 
 std::string badLineMessage(int lineNumber, const std::string& line)
 {
-    const std::string intro = text(296);
-    const std::string advice = text(297);
+    const std::string intro = text(kTextBadLine);
+    const std::string advice = text(kTextRepairInEditor);
     const std::string message =
         intro + " (" + std::to_string(lineNumber) + "): \r\n\r\n" + line + "\r\n" + advice;
     return fitTo(message, kTextBufferSize);

@@ -126,7 +126,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;
-        finishProgress(text(25));
+        finishProgress(text(kTextWorkDone));
         // The finished window stays open until its OK; no later call of this
         // run may reach it.
         platform().progressDetach();

@@ -5,11 +5,10 @@
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kRepairedText = 54;
-constexpr int kNothingFoundText = 25;
 
 std::string scratchPath()
 {
@@ -76,7 +75,7 @@ void fixLineEnds(const std::string& subtitlePath)
         return;
     }
     state.outputModified = repaired ? 1 : 0;
-    finishProgress(text(repaired ? kRepairedText : kNothingFoundText));
+    finishProgress(text(repaired ? kTextRepaired : kTextWorkDone));
 }
 
 int checkLineEnds(const std::string& path)

@@ -10,13 +10,10 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kNoticeText = 347;
-constexpr int kNoticeCaption = 44;
-constexpr int kChangesText = 345;
-constexpr int kNothingFoundText = 25;
 constexpr float kFramesPerTpos = 2.5f;
 // Bytes of a standard line before its text.
 constexpr std::size_t kTimeFieldsBytes = 16;
@@ -133,7 +130,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     AppState& state = appState();
     state.outputModified = 0;
     {
-        showTextMessage(nullptr, kNoticeText, kNoticeCaption, Icon::None, Buttons::Ok);
+        showTextMessage(nullptr, kTextLengthenNotice, kTextWarningCaption, Icon::None, Buttons::Ok);
     }
     RunSettings settings{tposPerChar, truncatedTime(baseTpos), hasEndTimes != 0, joinAllowed != 0, maxLines,
                          maxChars};
@@ -158,7 +155,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     if (changes == 0) {
         files.close();
         removeFile(resultStdPath);
-        finishProgress(text(kNothingFoundText));
+        finishProgress(text(kTextWorkDone));
         return;
     }
     for (const ShortLineRecord& record : records)
@@ -168,6 +165,6 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
         return;
     }
     state.outputModified = 1;
-    const std::string status = fillNumber(text(kChangesText), changes);
-    finishProgress(status + text(kNothingFoundText));
+    const std::string status = fillNumber(text(kTextLengthenChanges), changes);
+    finishProgress(status + text(kTextWorkDone));
 }

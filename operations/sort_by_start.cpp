@@ -4,12 +4,10 @@
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kNoProgressBarText = 335;
-constexpr int kMovesText = 334;
-constexpr int kNothingFoundText = 25;
 
 // Merge sort over record indices that counts, for every record taken from
 // the right run, the records of the left run it overtakes.
@@ -79,7 +77,7 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
     WorkPair files;
     if (!openWorkPair(sourceStdPath, resultStdPath, files)) return;
     startProgressWindow();
-    platform().progressSetBarTitle(text(kNoProgressBarText));
+    platform().progressSetBarTitle(text(kTextNoProgressBar));
 
     RecordReader reader(files.input.get());
     std::vector<StandardLine> records = readRecords(reader, kInMemoryRecordLimit);
@@ -90,7 +88,7 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
     if (moves == 0) {
         files.close();
         removeFile(resultStdPath);
-        finishProgress(text(kNothingFoundText));
+        finishProgress(text(kTextWorkDone));
         return;
     }
     for (const StandardLine& record : records) files.write(formatStandardLine(record.start, record.end, record.text));
@@ -99,6 +97,6 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
         return;
     }
     state.outputModified = 1;
-    const std::string status = fillNumber(text(kMovesText), moves);
-    finishProgress(status + text(kNothingFoundText));
+    const std::string status = fillNumber(text(kTextSortMoves), moves);
+    finishProgress(status + text(kTextWorkDone));
 }

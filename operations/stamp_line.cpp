@@ -7,12 +7,10 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kAlreadyAtStartText = 374;
-constexpr int kAlreadyAtEndText = 375;
-constexpr int kWarningCaption = 44;
 
 // The gaps and the threshold in the file's unit.
 struct StampGaps {
@@ -29,7 +27,8 @@ StampGaps stampGaps()
 void announcePresent(const std::string& stampText, int textId)
 {
     platform().beep();
-    showMessage(nullptr, stampText + "\n\n" + text(textId), kWarningCaption, Icon::Warning, Buttons::Ok);
+    showMessage(nullptr, stampText + "\n\n" + text(textId), kTextWarningCaption,
+                Icon::Warning, Buttons::Ok);
 }
 
 // Offset of the last line of `bytes` (which ends in a line feed when it is
@@ -82,7 +81,7 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
     if (!bytes.empty()) {
         const StandardLine last = parseStandardLine(bytes.substr(lastLineStart(bytes)));
         if (withoutLineEnd(last.text) == stampText) {
-            if (report == 1) announcePresent(stampText, kAlreadyAtEndText);
+            if (report == 1) announcePresent(stampText, kTextStampAtEndExists);
             writeResult(resultStdPath, bytes);
             return;
         }
@@ -108,7 +107,7 @@ void addStampAtStart(const std::string& sourceStdPath, const std::string& result
     } else {
         const std::string firstText = bytes.size() > 16 ? bytes.substr(16) : std::string();
         if (firstDisplayLineIs(firstText, stampText)) {
-            if (report == 1) announcePresent(stampText, kAlreadyAtStartText);
+            if (report == 1) announcePresent(stampText, kTextStampAtStartExists);
             writeResult(resultStdPath, bytes);
             return;
         }

@@ -10,12 +10,10 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kTooFewRecordsText = 389;
-constexpr int kSameOldStartsText = 390;
-constexpr int kNoChangeCaption = 48;
 
 // A start outside the standard range stays outside it after the cut to an
 // integer (the frame then drops the record).
@@ -53,8 +51,8 @@ SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
 std::string synchronizeRefusalText(SyncRefusal refusal)
 {
     switch (refusal) {
-    case SyncRefusal::TooFewRecords: return text(kTooFewRecordsText);
-    case SyncRefusal::SameOldStarts: return text(kSameOldStartsText);
+    case SyncRefusal::TooFewRecords: return text(kTextTooFewToSynchronize);
+    case SyncRefusal::SameOldStarts: return text(kTextSameOldStarts);
     case SyncRefusal::None: break;
     }
     return std::string();
@@ -65,7 +63,8 @@ void synchronizeTimes(const std::string& sourceStdPath, const std::string& resul
 {
     if (oldFirst == oldSecond) {
         appState().outputModified = 0;
-        showMessage(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), kNoChangeCaption, Icon::Information, Buttons::Ok);
+        showMessage(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), kTextNoChangesCaption,
+                    Icon::Information, Buttons::Ok);
         return;
     }
     const double ratio = static_cast<double>(static_cast<long long>(newSecond) - newFirst) /

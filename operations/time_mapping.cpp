@@ -3,11 +3,10 @@
 #include "core/operation_frame.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kTooEarlyQuestion = 70;
-constexpr int kOutOfRangeQuestion = 64;
 
 int clampedEnd(long long end)
 {
@@ -34,7 +33,7 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
         const MappedTimes times = mapping(record);
         if (isStandardValue(times.start)) {
             files.write(formatStandardLine(static_cast<int>(times.start), clampedEnd(times.end), record.text));
-        } else if (!dropped.drop(times.start < 0 ? kTooEarlyQuestion : kOutOfRangeQuestion)) {
+        } else if (!dropped.drop(times.start < 0 ? kTextTooEarly : kTextOutOfRange)) {
             abandonRun(files, resultStdPath, false);
             return;
         }

@@ -15,6 +15,7 @@
 #include "operations/convert/convert_dialog_ids.h"
 #include "operations/convert/convert_rules.h"
 #include "operations/ssa_panel/ssa_panel_dialog.h"
+#include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
 #include "win32/control_texts_win32.h"
 
@@ -92,7 +93,8 @@ private:
             enable(radios.target, !source);
         }
         enable(IDC_CONVERT_FRAME_RATE, needsFrameRate(sourceFormat_, 0));
-        setControlText(window(), IDC_CONVERT_FILE_NAME, appState().sourceTitle);
+        // A file name is in the system's code page, not the language's.
+        SetWindowTextW(control(IDC_CONVERT_FILE_NAME), widenSystemText(appState().sourceTitle).c_str());
         return true;
     }
 
@@ -136,7 +138,7 @@ private:
             const double typed = frameRateFromText(controlText(window(), IDC_CONVERT_FRAME_RATE));
             if (!conversionFactorOf(typed, factor_)) {
                 factor_ = 1.0f;
-                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidFrameRateCaption, Icon::Error,
+                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error,
                                 Buttons::Ok);
                 return false;
             }

@@ -10,6 +10,8 @@ Each text is written here exactly as it stands in the file: a line break inside
 a text is the two characters backslash and n, a menu shortcut separator the two
 characters backslash and t (raw strings keep them as they are).  A text that
 starts with "//" is a note for translators that the program never asks for.
+Line 0391 names the file's Windows code page ("//code page 1252"); every
+translation names its own there.
 
 Usage:  python3 make_english_language.py          write the file beside this script
         python3 make_english_language.py --check  exit 1 if the file is not up to date
@@ -461,10 +463,14 @@ TEXTS = [
     (387, "Add stamp-line(s) to current file."),
     (388, "//end of stamp-line lines"),
 
+    # Synchronize: why two points cannot be used
+    (389, "Synchronizing needs at least two lines in the file: one in each list."),
+    (390, r"Both selected lines start at the same time.\nPick two lines with different times."),
+
+    # The code page this file is written in; the program decodes the file with it.
+    (391, "//code page 1252"),
+
     # Spare
-    (389, "//spare line"),
-    (390, "//spare line"),
-    (391, "//spare line"),
     (392, "//spare line"),
     (393, "//spare line"),
     (394, "//spare line"),

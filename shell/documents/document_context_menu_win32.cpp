@@ -8,10 +8,11 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "core/language_texts.h"
+#include "core/text_ids.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
-constexpr int kCloseItemText = 364;
 constexpr int kContextMenuOffset = 10;
 
 enum class Item { Plain, Grayed, Separator };
@@ -49,7 +50,7 @@ std::vector<MenuLine> contextMenuLines(DocumentKind kind)
     lines.push_back({IDM_SUBTITLE_INFORMATION, 307, Item::Plain});
     lines.push_back({IDM_HELP_FILE, 60, Item::Plain});
     lines.push_back(separator);
-    lines.push_back({IDM_EXIT, kCloseItemText, Item::Plain});
+    lines.push_back({IDM_EXIT, kTextCloseItem, Item::Plain});
     return lines;
 }
 
@@ -62,8 +63,8 @@ void showDocumentContextMenu(HWND window, DocumentKind kind)
         if (line.kind == Item::Separator)
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenuA(menu, MF_STRING | (line.kind == Item::Grayed ? MF_GRAYED : 0),
-                        line.command, text(line.textId));
+            AppendMenuW(menu, MF_STRING | (line.kind == Item::Grayed ? MF_GRAYED : 0),
+                        line.command, widen(text(line.textId)).c_str());
     }
     POINT mouse{};
     GetCursorPos(&mouse);

@@ -14,21 +14,16 @@
 #include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/documents/list_filling.h"
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
 #include "win32/window_base_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
 constexpr int kListId = 1;
-constexpr int kSourceCaptionText = 117;
-constexpr int kOutputCaptionText = 118;
-constexpr int kListFontText = 110;
-constexpr int kFontFallbackText = 115;
-constexpr int kErrorCaption = 52;
-constexpr int kCloseWindowText = 167;
-constexpr int kChangesLostText = 168;
 // Private message: list the window's file again.
 constexpr UINT kReloadList = WM_APP + 1;
 
@@ -44,14 +39,14 @@ struct DocumentKindEntry {
 };
 
 const DocumentKindEntry kDocuments[] = {
-    {DocumentKind::Source, kSourceDocumentClass, kSourceCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Source, kSourceDocumentClass, kTextSourceCaption, &AppState::sourceTitle,
      &AppState::sourcePath, &AppState::sourceOpen, &AppState::sourceWindow, nullptr},
-    {DocumentKind::Source2, kSource2DocumentClass, kSourceCaptionText, &AppState::source2Title,
+    {DocumentKind::Source2, kSource2DocumentClass, kTextSourceCaption, &AppState::source2Title,
      &AppState::source2Path, &AppState::source2Open, &AppState::source2Window, nullptr},
-    {DocumentKind::Output, kOutputDocumentClass, kOutputCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Output, kOutputDocumentClass, kTextOutputCaption, &AppState::sourceTitle,
      &AppState::outputPath, &AppState::outputOpen, &AppState::outputWindow,
      &AppState::outputModified},
-    {DocumentKind::Output2, kOutput2DocumentClass, kOutputCaptionText, &AppState::sourceTitle,
+    {DocumentKind::Output2, kOutput2DocumentClass, kTextOutputCaption, &AppState::sourceTitle,
      &AppState::output2Path, &AppState::output2Open, &AppState::output2Window,
      &AppState::output2Modified},
 };
@@ -84,7 +79,7 @@ public:
     static DocumentWindow* attach(HWND window);
     static LRESULT byDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        return DefMDIChildProcA(window, message, wParam, lParam);
+        return DefMDIChildProcW(window, message, wParam, lParam);
     }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -101,7 +96,7 @@ private:
     void fillList();
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        return DefMDIChildProcA(window_, message, wParam, lParam);
+        return DefMDIChildProcW(window_, message, wParam, lParam);
     }
 
     HWND window_;
@@ -114,9 +109,9 @@ private:
 
 DocumentWindow* DocumentWindow::attach(HWND window)
 {
-    char windowClass[64] = {};
-    GetClassNameA(window, windowClass, sizeof windowClass);
-    const DocumentKindEntry* entry = entryOfClass(windowClass);
+    wchar_t windowClass[64] = {};
+    GetClassNameW(window, windowClass, 64);
+    const DocumentKindEntry* entry = entryOfClass(narrow(windowClass).c_str());
     return entry ? new DocumentWindow(window, *entry) : nullptr;
 }
 
@@ -160,20 +155,21 @@ void DocumentWindow::onCreate()
         state.sourceReader = nullptr;
         state.selectedLine = kNoSelectedLine;
     }
-    const std::string caption = " " + std::string(text(entry_.captionText)) + " " +
-                                state.*entry_.title;
-    SetWindowTextA(window_, caption.c_str());
+    // The caption's word is a language text, the file's name the system's.
+    const std::wstring caption = L" " + widen(text(entry_.captionText)) + L" " +
+                                 widenSystemText(state.*entry_.title);
+    SetWindowTextW(window_, caption.c_str());
 
     RECT client{};
     GetClientRect(window_, &client);
     width_ = client.right;
     height_ = client.bottom;
-    list_ = CreateWindowExA(0, "listbox", nullptr,
+    list_ = CreateWindowExW(0, L"listbox", nullptr,
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY |
                                 LBS_NOINTEGRALHEIGHT,
                             0, 0, width_ - GetSystemMetrics(SM_CXVSCROLL), height_, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE)),
+                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)),
                             nullptr);
     createListFont();
     fillList();
@@ -183,13 +179,13 @@ void DocumentWindow::createListFont()
 {
     const int height = appState().dialogUnitHeight * 6 / 7;
     auto create = [height](const char* face) {
-        return CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        return CreateFontW(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(),
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH, face);
+                           DEFAULT_PITCH, widen(face).c_str());
     };
-    font_ = create(text(kListFontText));
+    font_ = create(text(kTextListFont));
     if (!font_) {
-        showTextMessage(window_, kFontFallbackText, kErrorCaption, Icon::Error, Buttons::Ok);
+        showTextMessage(window_, kTextFontFallback, kTextErrorCaption, Icon::Error, Buttons::Ok);
         font_ = create("Arial");
     }
     SendMessageA(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -201,10 +197,11 @@ void DocumentWindow::fillList()
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
-    for (const std::string& line : lines) bytes += line.size() + 1;
-    SendMessageA(list_, LB_INITSTORAGE, lines.size(), bytes);
+    for (const std::string& line : lines) bytes += (line.size() + 1) * sizeof(wchar_t);
+    SendMessageW(list_, LB_INITSTORAGE, lines.size(), bytes);
+    // Subtitle lines are shown in the code page of the chosen language.
     for (const std::string& line : lines)
-        SendMessageA(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(line).c_str()));
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
 }
@@ -244,10 +241,10 @@ bool DocumentWindow::mayClose()
 {
     AppState& state = appState();
     if (!entry_.resultFlag) return true;
-    setTextBuffer(text(kCloseWindowText));
+    setTextBuffer(text(kTextCloseWindow));
     if (state.*entry_.resultFlag && switchOn("_CNF_ASK_3")) {
         const std::string caption = state.textBuffer;
-        if (platform().messageBox(window_, text(kChangesLostText), caption, Icon::Question,
+        if (platform().messageBox(window_, text(kTextChangesLost), caption, Icon::Question,
                                   Buttons::YesNo) == Answer::No)
             return false;
     }
@@ -326,17 +323,19 @@ HWND createDocumentWindow(DocumentKind kind)
     const int width = state.clientWidth / 2;
     const int height = documentAreaHeight(state.clientHeight);
     const int x = isSourceKind(kind) ? 0 : width;
-    MDICREATESTRUCTA creation{};
-    creation.szClass = entry.windowClass;
-    creation.szTitle = (state.*entry.title).c_str();
-    creation.hOwner = GetModuleHandleA(nullptr);
+    const std::wstring windowClass = widen(entry.windowClass);
+    const std::wstring title = widenSystemText(state.*entry.title);
+    MDICREATESTRUCTW creation{};
+    creation.szClass = windowClass.c_str();
+    creation.szTitle = title.c_str();
+    creation.hOwner = GetModuleHandleW(nullptr);
     creation.x = x;
     creation.y = 0;
     creation.cx = width;
     creation.cy = height > 0 ? height : 0;
     creation.style = WS_VISIBLE;
     HWND window = reinterpret_cast<HWND>(
-        SendMessageA(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
+        SendMessageW(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
     layoutDocumentWindows();
     return window;
 }

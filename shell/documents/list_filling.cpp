@@ -7,11 +7,10 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 
 namespace {
 
-constexpr int kAccessProblemText = 56;
-constexpr int kWarningCaption = 44;
 // What a line keeps beyond its shown part: the two characters that go.
 constexpr std::size_t kLineEndCharacters = 2;
 
@@ -55,7 +54,8 @@ std::vector<std::string> fillListFromFile(const std::string& path)
     std::vector<std::string> lines;
     File file(copy, "rb");
     if (!file) {
-        showTextMessage(appState().frame, kAccessProblemText, kWarningCaption, Icon::Error, Buttons::Ok);
+        showTextMessage(appState().frame, kTextAccessProblem, kTextWarningCaption,
+                        Icon::Error, Buttons::Ok);
         removeFile(copy);
         return lines;
     }

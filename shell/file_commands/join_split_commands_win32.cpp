@@ -11,12 +11,11 @@
 #include "shell/file_commands/join_split_commands.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 
 namespace {
 
-constexpr int kDifferentFormatsText = 191;
-constexpr int kErrorCaption = 52;
 
 // The second file goes into the second source's buffers.
 bool chooseSecondSource()
@@ -43,7 +42,7 @@ void pickSecondSource(HWND frame)
     // A file in no known format has already been reported.
     if (format == 0) return;
     if (format != state.sourceFormat) {
-        showTextMessage(frame, kDifferentFormatsText, kErrorCaption, Icon::Error, Buttons::Ok);
+        showTextMessage(frame, kTextDifferentFormats, kTextErrorCaption, Icon::Error, Buttons::Ok);
         return;
     }
     createDocumentWindow(DocumentKind::Source2);

@@ -12,15 +12,12 @@
 #include "shell/file_commands/open_command.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/recent_folder_menu.h"
 
 namespace {
 
-constexpr int kDiscardResultText = 51;
-constexpr int kDiscardResultCaption = 62;
-constexpr int kWarningCaption = 44;
-constexpr int kRepairLineEndsText = 354;
 
 std::string nameWithoutFolder(const std::string& path)
 {
@@ -33,11 +30,12 @@ std::string nameWithoutFolder(const std::string& path)
 bool mayDiscardResult(HWND frame)
 {
     AppState& state = appState();
-    setTextBuffer(text(kDiscardResultText));
+    setTextBuffer(text(kTextDiscardResult));
     const bool unsaved = state.outputModified || state.output2Modified;
     if (!unsaved || !switchOn("_CNF_ASK_2")) return true;
     const std::string body = state.textBuffer;
-    return showMessage(frame, body, kDiscardResultCaption, Icon::Question, Buttons::YesNo) != Answer::No;
+    return showMessage(frame, body, kTextDiscardResultCaption,
+                       Icon::Question, Buttons::YesNo) != Answer::No;
 }
 
 void closeAllDocumentWindows()
@@ -60,7 +58,8 @@ bool passQuickLineEndScan(HWND frame)
     }
     // No source is open while the scan has the file.
     state.sourceFormat = 0;
-    const Answer answer = showTextMessage(frame, kRepairLineEndsText, kWarningCaption, Icon::Warning, Buttons::YesNo);
+    const Answer answer = showTextMessage(frame, kTextRepairLineEnds, kTextWarningCaption,
+                                          Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes) {
         fixLineEnds(state.sourcePath);
         // The repaired file is shown as a result, as after a command.

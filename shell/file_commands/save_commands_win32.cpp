@@ -8,13 +8,12 @@
 #include "shell/file_commands/save_commands.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/safe_save.h"
 
 namespace {
 
-constexpr int kOverwriteText = 59;
-constexpr int kOverwriteCaption = 61;
 
 void countSavedFile()
 {
@@ -42,7 +41,7 @@ bool oneResultShown()
 // The error box of a failed save copy (texts 0053 / 0052).
 void reportSaveFailure(HWND frame)
 {
-    showTextMessage(frame, 53, 52, Icon::Error, Buttons::Ok);
+    showTextMessage(frame, kTextSaveError, kTextErrorCaption, Icon::Error, Buttons::Ok);
 }
 
 }  // namespace
@@ -53,9 +52,9 @@ void saveCommand(HWND frame)
 {
     AppState& state = appState();
     if (!oneResultShown()) return;
-    setTextBuffer(text(kOverwriteText));
+    setTextBuffer(text(kTextOverwrite));
     const std::string body = state.textBuffer;
-    if (showMessage(frame, body, kOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
+    if (showMessage(frame, body, kTextOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
         return;
     if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);

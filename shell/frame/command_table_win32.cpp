@@ -6,6 +6,7 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/product.h"
+#include "core/text_ids.h"
 #include "operations/convert/convert_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kFaqDocumentText = 332;
 
 void openInShell(const std::string& file)
 {
@@ -58,7 +58,7 @@ void readme(HWND, const FrameCommand&, LPARAM)
 
 void faq(HWND, const FrameCommand&, LPARAM)
 {
-    openInShell(appState().installFolder + "\\" + text(kFaqDocumentText));
+    openInShell(appState().installFolder + "\\" + text(kTextFaqDocument));
 }
 
 // The about box shows the compile line from textBuffer.

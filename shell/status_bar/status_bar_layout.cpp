@@ -1,11 +1,11 @@
 #include "shell/status_bar/status_bar_layout.h"
+#include "core/text_ids.h"
 
 #include <cstdio>
 
 namespace {
 
 constexpr int kRaisedAbovePercent = 60;
-constexpr int kFirstTipText = 170;
 constexpr int kTipCount = 9;
 
 int tipFieldEnd(int barWidth, const StatusFieldWidths& widths)
@@ -63,5 +63,5 @@ int processorLoadPercent(const ProcessorTimes& before, const ProcessorTimes& aft
 int tipTextId(int randomNumber)
 {
     const int remainder = randomNumber % kTipCount;
-    return kFirstTipText + (remainder < 0 ? remainder + kTipCount : remainder);
+    return kTextFirstTip + (remainder < 0 ? remainder + kTipCount : remainder);
 }

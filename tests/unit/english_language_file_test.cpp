@@ -260,6 +260,7 @@ const QuotedText kQuotedTexts[] = {
     {385, "This subtitle was tuned up using Sublira. | http://www.sublira.example/"},
     {386, "Apply changes."},
     {387, "Add stamp-line(s) to current file."},
+    {391, "//code page 1252"},
 };
 
 #undef PROGRESS_CAPTION

@@ -11,6 +11,7 @@
 #include "core/config_store.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
 #include "video/avi_information/avi_information_dialog_ids.h"
 #include "video/avi_information/avi_information_rules.h"
@@ -161,7 +162,8 @@ private:
     void load()
     {
         const std::string path = fileName_;
-        setControlText(window(), IDC_AVI_FILE_NAME, path);
+        // A path is in the system's code page, not the language's.
+        SetWindowTextW(control(IDC_AVI_FILE_NAME), widenSystemText(path).c_str());
         AviFileFacts facts;
         bool read = false;
         if (!hasStreamWithoutRate(path)) {
@@ -169,23 +171,24 @@ private:
             read = file.open(path) && file.read(facts);
         }
         if (!read) {
-            showTextMessage(window(), kTextAviCannotOpen, kTextAviCannotOpenCaption, Icon::Error, Buttons::Ok);
+            showTextMessage(window(), kTextAviCannotOpen, kTextErrorCaption, Icon::Error, Buttons::Ok);
             BringWindowToTop(window());
             return;
         }
         configSet(kLastFileValue, path);
         const AviFieldTexts texts = aviFieldTexts(facts);
+        // The library names the file type in the system's code page.
+        SetWindowTextW(control(IDC_AVI_FILE_TYPE), widenSystemText(texts.fileType).c_str());
         const struct {
             int control;
             const std::string& text;
-        } fields[] = {
-            {IDC_AVI_FILE_TYPE, texts.fileType}, {IDC_AVI_MAX_BYTES, texts.maxBytesPerSecond},
-            {IDC_AVI_STREAMS, texts.streams},    {IDC_AVI_WIDTH, texts.width},
-            {IDC_AVI_HEIGHT, texts.height},      {IDC_AVI_SCALE, texts.scale},
-            {IDC_AVI_RATE, texts.rate},          {IDC_AVI_FRAMES_PER_SECOND, texts.framesPerSecond},
-            {IDC_AVI_LENGTH, texts.length},
+        } numbers[] = {
+            {IDC_AVI_MAX_BYTES, texts.maxBytesPerSecond}, {IDC_AVI_STREAMS, texts.streams},
+            {IDC_AVI_WIDTH, texts.width},                 {IDC_AVI_HEIGHT, texts.height},
+            {IDC_AVI_SCALE, texts.scale},                 {IDC_AVI_RATE, texts.rate},
+            {IDC_AVI_FRAMES_PER_SECOND, texts.framesPerSecond}, {IDC_AVI_LENGTH, texts.length},
         };
-        for (const auto& field : fields) setControlText(window(), field.control, field.text);
+        for (const auto& number : numbers) setControlText(window(), number.control, number.text);
     }
 
     char fileName_[kFileNameSize] = {};

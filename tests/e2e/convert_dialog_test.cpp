@@ -383,3 +383,25 @@ TEST_F(ConvertDialogTest, ARealSrtFileConvertsAsTheCommandLineConvertsIt)
     EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25.00000"}));
     EXPECT_GT(lines(document(kOutputClass)).size(), 100u);
 }
+
+TEST_F(ConvertDialogTest, HelpWithoutAHelpFileLeavesTheDialogWorking)
+{
+    launch();
+    setProductValue("HELP_FILE_PATH", productFolder() + "\\no_such_help.hlp");
+    HWND dialog = openDialogOn("four.srt", kSrtFile);
+    ASSERT_NE(dialog, nullptr);
+    // F1: the dialog answers at once although there is no help file.
+    HELPINFO help{};
+    help.cbSize = sizeof help;
+    help.iContextType = HELPINFO_WINDOW;
+    help.hItemHandle = dialog;
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutA(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&help), SMTO_ABORTIFHUNG,
+                                  5000, &result),
+              0)
+        << GetLastError();
+    click(dialog, kTargetMpl2);
+    EXPECT_TRUE(enabled(dialog, IDOK));
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    EXPECT_TRUE(program_->running());
+}

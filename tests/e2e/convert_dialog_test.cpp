@@ -337,12 +337,17 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
 
 TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
 {
+    // A stored font name of two characters counts as no setting at all.
+    setProductValue("_SSA_CONVERT__FONT_NAME", "Ab");
+    setProductValue("_SSA_CONVERT__FONT_SIZE", "40");
     launch();
     HWND dialog = openDialogOn("four.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
     click(dialog, kTargetSsa);
     HWND panel = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
+    EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontName)), "Times New Roman CE");
+    EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontSize)), "28");
     ASSERT_TRUE(setText(GetDlgItem(panel, kPanelFontName), "Arial"));
     ASSERT_TRUE(setText(GetDlgItem(panel, kPanelFontSize), "40"));
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
@@ -366,22 +371,38 @@ TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
-TEST_F(ConvertDialogTest, ARealSrtFileConvertsAsTheCommandLineConvertsIt)
+// A file of the collection of real subtitle files beside the work tree; empty
+// when the collection is not there.
+std::string realWorldFile(const std::string& name)
 {
-    char driver[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, driver, MAX_PATH);
-    std::string real = driver;
-    real = real.substr(0, real.rfind('\\')) +
-           "\\..\\..\\..\\shared\\realworld\\files\\010__pysrt__windows-1252.srt";
-    const std::string bytes = fileBytes(real);
-    if (bytes.empty()) GTEST_SKIP() << "the collection of real subtitle files is not beside the work tree";
+    return fileBytes(besideDriver("..\\..\\..\\shared\\realworld\\files\\" + name));
+}
+
+TEST_F(ConvertDialogTest, ARealSrtFileConvertsToMicroDvdAsTheCommandLineDoes)
+{
+    const std::string srt = realWorldFile("010__pysrt__windows-1252.srt");
+    if (srt.empty()) GTEST_SKIP() << "the collection of real subtitle files is not beside the work tree";
     launch();
-    HWND dialog = openDialogOn("windows-1252.srt", bytes);
+    HWND dialog = openDialogOn("windows-1252.srt", srt);
     ASSERT_NE(dialog, nullptr);
     click(dialog, kTargetMicroDvd);
     convertAndExpectResult(dialog);
     EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25.00000"}));
     EXPECT_GT(lines(document(kOutputClass)).size(), 100u);
+}
+
+TEST_F(ConvertDialogTest, ARealSsaFileConvertsToSrtAsTheCommandLineDoes)
+{
+    const std::string ssa = realWorldFile("104__jdaren__ASS_test.ssa");
+    if (ssa.empty()) GTEST_SKIP() << "the collection of real subtitle files is not beside the work tree";
+    launch();
+    HWND dialog = openDialogOn("ass_test.ssa", ssa);
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, kTargetSrt);
+    convertAndExpectResult(dialog);
+    const std::string converted = result();
+    EXPECT_EQ(converted, cliResult({"--to", "5"}));
+    EXPECT_EQ(converted.rfind("1\r\n00:02:40,600 --> 00:02:41,700\r\n", 0), 0u) << converted;
 }
 
 TEST_F(ConvertDialogTest, HelpWithoutAHelpFileLeavesTheDialogWorking)

@@ -210,6 +210,25 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
     EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25"}));
 }
 
+TEST_F(ConvertDialogTest, TimesBeyondTheTargetAreAskedAboutAndCancelLeavesNoResult)
+{
+    launch();
+    HWND dialog = openDialogOn("three.sub", kMicroDvdFile);
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, kTargetSrt);
+    // Frame 300 at 0.0001 frames a second is over 800 hours: more than SRT holds.
+    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "0.0001"));
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    MessageBoxSeen question = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question.body.rfind("Using YOUR parameters program was forced", 0), 0u) << question.body;
+    ASSERT_TRUE(pressButton(question.window, IDCANCEL));
+    EXPECT_TRUE(waitUntil([&] { return dialogs(processId()).empty(); })) << "the progress window stays";
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+    EXPECT_EQ(fileBytes(sourcePath_), kMicroDvdFile);
+}
+
 TEST_F(ConvertDialogTest, MicroDvdSourceKeepsTheFrameRateBoxForEveryTarget)
 {
     launch();

@@ -1,6 +1,7 @@
 // The AVI information dialog on real AVI files (tests/fixtures, written by
 // make_avi_fixtures.py): from the File menu, where it only informs, and
 // from the convert dialog, where its frame rate fills the frame-rate box.
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -37,11 +38,6 @@ std::string fixtureCopy(const std::string& folder, const std::string& name)
     return copy;
 }
 
-std::string field(HWND dialog, int id)
-{
-    return windowText(GetDlgItem(dialog, id));
-}
-
 }  // namespace
 
 class AviInformationTest : public DocumentTest {
@@ -52,17 +48,6 @@ protected:
         folder_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
-    HWND waitForDialogCaptioned(const char* caption) const
-    {
-        HWND found = nullptr;
-        waitUntil([&] {
-            for (HWND dialog : dialogs(processId()))
-                if (windowText(dialog) == caption) found = dialog;
-            return found != nullptr;
-        });
-        return found;
-    }
-
     // Picks `path` through the button's file dialog and waits until the
     // path field shows it.
     void pick(HWND dialog, int button, const std::string& path)
@@ -71,7 +56,7 @@ protected:
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr) << "no file dialog after button " << button;
         ASSERT_TRUE(chooseFile(files, path));
-        ASSERT_TRUE(waitUntil([&] { return field(dialog, kFilePath) == path; })) << field(dialog, kFilePath);
+        ASSERT_TRUE(waitUntil([&] { return controlText(dialog, kFilePath) == path; })) << controlText(dialog, kFilePath);
         ASSERT_TRUE(roundTrip(dialog));
     }
 
@@ -99,26 +84,26 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
     const std::string film2997 = fixtureCopy(folder_, "avi_30000_1001.avi");
     postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialogCaptioned(kCaption);
+    HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "") << "nothing is loaded at first";
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "") << "nothing is loaded at first";
 
     pick(dialog, kPick, film25);
-    EXPECT_EQ(field(dialog, kStreams), "1");
-    EXPECT_EQ(field(dialog, kScale), "1");
-    EXPECT_EQ(field(dialog, kRate), "25");
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "25.000000");
-    EXPECT_EQ(field(dialog, kLength), "3");
-    EXPECT_NE(field(dialog, kMaxBytes), "");
-    EXPECT_NE(field(dialog, kFileType), "");
+    EXPECT_EQ(controlText(dialog, kStreams), "1");
+    EXPECT_EQ(controlText(dialog, kScale), "1");
+    EXPECT_EQ(controlText(dialog, kRate), "25");
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
+    EXPECT_EQ(controlText(dialog, kLength), "3");
+    EXPECT_NE(controlText(dialog, kMaxBytes), "");
+    EXPECT_NE(controlText(dialog, kFileType), "");
     EXPECT_EQ(productValue(kLastFile), film25);
     holdForScreenshot();
 
     // A second file overwrites every field.
     pick(dialog, kPick, film2997);
-    EXPECT_EQ(field(dialog, kScale), "1001");
-    EXPECT_EQ(field(dialog, kRate), "30000");
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "29.970030");
+    EXPECT_EQ(controlText(dialog, kScale), "1001");
+    EXPECT_EQ(controlText(dialog, kRate), "30000");
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
     EXPECT_EQ(productValue(kLastFile), film2997);
 
     // A file the library cannot open: the message, the fields and the stored
@@ -131,7 +116,7 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     ASSERT_TRUE(chooseFile(files, notAvi));
     expectRefusal();
     EXPECT_TRUE(IsWindow(dialog));
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "29.970030");
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
     EXPECT_EQ(productValue(kLastFile), film2997);
 
     ASSERT_TRUE(pressButton(dialog, IDOK));
@@ -143,7 +128,7 @@ TEST_F(AviInformationTest, HeadersWithoutARateAreRefusedAndACutFileDoesNoHarm)
 {
     launch();
     postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialogCaptioned(kCaption);
+    HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     for (const char* name : {"avi_scale_zero.avi", "avi_rate_zero.avi"}) {
         ASSERT_TRUE(pressButton(dialog, kPick, false));
@@ -171,37 +156,37 @@ TEST_F(AviInformationTest, TheConvertDialogTakesTheFrameRateOnOkAndKeepsItsOwnOt
     const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
     ASSERT_NE(openSource(fileIn("srt", "four.srt", kSrtFile)), nullptr);
     postCommand(frame(), IDM_CONVERT);
-    HWND convert = waitForDialogCaptioned("File converting...");
+    HWND convert = waitForDialog(processId(), "File converting...");
     ASSERT_NE(convert, nullptr);
     ASSERT_TRUE(pressButton(convert, kConvertTargetMicroDvd, false));
 
     ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    HWND dialog = waitForDialogCaptioned(kCaption);
+    HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     pick(dialog, kPick, film2997);
     ASSERT_TRUE(pressButton(dialog, IDOK));
-    EXPECT_TRUE(waitUntil([&] { return field(convert, kConvertFrameRate) == "29.970030"; }))
-        << field(convert, kConvertFrameRate);
+    EXPECT_TRUE(waitUntil([&] { return controlText(convert, kConvertFrameRate) == "29.970030"; }))
+        << controlText(convert, kConvertFrameRate);
 
     // Cancel after loading hands back nothing.
     ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    dialog = waitForDialogCaptioned(kCaption);
+    dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     pick(dialog, kPick, film25);
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "25.000000");
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
     closeWithCloseBox(dialog);
     ASSERT_TRUE(roundTrip(convert));
-    EXPECT_EQ(field(convert, kConvertFrameRate), "29.970030");
+    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
 
     // OK without a file hands back nothing either; the next opening starts
     // where the last film was.
     ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    dialog = waitForDialogCaptioned(kCaption);
+    dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(productValue(kLastFile), film25);
     ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(convert));
-    EXPECT_EQ(field(convert, kConvertFrameRate), "29.970030");
+    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
     ASSERT_TRUE(pressButton(convert, IDCANCEL));
 }
 
@@ -210,9 +195,9 @@ TEST_F(AviInformationTest, ThePreviewButtonPicksThroughTheFileDialogWithTheFilm)
     launch();
     const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
     postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialogCaptioned(kCaption);
+    HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     pick(dialog, kPickWithPreview, film25);
-    EXPECT_EQ(field(dialog, kFramesPerSecond), "25.000000");
+    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
     ASSERT_TRUE(pressButton(dialog, IDOK));
 }

@@ -3,6 +3,8 @@
 // beside the dialog, and results held byte for byte against sublira-cli.
 #include <vector>
 
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -33,51 +35,11 @@ constexpr int kTargetRadios[] = {1004, 1005, 1006, 1008, 1010, 1012, 1016, 1018}
 constexpr const char* kCaption = "File converting...";
 constexpr const char* kOutputWorkFile = "\\_LSv1_0__TEMP_FILE.tmp";
 
-bool setText(HWND control, const std::string& text)
-{
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                               SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &result) != 0;
-}
-
-bool checked(HWND dialog, int id)
-{
-    DWORD_PTR state = 0;
-    SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &state);
-    return state == BST_CHECKED;
-}
-
-bool enabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
-
 RECT screenRect(HWND window)
 {
     RECT r{};
     GetWindowRect(window, &r);
     return r;
-}
-
-// Runs sublira-cli.exe beside the driver with the arguments; its exit code,
-// or -1 when it did not start or end.
-int runCli(const std::vector<std::string>& arguments)
-{
-    const std::string program = besideDriver("sublira-cli.exe");
-    std::string commandLine = "\"" + program + "\"";
-    for (const std::string& argument : arguments) commandLine += " \"" + argument + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
-        return -1;
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
-    else TerminateProcess(info.hProcess, 99);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    return static_cast<int>(code);
 }
 
 }  // namespace
@@ -95,24 +57,7 @@ protected:
     HWND openDialog()
     {
         postCommand(frame(), IDM_CONVERT);
-        HWND found = nullptr;
-        waitUntil([&] {
-            for (HWND dialog : dialogs(processId()))
-                if (windowText(dialog) == kCaption) found = dialog;
-            return found != nullptr;
-        });
-        return found;
-    }
-
-    // Clicks a radio of the dialog; returns once the dialog has handled the
-    // click (what it posts itself may still follow).
-    static void click(HWND dialog, int id)
-    {
-        DWORD_PTR result = 0;
-        ASSERT_NE(SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)), SMTO_ABORTIFHUNG,
-                                      kDefaultTimeoutMs, &result),
-                  0);
+        return waitForDialog(processId(), kCaption);
     }
 
     // OK with a conversion that needs no question: the progress window
@@ -150,29 +95,29 @@ TEST_F(ConvertDialogTest, SrtSourceEnablesOnlyItsOwnSourceRadioAndEveryOtherTarg
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(windowText(GetDlgItem(dialog, kFileName)), "four.srt");
     for (int id : kSourceRadios) {
-        EXPECT_EQ(enabled(dialog, id), id == kSourceSrt) << id;
-        EXPECT_EQ(checked(dialog, id), id == kSourceSrt) << id;
+        EXPECT_EQ(isEnabled(dialog, id), id == kSourceSrt) << id;
+        EXPECT_EQ(isChecked(dialog, id), id == kSourceSrt) << id;
     }
     for (int id : kTargetRadios) {
-        EXPECT_EQ(enabled(dialog, id), id != kTargetSrt) << "a file cannot become its own format: " << id;
-        EXPECT_FALSE(checked(dialog, id)) << id;
+        EXPECT_EQ(isEnabled(dialog, id), id != kTargetSrt) << "a file cannot become its own format: " << id;
+        EXPECT_FALSE(isChecked(dialog, id)) << id;
     }
     EXPECT_EQ(windowText(GetDlgItem(dialog, kTargetSrt)), "00:00:00 --> 00:00:00");
     EXPECT_EQ(windowText(GetDlgItem(dialog, kTargetMicroDvd)), "{xxx}{xxx}    (mDVD)");
     EXPECT_EQ(windowText(GetDlgItem(dialog, kFrameRate)), "25.00000");
-    EXPECT_FALSE(enabled(dialog, kFrameRate));
-    EXPECT_FALSE(enabled(dialog, IDOK)) << "no target chosen yet";
+    EXPECT_FALSE(isEnabled(dialog, kFrameRate));
+    EXPECT_FALSE(isEnabled(dialog, IDOK)) << "no target chosen yet";
     holdForScreenshot();
 
-    click(dialog, kTargetMpl2);
-    EXPECT_TRUE(enabled(dialog, IDOK));
-    EXPECT_FALSE(enabled(dialog, kFrameRate)) << "neither side counts frames";
-    click(dialog, kTargetMicroDvd);
-    EXPECT_TRUE(enabled(dialog, kFrameRate));
-    EXPECT_TRUE(checked(dialog, kTargetMicroDvd));
-    EXPECT_FALSE(checked(dialog, kTargetMpl2)) << "exactly one target is checked";
+    clickControl(dialog, kTargetMpl2);
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
+    EXPECT_FALSE(isEnabled(dialog, kFrameRate)) << "neither side counts frames";
+    clickControl(dialog, kTargetMicroDvd);
+    EXPECT_TRUE(isEnabled(dialog, kFrameRate));
+    EXPECT_TRUE(isChecked(dialog, kTargetMicroDvd));
+    EXPECT_FALSE(isChecked(dialog, kTargetMpl2)) << "exactly one target is checked";
 
-    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "23.976"));
+    setControlText(dialog, kFrameRate, "23.976");
     convertAndExpectResult(dialog);
     const std::string converted = result();
     EXPECT_EQ(converted, cliResult({"--to", "3", "--fps", "23.976"}));
@@ -191,9 +136,9 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
     launch();
     HWND dialog = openDialogOn("four.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetMicroDvd);
+    clickControl(dialog, kTargetMicroDvd);
     for (const char* typed : {"abc", "0", "-5", "inf", "1e39"}) {
-        ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), typed));
+        setControlText(dialog, kFrameRate, typed);
         ASSERT_TRUE(pressButton(dialog, IDOK, false));
         MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
         ASSERT_TRUE(refusal) << typed;
@@ -205,7 +150,7 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
     EXPECT_EQ(document(kOutputClass), nullptr);
 
     // A comma ends the number: "25,5" converts at 25.
-    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "25,5"));
+    setControlText(dialog, kFrameRate, "25,5");
     convertAndExpectResult(dialog);
     EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25"}));
 }
@@ -215,9 +160,9 @@ TEST_F(ConvertDialogTest, TimesBeyondTheTargetAreAskedAboutAndCancelLeavesNoResu
     launch();
     HWND dialog = openDialogOn("three.sub", kMicroDvdFile);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetSrt);
+    clickControl(dialog, kTargetSrt);
     // Frame 300 at 0.0001 frames a second is over 800 hours: more than SRT holds.
-    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "0.0001"));
+    setControlText(dialog, kFrameRate, "0.0001");
     ASSERT_TRUE(pressButton(dialog, IDOK));
     MessageBoxSeen question = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(question);
@@ -234,21 +179,21 @@ TEST_F(ConvertDialogTest, MicroDvdSourceKeepsTheFrameRateBoxForEveryTarget)
     launch();
     HWND dialog = openDialogOn("three.sub", kMicroDvdFile);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(checked(dialog, kSourceMicroDvd));
-    EXPECT_FALSE(enabled(dialog, kTargetMicroDvd));
-    EXPECT_TRUE(enabled(dialog, kFrameRate));
+    EXPECT_TRUE(isChecked(dialog, kSourceMicroDvd));
+    EXPECT_FALSE(isEnabled(dialog, kTargetMicroDvd));
+    EXPECT_TRUE(isEnabled(dialog, kFrameRate));
     for (int target : {kTargetSrt, kTargetMpl2, kTargetClock2}) {
-        click(dialog, target);
-        EXPECT_TRUE(enabled(dialog, kFrameRate)) << target;
+        clickControl(dialog, target);
+        EXPECT_TRUE(isEnabled(dialog, kFrameRate)) << target;
     }
-    click(dialog, kTargetSrt);
-    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "abc"));
+    clickControl(dialog, kTargetSrt);
+    setControlText(dialog, kFrameRate, "abc");
     ASSERT_TRUE(pressButton(dialog, IDOK, false));
     MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
     ASSERT_TRUE(refusal);
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
 
-    ASSERT_TRUE(setText(GetDlgItem(dialog, kFrameRate), "30"));
+    setControlText(dialog, kFrameRate, "30");
     convertAndExpectResult(dialog);
     EXPECT_EQ(result(), cliResult({"--to", "5", "--fps", "30"}));
     EXPECT_NE(result().find("00:00:00,800 --> 00:00:03,300"), std::string::npos) << result();
@@ -259,7 +204,7 @@ TEST_F(ConvertDialogTest, LosingEndTimesIsAskedFirstUnlessSwitchedOff)
     launch();
     HWND dialog = openDialogOn("four.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetClock2);
+    clickControl(dialog, kTargetClock2);
     ASSERT_TRUE(pressButton(dialog, IDOK, false));
     MessageBoxSeen question = waitForMessageBox(processId(), "Conversion can lose some data...");
     ASSERT_TRUE(question);
@@ -283,7 +228,7 @@ TEST_F(ConvertDialogTest, LosingEndTimesIsAskedFirstUnlessSwitchedOff)
     setProductValue("_CNF_ASK_5", "1");
     dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetClock2);
+    clickControl(dialog, kTargetClock2);
     ASSERT_TRUE(pressButton(dialog, IDOK));
     closeFinishedProgressWindow();
     EXPECT_EQ(result(), asked);
@@ -296,7 +241,7 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
     ASSERT_NE(dialog, nullptr);
     const RECT opened = screenRect(dialog);
 
-    click(dialog, kTargetSsa);
+    clickControl(dialog, kTargetSsa);
     HWND panel = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr && IsWindowVisible(panel); }));
     const RECT widened = screenRect(dialog);
@@ -327,9 +272,9 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
 
     // Another target closes the panel, stores its fields and gives the dialog
     // back its first place.
-    ASSERT_TRUE(setText(GetDlgItem(panel, kPanelFontSize), "32"));
-    ASSERT_TRUE(setText(GetDlgItem(panel, kPanelOutline), "2"));
-    click(dialog, kTargetMpl2);
+    setControlText(panel, kPanelFontSize, "32");
+    setControlText(panel, kPanelOutline, "2");
+    clickControl(dialog, kTargetMpl2);
     EXPECT_TRUE(waitUntil([&] {
         const RECT restored = screenRect(dialog);
         return ssaPanel(dialog) == nullptr && restored.left == opened.left && restored.right == opened.right;
@@ -339,7 +284,7 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
     EXPECT_EQ(productValue("_SSA_CONVERT__FONT_NAME"), "Times New Roman CE");
 
     // Back to SSA: the stored values return, and OK writes them as the header.
-    click(dialog, kTargetSsa);
+    clickControl(dialog, kTargetSsa);
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontSize)), "32");
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelOutline)), "2");
@@ -362,13 +307,13 @@ TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
     launch();
     HWND dialog = openDialogOn("four.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetSsa);
+    clickControl(dialog, kTargetSsa);
     HWND panel = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontName)), "Times New Roman CE");
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontSize)), "28");
-    ASSERT_TRUE(setText(GetDlgItem(panel, kPanelFontName), "Arial"));
-    ASSERT_TRUE(setText(GetDlgItem(panel, kPanelFontSize), "40"));
+    setControlText(panel, kPanelFontName, "Arial");
+    setControlText(panel, kPanelFontSize, "40");
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
     EXPECT_EQ(productValue("_SSA_CONVERT__FONT_NAME"), "Arial");
     EXPECT_EQ(productValue("_SSA_CONVERT__FONT_SIZE"), "40");
@@ -379,7 +324,7 @@ TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
     // The restore button puts the defaults back into the fields.
     dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetSsa);
+    clickControl(dialog, kTargetSsa);
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontName)), "Arial");
     ASSERT_TRUE(pressButton(panel, kPanelRestoreDefaults, false));
@@ -390,21 +335,14 @@ TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
-// A file of the collection of real subtitle files beside the work tree; empty
-// when the collection is not there.
-std::string realWorldFile(const std::string& name)
-{
-    return fileBytes(besideDriver("..\\..\\..\\shared\\realworld\\files\\" + name));
-}
-
 TEST_F(ConvertDialogTest, ARealSrtFileConvertsToMicroDvdAsTheCommandLineDoes)
 {
-    const std::string srt = realWorldFile("010__pysrt__windows-1252.srt");
+    const std::string srt = fileBytes(realWorldFile("010__pysrt__windows-1252.srt"));
     if (srt.empty()) GTEST_SKIP() << "the collection of real subtitle files is not beside the work tree";
     launch();
     HWND dialog = openDialogOn("windows-1252.srt", srt);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetMicroDvd);
+    clickControl(dialog, kTargetMicroDvd);
     convertAndExpectResult(dialog);
     EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25.00000"}));
     EXPECT_GT(lines(document(kOutputClass)).size(), 100u);
@@ -412,12 +350,12 @@ TEST_F(ConvertDialogTest, ARealSrtFileConvertsToMicroDvdAsTheCommandLineDoes)
 
 TEST_F(ConvertDialogTest, ARealSsaFileConvertsToSrtAsTheCommandLineDoes)
 {
-    const std::string ssa = realWorldFile("104__jdaren__ASS_test.ssa");
+    const std::string ssa = fileBytes(realWorldFile("104__jdaren__ASS_test.ssa"));
     if (ssa.empty()) GTEST_SKIP() << "the collection of real subtitle files is not beside the work tree";
     launch();
     HWND dialog = openDialogOn("ass_test.ssa", ssa);
     ASSERT_NE(dialog, nullptr);
-    click(dialog, kTargetSrt);
+    clickControl(dialog, kTargetSrt);
     convertAndExpectResult(dialog);
     const std::string converted = result();
     EXPECT_EQ(converted, cliResult({"--to", "5"}));
@@ -440,8 +378,8 @@ TEST_F(ConvertDialogTest, HelpWithoutAHelpFileLeavesTheDialogWorking)
                                   5000, &result),
               0)
         << GetLastError();
-    click(dialog, kTargetMpl2);
-    EXPECT_TRUE(enabled(dialog, IDOK));
+    clickControl(dialog, kTargetMpl2);
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
     EXPECT_TRUE(program_->running());
 }

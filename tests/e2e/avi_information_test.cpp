@@ -164,6 +164,7 @@ TEST_F(AviInformationTest, TheConvertDialogTakesTheFrameRateOnOkAndKeepsItsOwnOt
     HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
     pick(dialog, kPick, film2997);
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(dialog, IDOK));
     EXPECT_TRUE(waitUntil([&] { return controlText(convert, kConvertFrameRate) == "29.970030"; }))
         << controlText(convert, kConvertFrameRate);

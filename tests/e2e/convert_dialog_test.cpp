@@ -142,6 +142,7 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
         ASSERT_TRUE(pressButton(dialog, IDOK, false));
         MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
         ASSERT_TRUE(refusal) << typed;
+        if (typed[0] == 'a') holdForScreenshot();
         EXPECT_EQ(refusal.body.rfind("Invalid \"Frames Per Second\" (FPS) value.", 0), 0u) << refusal.body;
         ASSERT_TRUE(pressButton(refusal.window, IDOK));
         EXPECT_TRUE(IsWindow(dialog)) << typed;
@@ -209,6 +210,7 @@ TEST_F(ConvertDialogTest, LosingEndTimesIsAskedFirstUnlessSwitchedOff)
     MessageBoxSeen question = waitForMessageBox(processId(), "Conversion can lose some data...");
     ASSERT_TRUE(question);
     EXPECT_NE(question.body.find("Do you still want to make a conversion ?"), std::string::npos) << question.body;
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(question.window, IDNO));
     ASSERT_TRUE(roundTrip(dialog));
     EXPECT_TRUE(IsWindow(dialog)) << "No leaves the dialog open";

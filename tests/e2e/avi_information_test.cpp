@@ -17,6 +17,8 @@ constexpr int kPick = 1032;
 constexpr int kFilePath = 1045;
 constexpr int kMaxBytes = 1085;
 constexpr int kStreams = 1086;
+constexpr int kWidth = 1087;
+constexpr int kHeight = 1088;
 constexpr int kScale = 1089;
 constexpr int kRate = 1090;
 constexpr int kFramesPerSecond = 1091;
@@ -90,6 +92,8 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
 
     pick(dialog, kPick, film25);
     EXPECT_EQ(controlText(dialog, kStreams), "1");
+    EXPECT_EQ(controlText(dialog, kWidth), "8");
+    EXPECT_EQ(controlText(dialog, kHeight), "6");
     EXPECT_EQ(controlText(dialog, kScale), "1");
     EXPECT_EQ(controlText(dialog, kRate), "25");
     EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");

@@ -12,6 +12,10 @@ folder="$WINEPREFIX/drive_c/Program Files/Sublira"
 mkdir -p "$folder/languages"
 cp "$win/Sublira.exe" "$folder/Sublira.exe"
 cp "$root"/resources/languages/*.lan "$folder/languages/"
+# The documents the installer writes beside the program (HELP_FILE_PATH names help.hlp).
+for document in help.hlp help.cnt readme.txt FAQ-English.doc; do
+    cp "$win/$document" "$folder/$document"
+done
 # The installer's registry values, written by a Windows program so that the
 # window rectangle comes from the display's own metrics.
 wine "$win/e2e_driver.exe" --write-installer-values

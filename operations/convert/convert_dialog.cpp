@@ -7,6 +7,7 @@
 
 #include "core/app_state.h"
 #include "core/config_store.h"
+#include "core/help_keywords.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
@@ -63,7 +64,7 @@ RECT rectOf(const ScreenRect& r)
 class ConvertDialog : public DialogBase<ConvertDialog> {
 public:
     static constexpr int kTemplate = IDD_CONVERT;
-    static constexpr const char* kHelpKeyword = "CONVERT command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordConvert;
 
     explicit ConvertDialog(DialogEntry aviInformation) : aviInformation_(aviInformation) {}
 

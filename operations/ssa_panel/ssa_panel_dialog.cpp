@@ -2,6 +2,7 @@
 // fields read from and stored in the configuration.
 #include "operations/ssa_panel/ssa_panel_dialog.h"
 
+#include "core/help_keywords.h"
 #include "operations/ssa_panel/ssa_panel_dialog_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
@@ -32,7 +33,7 @@ constexpr ControlText kTexts[] = {
 class SsaPanel::Pane : public DialogBase<SsaPanel::Pane> {
 public:
     static constexpr int kTemplate = IDD_SSA_PANEL;
-    static constexpr const char* kHelpKeyword = "CONVERT command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordConvert;
 
     SsaSettingTexts fieldTexts() const
     {

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, CommandDialogHelpTest,
     ::testing::Values(
         DialogHelp{"MoveTime", 40006, "Making text to appear earlier or later...", kHelpKeywordMoveTime, true},
+        DialogHelp{"Convert", 40009, "File converting...", kHelpKeywordConvert, true},
+        DialogHelp{"AviInformation", 40021, "Extracting AVI file information:", kHelpKeywordAviInformation, false},
         DialogHelp{"StampLine", 40036, "Add stamp-line to output file...", kHelpKeywordStampLine, false},
         DialogHelp{"SubtitleInformation", 40023, "Information about subtitle files...",
                    kHelpKeywordSubtitleInformation, false}),

@@ -9,6 +9,7 @@
 
 #include "core/app_state.h"
 #include "core/config_store.h"
+#include "core/help_keywords.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
@@ -97,7 +98,7 @@ void setButtonIcon(HWND dialog, int button, int icon)
 class AviInformationDialog : public DialogBase<AviInformationDialog> {
 public:
     static constexpr int kTemplate = IDD_AVI_INFORMATION;
-    static constexpr const char* kHelpKeyword = "GET INFORMATION ABOUT AVI FILE command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordAviInformation;
 
 private:
     bool onInit() override

@@ -207,7 +207,7 @@ private:
         const bool frames = format == MicroDvd;
         unit_ = text(frames ? kTextMoveFramesUnit : kTextMoveTposUnit);
         applyControlTexts(window(), kCountTexts);
-        setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextMoveFramesGroup : kTextMoveTposGroup));
+        setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextFramesGroup : kTextTposGroup));
         initCommon();
         showSourceFormat(window(), kCountFormatRadios, format);
         setBar(window(), IDC_MOVE_COUNT_BAR, kCountBarMax, 0);

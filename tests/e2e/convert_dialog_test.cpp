@@ -83,7 +83,12 @@ protected:
         return fileBytes(out);
     }
 
-    static HWND ssaPanel(HWND dialog) { return FindWindowExA(dialog, nullptr, "#32770", nullptr); }
+    // The panel once shown: it is visible only after its fields are filled.
+    static HWND ssaPanel(HWND dialog)
+    {
+        HWND panel = FindWindowExA(dialog, nullptr, "#32770", nullptr);
+        return panel && IsWindowVisible(panel) ? panel : nullptr;
+    }
 
     std::string sourcePath_;
 };
@@ -245,7 +250,7 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
 
     clickControl(dialog, kTargetSsa);
     HWND panel = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr && IsWindowVisible(panel); }));
+    ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
     const RECT widened = screenRect(dialog);
     EXPECT_EQ(widened.left, opened.left - 135);
     EXPECT_EQ(widened.right, opened.right + 135);
@@ -329,8 +334,7 @@ TEST_F(ConvertDialogTest, CancelStoresThePanelsSettingsAndConvertsNothing)
     clickControl(dialog, kTargetSsa);
     ASSERT_TRUE(waitUntil([&] { return (panel = ssaPanel(dialog)) != nullptr; }));
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontName)), "Arial");
-    ASSERT_TRUE(pressButton(panel, kPanelRestoreDefaults, false));
-    ASSERT_TRUE(roundTrip(panel));
+    clickControl(panel, kPanelRestoreDefaults);
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontName)), "Times New Roman CE");
     EXPECT_EQ(windowText(GetDlgItem(panel, kPanelFontSize)), "28");
     EXPECT_TRUE(IsWindow(dialog)) << "the panel's button is not the dialog's OK";

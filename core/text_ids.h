@@ -151,3 +151,6 @@ constexpr int kTextTipOnStartup = 360;
 constexpr int kTextTipCaption = 361;
 constexpr int kTextTipHeading = 362;
 constexpr int kTextNextTip = 363;
+
+// ---- AVI information ---------------------------------------------------------
+constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"

@@ -185,6 +185,16 @@ def avi_information_icon():
     return shapes
 
 
+def avi_preview_icon():
+    # A film frame with the play mark: the file dialog that previews the film.
+    shapes = [rect(1, 6, 31, 26, FILM), rect(5, 10, 27, 22, SKY)]
+    for column in range(6):
+        x = 2.5 + column * 5
+        shapes.append(rect(x, 7, x + 2.5, 9, HOLE))
+        shapes.append(rect(x, 23, x + 2.5, 25, HOLE))
+    return shapes + outlined_polygon([(12, 11), (22, 16), (12, 21)], GREEN, INK, 0.9)
+
+
 def repair_icon():
     return [
         line(7, 25, 20, 12, 6.2, INK),
@@ -447,6 +457,7 @@ ICONS = {
     'tip.ico': tip_icon(),
     'donate_letter.ico': donate_letter_icon(),
     'avi_information.ico': avi_information_icon(),
+    'avi_preview.ico': avi_preview_icon(),
     'repair.ico': repair_icon(),
     'stamp_line.ico': stamp_line_icon(),
 }

@@ -51,13 +51,14 @@ long clampFrame(long frame, const FilmShape& film)
 long jumpFrame(long frame, long tenths, const FilmShape& film)
 {
     if (!film.rate.usable()) return clampFrame(frame, film);
-    const long long moment = frameToMilliseconds(clampFrame(frame, film), film.rate) + tenths * 100LL;
-    if (moment <= 0) return 0;
-    // The frame that starts nearest after the moment the jump aims at, so a
-    // jump forward of 10 s from frame 0 at 25 fps lands on frame 250.
-    const long long exact = moment * film.rate.rate;
-    const long long perFrame = 1000LL * film.rate.scale;
-    return clampFrame(static_cast<long>((exact + perFrame - 1) / perFrame), film);
+    // The jump's length in frames, to the nearest frame and the same either
+    // way, so a jump forward and one back return to the frame they left.
+    const long long size = tenths < 0 ? -static_cast<long long>(tenths) : tenths;
+    const long long perTenFrames = 10LL * film.rate.scale;
+    const long long frames = (size * film.rate.rate + perTenFrames / 2) / perTenFrames;
+    const long long target = clampFrame(frame, film) + (tenths < 0 ? -frames : frames);
+    if (target < 0) return 0;
+    return clampFrame(target > film.frameCount ? film.frameCount : static_cast<long>(target), film);
 }
 
 std::string quickJumpLabel(long tenths)

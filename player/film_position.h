@@ -34,7 +34,7 @@ std::string clockText(long frame, FilmRate rate);
 // `frame` held inside the film: 0 to frameCount - 1 (0 for an empty film).
 long clampFrame(long frame, const FilmShape& film);
 // The frame `tenths` tenths of a second away from `frame` (negative: back),
-// held inside the film.
+// the distance rounded to whole frames, held inside the film.
 long jumpFrame(long frame, long tenths, const FilmShape& film);
 
 // Quick jumps the player offers, in tenths of a second.

@@ -40,3 +40,9 @@ if(WIN32)
 else()
   target_link_libraries(sublira_unit_tests PRIVATE player_portable upgrade_portable)
 endif()
+
+# The end-to-end driver serves the upgrade checker's version file itself.
+if(TARGET e2e_driver)
+  target_link_libraries(e2e_driver PRIVATE ws2_32)
+  add_dependencies(e2e_driver Cinevue upgrade test_films)
+endif()

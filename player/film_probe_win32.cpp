@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <vfw.h>
 
+#include "player/avi_signature.h"
+
 namespace {
 
 // The AVI file library, initialised for one probe.
@@ -90,7 +92,11 @@ FilmProbe probeFilm(const std::string& path)
     HANDLE plain = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (plain == INVALID_HANDLE_VALUE) return refused("another program holds the file, or it may not be read");
+    char head[kAviSignatureSize] = {};
+    DWORD got = 0;
+    const BOOL read = ReadFile(plain, head, sizeof head, &got, nullptr);
     CloseHandle(plain);
+    if (!read || !hasAviSignature(std::string(head, got))) return refused("it is not an AVI film");
 
     AviLibrary library;
     AviHandle<PAVIFILE, AVIFileRelease> file;

@@ -95,7 +95,8 @@ private:
 
 bool PlayerWindow::onInit()
 {
-    applyControlTexts(window(), kTexts);
+    // The rows' texts with the player's English words behind them.
+    for (const ControlText& row : kTexts) setControlText(window(), row.controlId, playerText(row.textId));
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CINEVUE));
     SendMessageA(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));

@@ -5,6 +5,7 @@
 
 #include "core/language_texts.h"
 #include "core/texts_with_fallback.h"
+#include "player/avi_signature.h"
 #include "player/film_position.h"
 #include "player/player_texts.h"
 #include "player/sublira_exchange.h"
@@ -167,6 +168,20 @@ TEST_F(PlayerTextsTest, EveryEnglishWordMatchesTheEnglishFile)
     for (int id : ids) builtIn.push_back(playerText(id));
     ASSERT_TRUE(loadPlayerTexts(englishLanguageFile()));
     for (std::size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(builtIn[i], playerText(ids[i])) << ids[i];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AviSignatureTest, OnlyARiffAviHeaderCounts)
+{
+    EXPECT_TRUE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "AVI LIST", 16)));
+    EXPECT_FALSE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "WAVEfmt ", 16)));
+    EXPECT_FALSE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "AVIX", 12)));
+    EXPECT_FALSE(hasAviSignature("RIFF"));
+    EXPECT_FALSE(hasAviSignature("1\r\n00:00:01,000 --> 00:00:02,000\r\n"));
+    EXPECT_FALSE(hasAviSignature(""));
 }
 
 }  // namespace

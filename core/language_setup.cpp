@@ -72,6 +72,7 @@ void loadTexts()
         platform().beep();
         platform().sleepMs(200);
     }
+    platform().setTextCodePage(textCodePage());
 }
 
 void loadStartupSettings()

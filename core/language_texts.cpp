@@ -105,6 +105,21 @@ void freeTexts()
     table.shrink_to_fit();
 }
 
+unsigned textCodePage()
+{
+    if (kCodePageMarkText > static_cast<int>(table.size())) return kDefaultCodePage;
+    const std::string& mark = table[kCodePageMarkText - 1];
+    static const std::string prefix = "//code page ";
+    if (mark.compare(0, prefix.size(), prefix) != 0) return kDefaultCodePage;
+    unsigned value = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = prefix.size(); i < mark.size() && digits < 6; ++i, ++digits) {
+        if (mark[i] < '0' || mark[i] > '9') break;
+        value = value * 10 + static_cast<unsigned>(mark[i] - '0');
+    }
+    return digits == 0 || value == 0 ? kDefaultCodePage : value;
+}
+
 int loadedTextCount()
 {
     return static_cast<int>(table.size());

@@ -14,6 +14,14 @@ void freeTexts();
 // Number of texts loaded (lines read).
 int loadedTextCount();
 
+// The Windows code page the loaded texts are written in, from the mark
+// "//code page NNNN" that text 0391 of a language file carries; 1252 for a
+// file without a readable mark. The program shows the texts (and the
+// subtitle lines) converted from it.
+unsigned textCodePage();
+constexpr int kCodePageMarkText = 391;
+constexpr unsigned kDefaultCodePage = 1252;
+
 extern const char* const kMissingTextError;
 
 // Loads texts from bytes already in memory, by the file's line rule.

@@ -87,3 +87,19 @@ constexpr int kTextTooFewToSynchronize = 389;
 constexpr int kTextSameOldStarts = 390;
 
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
+
+// ---- move time ---------------------------------------------------------------
+constexpr int kTextMoveFramesGroup = 26;
+constexpr int kTextMoveTposGroup = 230;
+constexpr int kTextMoveTposUnit = 231;
+constexpr int kTextMoveFramesUnit = 232;
+
+// ---- stamp-line --------------------------------------------------------------
+constexpr int kTextStampProposedStart = 384;
+
+// ---- subtitle file information -----------------------------------------------
+constexpr int kTextInfoSource2 = 116;
+constexpr int kTextInfoSource = 117;
+constexpr int kTextInfoOutput = 118;
+constexpr int kTextInfoOutput2 = 119;
+constexpr int kTextInfoUnknownFormat = 317;  // 318-325: the eight formats by code

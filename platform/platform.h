@@ -54,6 +54,10 @@ public:
     // Ends the process at once with the given exit code.
     [[noreturn]] virtual void exitProcess(int code) = 0;
 
+    // The code page the language texts are written in; the window texts and
+    // message boxes are shown converted from it.
+    virtual void setTextCodePage(unsigned codePage) = 0;
+
     // ---- the product's key: HKEY_LOCAL_MACHINE "Software\Korvane\Sublira"
     // Every call opens the key for full access and closes it again.
     // Each returns false when the key cannot be opened.

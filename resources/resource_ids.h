@@ -16,8 +16,5 @@
 #define IDI_REPAIR 185
 #define IDI_STAMP_LINE 196
 
-// Dialog templates
-#define IDD_PROGRESS_WINDOW 105
-
 // Accelerator table
 #define IDA_FRAME 110

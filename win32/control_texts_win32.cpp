@@ -1,10 +1,13 @@
 #include "win32/control_texts_win32.h"
 
+#include <vector>
+
 #include "core/language_texts.h"
+#include "platform/win32/wide_text_win32.h"
 
 void setWindowText(HWND window, const std::string& text)
 {
-    SetWindowTextA(window, text.c_str());
+    SetWindowTextW(window, widen(text).c_str());
 }
 
 void setControlText(HWND dialog, int controlId, const std::string& text)
@@ -17,9 +20,26 @@ void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) setControlText(dialog, rows[i].controlId, text(rows[i].textId));
 }
 
+std::string windowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0) return std::string();
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    GetWindowTextW(window, buffer.data(), length + 1);
+    return narrow(buffer.data());
+}
+
 std::string controlText(HWND dialog, int controlId)
 {
-    char buffer[1000] = {};
-    GetDlgItemTextA(dialog, controlId, buffer, sizeof buffer);
-    return buffer;
+    return windowText(GetDlgItem(dialog, controlId));
+}
+
+int addListItem(HWND list, const std::string& text)
+{
+    return static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(text).c_str())));
+}
+
+int addComboItem(HWND combo, const std::string& text)
+{
+    return static_cast<int>(SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(text).c_str())));
 }

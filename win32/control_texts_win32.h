@@ -1,5 +1,7 @@
 // Control texts from the language file: each dialog declares one table of
-// {control id, text number} rows and sets them all at WM_INITDIALOG.
+// {control id, text number} rows and sets them all at WM_INITDIALOG. Every
+// text a window shows goes through these functions, which hand it to the
+// system in UTF-16 converted from the language's code page.
 #pragma once
 
 #include <windows.h>
@@ -26,5 +28,9 @@ void applyControlTexts(HWND dialog, const ControlText (&rows)[N])
 // One window's or control's text.
 void setWindowText(HWND window, const std::string& text);
 void setControlText(HWND dialog, int controlId, const std::string& text);
-// A control's text (at most 1000 bytes).
+// A window's or control's text, in the language's code page.
+std::string windowText(HWND window);
 std::string controlText(HWND dialog, int controlId);
+// A line added to a list box or combo box; its index.
+int addListItem(HWND list, const std::string& text);
+int addComboItem(HWND combo, const std::string& text);

@@ -1,18 +1,36 @@
 #include "win32/dialog_base_win32.h"
 
+#include "platform/win32/wide_text_win32.h"
 #include "win32/help_win32.h"
+
+namespace {
+
+BOOL CALLBACK readChildRightToLeft(HWND child, LPARAM)
+{
+    SetWindowLongPtrW(child, GWL_EXSTYLE, GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_RTLREADING);
+    return TRUE;
+}
+
+// Hebrew texts read right to left: the caption and every control.
+void readRightToLeft(HWND dialog)
+{
+    SetWindowLongPtrW(dialog, GWL_EXSTYLE, GetWindowLongPtrW(dialog, GWL_EXSTYLE) | WS_EX_RTLREADING);
+    EnumChildWindows(dialog, readChildRightToLeft, 0);
+}
+
+}  // namespace
 
 INT_PTR Dialog::runModal(HWND owner)
 {
     modal_ = true;
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, procedure,
+    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner, procedure,
                            reinterpret_cast<LPARAM>(this));
 }
 
 HWND Dialog::createModeless(HWND parent)
 {
     modal_ = false;
-    return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), parent, procedure,
+    return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), parent, procedure,
                               reinterpret_cast<LPARAM>(this));
 }
 
@@ -29,13 +47,17 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
     handled = true;
     switch (message) {
     case WM_INITDIALOG:
-        return onInit() ? TRUE : FALSE;
+    {
+        const bool focusByDefault = onInit();
+        if (wideTextReadsRightToLeft()) readRightToLeft(window_);
+        return focusByDefault ? TRUE : FALSE;
+    }
     case WM_HELP:
         if (!helpKeyword_) break;
         openHelpAt(window_, helpKeyword_);
         return TRUE;
     case WM_SETCURSOR:
-        SendMessageA(GetParent(window_), WM_SETCURSOR, wParam, lParam);
+        SendMessageW(GetParent(window_), WM_SETCURSOR, wParam, lParam);
         return FALSE;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
@@ -61,11 +83,11 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
 
 INT_PTR CALLBACK Dialog::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrA(window, DWLP_USER));
+    auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
     if (message == WM_INITDIALOG) {
         dialog = reinterpret_cast<Dialog*>(lParam);
         dialog->window_ = window;
-        SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
+        SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
     }
     if (!dialog) return FALSE;
     INT_PTR result = FALSE;
@@ -78,7 +100,7 @@ INT_PTR CALLBACK Dialog::procedure(HWND window, UINT message, WPARAM wParam, LPA
         result = FALSE;
     }
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, DWLP_USER, 0);
+        SetWindowLongPtrW(window, DWLP_USER, 0);
         dialog->window_ = nullptr;
     }
     if (!handled) return FALSE;

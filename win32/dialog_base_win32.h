@@ -1,5 +1,6 @@
 // The base of every dialog and child pane: one static dialog procedure that
-// forwards to the object, with what all of them share — F1 opens the help
+// forwards to the object (a wide-character dialog, so its texts show in any
+// language: set them through control_texts_win32.h), with what all of them share — F1 opens the help
 // file at the dialog's keyword, WM_SETCURSOR goes on to the parent (the
 // frame's idle detection listens for it), OK and Cancel end a modal dialog,
 // and no C++ exception unwinds through the system's code.

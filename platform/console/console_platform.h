@@ -48,6 +48,8 @@ public:
     bool fileDialog(const FileDialogRequest&, std::string&, std::string&) override { return false; }
 
     void progressStart(const ProgressTexts& texts) override;
+    // The console prints the language file's bytes as they are.
+    void setTextCodePage(unsigned) override {}
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string&) override {}
     void progressSetCaption(const std::string&) override {}

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "platform/win32/progress_window_ids.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ void initialise(HWND window, StartSignal* start)
 {
     shownWindow.store(window);
     const ProgressTexts& texts = start->texts();
-    SetWindowTextA(window, texts.caption.c_str());
-    SetDlgItemTextA(window, IDC_PROGRESS_GROUP, texts.barTitle.c_str());
-    SetDlgItemTextA(window, IDC_STATUS_GROUP, texts.statusTitle.c_str());
-    SetDlgItemTextA(window, IDC_STATUS_TEXT, texts.status.c_str());
-    SetDlgItemTextA(window, IDOK, texts.okButton.c_str());
+    SetWindowTextW(window, widen(texts.caption).c_str());
+    SetDlgItemTextW(window, IDC_PROGRESS_GROUP, widen(texts.barTitle).c_str());
+    SetDlgItemTextW(window, IDC_STATUS_GROUP, widen(texts.statusTitle).c_str());
+    SetDlgItemTextW(window, IDC_STATUS_TEXT, widen(texts.status).c_str());
+    SetDlgItemTextW(window, IDOK, widen(texts.okButton).c_str());
     SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
     start->signal();
 }
@@ -106,7 +107,7 @@ INT_PTR CALLBACK progressWindowProc(HWND window, UINT message, WPARAM wParam, LP
             endProgressWindow(window, IDOK);
         return TRUE;
     case WM_SETCURSOR:
-        SendMessageA(GetParent(window), WM_SETCURSOR, wParam, lParam);
+        SendMessageW(GetParent(window), WM_SETCURSOR, wParam, lParam);
         return FALSE;
     default:
         return FALSE;
@@ -116,7 +117,7 @@ INT_PTR CALLBACK progressWindowProc(HWND window, UINT message, WPARAM wParam, LP
 DWORD WINAPI progressWindowThread(void* parameter)
 {
     auto* start = static_cast<StartSignal*>(parameter);
-    DialogBoxParamA(start->instance(), MAKEINTRESOURCEA(IDD_PROGRESS_WINDOW), nullptr,
+    DialogBoxParamW(start->instance(), MAKEINTRESOURCEW(IDD_PROGRESS_WINDOW), nullptr,
                     progressWindowProc, reinterpret_cast<LPARAM>(start));
     start->signal();  // the template could not be loaded: do not keep the caller waiting
     start->release();
@@ -153,17 +154,17 @@ void Win32Platform::progressSetPosition(int percent)
 
 void Win32Platform::progressSetStatus(const std::string& status)
 {
-    if (HWND window = currentWindow()) SetDlgItemTextA(window, IDC_STATUS_TEXT, status.c_str());
+    if (HWND window = currentWindow()) SetDlgItemTextW(window, IDC_STATUS_TEXT, widen(status).c_str());
 }
 
 void Win32Platform::progressSetCaption(const std::string& caption)
 {
-    if (HWND window = currentWindow()) SetWindowTextA(window, caption.c_str());
+    if (HWND window = currentWindow()) SetWindowTextW(window, widen(caption).c_str());
 }
 
 void Win32Platform::progressSetBarTitle(const std::string& title)
 {
-    if (HWND window = currentWindow()) SetDlgItemTextA(window, IDC_PROGRESS_GROUP, title.c_str());
+    if (HWND window = currentWindow()) SetDlgItemTextW(window, IDC_PROGRESS_GROUP, widen(title).c_str());
 }
 
 void Win32Platform::progressEnableOk(bool enabled)

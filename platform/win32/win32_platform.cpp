@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/wide_text_win32.h"
+
 namespace {
 
 UINT iconStyle(Icon icon)
@@ -70,8 +72,14 @@ Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
 Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
                                  const std::string& caption, Icon icon, Buttons buttons)
 {
-    return answerOf(MessageBoxA(owner, text.c_str(), caption.c_str(),
-                                iconStyle(icon) | buttonStyle(buttons)));
+    const UINT reading = wideTextReadsRightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
+    return answerOf(MessageBoxW(owner, widen(text).c_str(), widen(caption).c_str(),
+                                iconStyle(icon) | buttonStyle(buttons) | reading));
+}
+
+void Win32Platform::setTextCodePage(unsigned codePage)
+{
+    setWideTextCodePage(codePage);
 }
 
 void Win32Platform::beep()

@@ -12,6 +12,7 @@ public:
 
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
+    void setTextCodePage(unsigned codePage) override;
     void beep() override;
     void sleepMs(unsigned milliseconds) override;
     [[noreturn]] void exitProcess(int code) override;

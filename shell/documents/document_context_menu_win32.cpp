@@ -9,6 +9,7 @@
 #include "shell/frame/command_ids.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void showDocumentContextMenu(HWND window, DocumentKind kind)
         if (line.kind == Item::Separator)
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenuA(menu, MF_STRING | (line.kind == Item::Grayed ? MF_GRAYED : 0),
-                        line.command, text(line.textId));
+            AppendMenuW(menu, MF_STRING | (line.kind == Item::Grayed ? MF_GRAYED : 0),
+                        line.command, widen(text(line.textId)).c_str());
     }
     POINT mouse{};
     GetCursorPos(&mouse);

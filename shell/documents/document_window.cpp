@@ -19,6 +19,7 @@
 #include "shell/status_bar/status_bar.h"
 #include "shell/startup/window_classes.h"
 #include "win32/window_base_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ public:
     static DocumentWindow* attach(HWND window);
     static LRESULT byDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        return DefMDIChildProcA(window, message, wParam, lParam);
+        return DefMDIChildProcW(window, message, wParam, lParam);
     }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -95,7 +96,7 @@ private:
     void fillList();
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        return DefMDIChildProcA(window_, message, wParam, lParam);
+        return DefMDIChildProcW(window_, message, wParam, lParam);
     }
 
     HWND window_;
@@ -108,9 +109,9 @@ private:
 
 DocumentWindow* DocumentWindow::attach(HWND window)
 {
-    char windowClass[64] = {};
-    GetClassNameA(window, windowClass, sizeof windowClass);
-    const DocumentKindEntry* entry = entryOfClass(windowClass);
+    wchar_t windowClass[64] = {};
+    GetClassNameW(window, windowClass, 64);
+    const DocumentKindEntry* entry = entryOfClass(narrow(windowClass).c_str());
     return entry ? new DocumentWindow(window, *entry) : nullptr;
 }
 
@@ -154,20 +155,21 @@ void DocumentWindow::onCreate()
         state.sourceReader = nullptr;
         state.selectedLine = kNoSelectedLine;
     }
-    const std::string caption = " " + std::string(text(entry_.captionText)) + " " +
-                                state.*entry_.title;
-    SetWindowTextA(window_, caption.c_str());
+    // The caption's word is a language text, the file's name the system's.
+    const std::wstring caption = L" " + widen(text(entry_.captionText)) + L" " +
+                                 widenSystemText(state.*entry_.title);
+    SetWindowTextW(window_, caption.c_str());
 
     RECT client{};
     GetClientRect(window_, &client);
     width_ = client.right;
     height_ = client.bottom;
-    list_ = CreateWindowExA(0, "listbox", nullptr,
+    list_ = CreateWindowExW(0, L"listbox", nullptr,
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY |
                                 LBS_NOINTEGRALHEIGHT,
                             0, 0, width_ - GetSystemMetrics(SM_CXVSCROLL), height_, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE)),
+                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)),
                             nullptr);
     createListFont();
     fillList();
@@ -177,9 +179,9 @@ void DocumentWindow::createListFont()
 {
     const int height = appState().dialogUnitHeight * 6 / 7;
     auto create = [height](const char* face) {
-        return CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        return CreateFontW(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(),
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH, face);
+                           DEFAULT_PITCH, widen(face).c_str());
     };
     font_ = create(text(kTextListFont));
     if (!font_) {
@@ -195,10 +197,11 @@ void DocumentWindow::fillList()
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
-    for (const std::string& line : lines) bytes += line.size() + 1;
-    SendMessageA(list_, LB_INITSTORAGE, lines.size(), bytes);
+    for (const std::string& line : lines) bytes += (line.size() + 1) * sizeof(wchar_t);
+    SendMessageW(list_, LB_INITSTORAGE, lines.size(), bytes);
+    // Subtitle lines are shown in the code page of the chosen language.
     for (const std::string& line : lines)
-        SendMessageA(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(line).c_str()));
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
 }
@@ -320,17 +323,19 @@ HWND createDocumentWindow(DocumentKind kind)
     const int width = state.clientWidth / 2;
     const int height = documentAreaHeight(state.clientHeight);
     const int x = isSourceKind(kind) ? 0 : width;
-    MDICREATESTRUCTA creation{};
-    creation.szClass = entry.windowClass;
-    creation.szTitle = (state.*entry.title).c_str();
-    creation.hOwner = GetModuleHandleA(nullptr);
+    const std::wstring windowClass = widen(entry.windowClass);
+    const std::wstring title = widenSystemText(state.*entry.title);
+    MDICREATESTRUCTW creation{};
+    creation.szClass = windowClass.c_str();
+    creation.szTitle = title.c_str();
+    creation.hOwner = GetModuleHandleW(nullptr);
     creation.x = x;
     creation.y = 0;
     creation.cx = width;
     creation.cy = height > 0 ? height : 0;
     creation.style = WS_VISIBLE;
     HWND window = reinterpret_cast<HWND>(
-        SendMessageA(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
+        SendMessageW(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
     layoutDocumentWindows();
     return window;
 }

@@ -9,6 +9,7 @@
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "win32/gdi_holders_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
         case Entry::Item: {
             const FrameCommand& command = *findFrameCommand(entry.command);
             const UINT grayed = command.side == Side::None ? 0 : MF_GRAYED;
-            AppendMenuA(menu, MF_STRING | grayed, command.id, text(command.menuText));
+            AppendMenuW(menu, MF_STRING | grayed, command.id, widen(text(command.menuText)).c_str());
             break;
         }
         case Entry::Separator:
@@ -88,7 +89,7 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
             break;
         case Entry::RecentFolders: {
             HMENU recent = buildRecentFolderMenu();
-            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), text(kTextRecentFolders));
+            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), widen(text(kTextRecentFolders)).c_str());
             break;
         }
         }
@@ -161,7 +162,7 @@ HMENU buildHelpMenu(HINSTANCE instance)
     HMENU menu = CreatePopupMenu();
     appendEntries(menu, kHelpMenuTop);
     const std::string tip = std::string(text(findFrameCommand(IDM_TIP_OF_THE_DAY)->menuText)) + "...";
-    AppendMenuA(menu, MF_STRING, IDM_TIP_OF_THE_DAY, tip.c_str());
+    AppendMenuW(menu, MF_STRING, IDM_TIP_OF_THE_DAY, widen(tip).c_str());
     appendEntries(menu, kHelpMenuRest);
     donatePicture = makeDonatePicture(instance);
     if (donatePicture)
@@ -182,9 +183,9 @@ HMENU buildFrameMenu(HINSTANCE instance)
     HMENU help = buildHelpMenu(instance);
 
     HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), text(kTextFileMenu));
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(settings), text(kTextSettingsMenu));
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), text(kTextHelpMenu));
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), widen(text(kTextFileMenu)).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(settings), widen(text(kTextSettingsMenu)).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), widen(text(kTextHelpMenu)).c_str());
     return bar;
 }
 

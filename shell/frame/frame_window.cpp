@@ -22,6 +22,7 @@
 #include "shell/startup/window_classes.h"
 #include "win32/help_win32.h"
 #include "win32/window_base_win32.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ public:
     static FrameWindow* attach(HWND window) { return new FrameWindow(window); }
     static LRESULT byDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        return DefFrameProcA(window, nullptr, message, wParam, lParam);
+        return DefFrameProcW(window, nullptr, message, wParam, lParam);
     }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void onCreate(const CREATESTRUCTA& creation);
+    void onCreate(const CREATESTRUCTW& creation);
     void onMove();
     void onSize(WPARAM kind, LPARAM size);
     void onClose();
@@ -59,7 +60,7 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        onCreate(*reinterpret_cast<CREATESTRUCTA*>(lParam));
+        onCreate(*reinterpret_cast<CREATESTRUCTW*>(lParam));
         return 0;
     case WM_DESTROY:
         onDestroy();
@@ -100,17 +101,17 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT FrameWindow::byDefault(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefFrameProcA(window_, appState().mdiClient, message, wParam, lParam);
+    return DefFrameProcW(window_, appState().mdiClient, message, wParam, lParam);
 }
 
-void FrameWindow::onCreate(const CREATESTRUCTA& creation)
+void FrameWindow::onCreate(const CREATESTRUCTW& creation)
 {
     AppState& state = appState();
     state.frame = window_;
     state.dialogUnitHeight = HIWORD(GetDialogBaseUnits());
     state.sourceReader = nullptr;
     state.convertWriter = nullptr;
-    SetWindowTextA(window_, state.titleText.c_str());
+    SetWindowTextW(window_, widen(state.titleText).c_str());
 
     outputPaths();
     // Known from the start, so that the exit removes work files an earlier
@@ -124,8 +125,8 @@ void FrameWindow::onCreate(const CREATESTRUCTA& creation)
     CLIENTCREATESTRUCT client{};
     client.hWindowMenu = nullptr;
     client.idFirstChild = kFirstDocumentId;
-    state.mdiClient = CreateWindowExA(
-        0, "MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 100, 100,
+    state.mdiClient = CreateWindowExW(
+        0, L"MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 100, 100,
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMdiClientId)), creation.hInstance,
         &client);
 
@@ -254,7 +255,7 @@ LRESULT CALLBACK frameWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 
 HWND createFrameWindow(HINSTANCE instance, const FramePlacement& placement)
 {
-    return CreateWindowExA(0, kFrameClass, "Sublira",
+    return CreateWindowExW(0, widen(kFrameClass).c_str(), L"Sublira",
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, placement.x, placement.y,
                            placement.width, placement.height, nullptr, nullptr, instance,
                            nullptr);

@@ -49,7 +49,7 @@ void startUpgradeCheck()
 
 HWND createStatusBar(HINSTANCE instance, HWND frame)
 {
-    return CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
+    return CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
                            0, 0, frame,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), instance,
                            nullptr);
@@ -57,13 +57,13 @@ HWND createStatusBar(HINSTANCE instance, HWND frame)
 
 int runMessageLoop(HWND frame)
 {
-    HACCEL shortcuts = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDA_FRAME));
+    HACCEL shortcuts = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDA_FRAME));
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (TranslateMDISysAccel(appState().mdiClient, &message)) continue;
-        if (shortcuts && TranslateAcceleratorA(frame, shortcuts, &message)) continue;
+        if (shortcuts && TranslateAcceleratorW(frame, shortcuts, &message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+// The window classes are wide-character ones, so every text they show reads
+// the same on a system of any language.
+
 constexpr char kFrameClass[] = "MdiSL_Frame";
 constexpr char kSourceDocumentClass[] = "MdiSourceDocument";
 constexpr char kSource2DocumentClass[] = "MdiSource2Document";

@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 #include "shell/documents/document_window.h"
 #include "shell/frame/frame_window.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -15,19 +16,20 @@ struct ClassEntry {
 
 bool registerClass(HINSTANCE instance, const ClassEntry& entry)
 {
-    WNDCLASSEXA windowClass{};
+    const std::wstring name = widen(entry.name);
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = entry.procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(entry.icon));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(entry.icon));
     windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(entry.icon), IMAGE_ICON,
+        LoadImageW(instance, MAKEINTRESOURCEW(entry.icon), IMAGE_ICON,
                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(entry.background + 1));
-    windowClass.lpszClassName = entry.name;
-    return RegisterClassExA(&windowClass) != 0;
+    windowClass.lpszClassName = name.c_str();
+    return RegisterClassExW(&windowClass) != 0;
 }
 
 // One procedure serves the four document classes.

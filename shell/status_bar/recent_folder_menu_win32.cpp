@@ -7,6 +7,7 @@
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/recent_folders.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ HMENU buildRecentFolderMenu()
 {
     HMENU menu = CreatePopupMenu();
     for (const RecentFolderItem& item : recentFolderItems())
-        AppendMenuA(menu, MF_STRING, item.command, item.text.c_str());
+        AppendMenuW(menu, MF_STRING, item.command, widenSystemText(item.text).c_str());
     return menu;
 }
 
@@ -30,8 +31,8 @@ void rememberFolderInMenu(HWND frame, const std::string& path)
     if (!file) return;
     // DeleteMenu destroys the old sub-menu with the item.
     DeleteMenu(file, kRecentFolderMenuPosition, MF_BYPOSITION);
-    InsertMenuA(file, kRecentFolderMenuPosition, MF_BYPOSITION | MF_POPUP,
-                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), text(kTextRecentFolders));
+    InsertMenuW(file, kRecentFolderMenuPosition, MF_BYPOSITION | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(buildRecentFolderMenu()), widen(text(kTextRecentFolders)).c_str());
     DrawMenuBar(frame);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/idle_animation/idle_animation.h"
 #include "core/language_texts.h"
 #include "shell/status_bar/status_bar_layout.h"
+#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ int textWidth(const char* text)
     HDC dc = GetDC(bar);
     HGDIOBJ previous = SelectObject(dc, appState().statusFont);
     SIZE size{};
-    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    const std::wstring wide = widen(text);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(bar, dc);
     return size.cx;
@@ -138,9 +140,9 @@ void setUpStatusBar()
     AppState& state = appState();
     if (!state.statusBar) return;
     std::srand(GetTickCount());
-    state.statusFont = CreateFontA(14, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    state.statusFont = CreateFontW(14, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(),
                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH, "Arial CE");
+                                   DEFAULT_PITCH, L"Arial CE");
     SendMessageA(state.statusBar, WM_SETFONT, reinterpret_cast<WPARAM>(state.statusFont), TRUE);
     state.cpuFieldWidth = textWidth("CPU: 100% ");
     state.lineFieldWidth = textWidth("Ln: 9999___");
@@ -163,8 +165,10 @@ void releaseStatusBarFont()
 
 void setStatusField(int field, const std::string& text, UINT style)
 {
-    if (HWND bar = appState().statusBar)
-        SendMessageA(bar, SB_SETTEXTA, field | style, reinterpret_cast<LPARAM>(text.c_str()));
+    HWND bar = appState().statusBar;
+    if (!bar) return;
+    const UINT reading = wideTextReadsRightToLeft() ? SBT_RTLREADING : 0;
+    SendMessageW(bar, SB_SETTEXTW, field | style | reading, reinterpret_cast<LPARAM>(widen(text).c_str()));
 }
 
 void showSelectedLine(int line)

@@ -74,6 +74,8 @@ public:
     bool fileDialog(const FileDialogRequest& request, std::string& path,
                     std::string& title) override;
     void progressStart(const ProgressTexts& texts) override;
+    void setTextCodePage(unsigned codePage) override { codePageInUse = codePage; }
+    unsigned codePageInUse = 0;
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string& text) override;
     void progressSetCaption(const std::string& text) override;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace e2e {
 
@@ -200,7 +201,11 @@ std::string freshFolder(const std::string& name)
     GetTempPathA(MAX_PATH, temp);
     std::string base = std::string(temp) + "sublira_e2e";
     CreateDirectoryA(base.c_str(), nullptr);
-    const std::string folder = base + "\\" + name;
+    // A parameterised case's name holds a '/'.
+    std::string leaf = name;
+    for (char& c : leaf)
+        if (c == '/' || c == '\\') c = '_';
+    const std::string folder = base + "\\" + leaf;
     CreateDirectoryA(folder.c_str(), nullptr);
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
@@ -423,7 +428,7 @@ HWND findChildOfClass(HWND parent, const char* windowClass)
     return search.found;
 }
 
-std::vector<std::string> listBoxLines(HWND list)
+std::vector<std::string> listBoxLines(HWND list, UINT codePage)
 {
     std::vector<std::string> lines;
     DWORD_PTR count = 0;
@@ -438,7 +443,7 @@ std::vector<std::string> listBoxLines(HWND list)
                             SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
         wide.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
         std::string line(wide.size() * 2 + 1, '\0');
-        const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+        const int bytes = WideCharToMultiByte(codePage, 0, wide.c_str(), static_cast<int>(wide.size()),
                                               line.data(), static_cast<int>(line.size()), nullptr,
                                               nullptr);
         line.resize(bytes > 0 ? bytes : 0);
@@ -501,6 +506,106 @@ bool pressControlShortcut(HWND window, char key)
 void postCommand(HWND window, int id, LPARAM parameter)
 {
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), parameter);
+}
+
+}  // namespace e2e
+
+namespace {
+
+std::string utf8FromWide(const std::wstring& wide)
+{
+    if (wide.empty()) return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), size, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+}  // namespace
+
+namespace e2e {
+
+std::string wideWindowText(HWND window)
+{
+    wchar_t text[2048] = {};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        kMessageTimeoutMs, &ignored);
+    return utf8FromWide(text);
+}
+
+std::string wideStatusBarText(HWND statusBar, int part)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                 processOf(statusBar));
+    if (!process) return std::string();
+    constexpr SIZE_T kCharacters = 1024;
+    void* remote = VirtualAllocEx(process, nullptr, kCharacters * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
+    std::string text;
+    if (remote) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(statusBar, SB_GETTEXTLENGTHW, part, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+        if (LOWORD(length) < kCharacters) {
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutW(statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(remote),
+                                SMTO_ABORTIFHUNG, kMessageTimeoutMs, &ignored);
+            wchar_t local[kCharacters] = {};
+            SIZE_T read = 0;
+            ReadProcessMemory(process, remote, local, (kCharacters - 1) * sizeof(wchar_t), &read);
+            text = utf8FromWide(local);
+        }
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return text;
+}
+
+std::string utf8FromCodePage(const std::string& bytes, UINT codePage)
+{
+    if (bytes.empty()) return std::string();
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0) MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
+    return utf8FromWide(wide);
+}
+
+std::string languageFileText(const std::string& path, int id, UINT codePage)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    for (int number = 1; number <= id && std::getline(in, line); ++number) {
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.size() > 5 ? line.substr(5) : std::string();
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != '\\') continue;
+        if (line[i + 1] == 'n') line.replace(i, 2, "\r\n");
+        else if (line[i + 1] == 't') line.replace(i, 2, " \t");
+        else continue;
+        ++i;
+    }
+    return utf8FromCodePage(line, codePage);
+}
+
+MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption, DWORD timeoutMs)
+{
+    MessageBoxSeen seen;
+    waitUntil(
+        [&] {
+            for (HWND dialog : dialogs(processId)) {
+                HWND body = GetDlgItem(dialog, kMessageBoxBodyId);
+                if (!body || wideWindowText(dialog) != caption) continue;
+                seen.window = dialog;
+                seen.caption = caption;
+                seen.body = wideWindowText(body);
+                return true;
+            }
+            return false;
+        },
+        timeoutMs);
+    return seen;
 }
 
 }  // namespace e2e

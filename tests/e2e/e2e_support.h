@@ -120,11 +120,24 @@ bool chooseFile(HWND fileDialog, const std::string& path);
 HWND findChildOfClass(HWND parent, const char* windowClass);
 // The lines of a list box, read as UTF-16 (the ANSI call does not convert
 // across processes) and turned into the ANSI code page.
-std::vector<std::string> listBoxLines(HWND list);
+std::vector<std::string> listBoxLines(HWND list, UINT codePage = CP_ACP);
 // Clicks a list box line with the left button, as the mouse does.
 bool clickListLine(HWND list, int index);
 // The text of one part of a status bar, read through memory in its process.
 std::string statusBarText(HWND statusBar, int part);
+
+// ---- texts in any language -------------------------------------------------
+// Read back through the wide-character functions, as UTF-8.
+std::string wideWindowText(HWND window);
+std::string wideStatusBarText(HWND statusBar, int part);
+// `bytes` of code page `codePage` as UTF-8.
+std::string utf8FromCodePage(const std::string& bytes, UINT codePage);
+// Text `id` of the language file at `path` as the program shows it (its
+// escapes applied), as UTF-8.
+std::string languageFileText(const std::string& path, int id, UINT codePage);
+// A message box of the process whose caption (read wide) is `caption` (UTF-8).
+MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption,
+                                     DWORD timeoutMs = kDefaultTimeoutMs);
 // Sends a Ctrl+key shortcut to the window through the keyboard input.
 bool pressControlShortcut(HWND window, char key);
 

@@ -1,5 +1,7 @@
 #include "core/language_texts.h"
 
+#include <cstdio>
+
 #include "core/language_setup.h"
 #include "tests/unit/test_support.h"
 
@@ -93,4 +95,41 @@ TEST_F(LanguageTextsTest, ChangingLanguageStoresTheChoice)
     EXPECT_EQ(fake.fileDialogs[0].filters[0].second, "*.lan");
     languageSetup(nullptr, LanguageSetupMode::ChangeLanguage);  // cancelled
     EXPECT_EQ(fake.messages.size(), 4u);
+}
+
+// Line 0391 of a file with `mark` there and spare lines before it.
+std::string fileWithMarkLine(const std::string& mark)
+{
+    std::string bytes;
+    char number[8];
+    for (int line = 1; line <= 391; ++line) {
+        std::snprintf(number, sizeof number, "%04d:", line);
+        bytes += number + (line == 391 ? mark : std::string("//spare line")) + "\r\n";
+    }
+    return bytes;
+}
+
+TEST_F(LanguageTextsTest, CodePageMarkOfLine391)
+{
+    const struct {
+        const char* mark;
+        unsigned codePage;
+    } cases[] = {
+        {"//code page 1250", 1250}, {"//code page 1255", 1255}, {"//code page 1257 (Baltic)", 1257},
+        {"//spare line", 1252},     {"//code page ", 1252},     {"//code page x1250", 1252},
+        {"code page 1250", 1252},   {"//code page 0", 1252},
+    };
+    for (const auto& entry : cases) {
+        loadTextsFromBytes(fileWithMarkLine(entry.mark));
+        EXPECT_EQ(textCodePage(), entry.codePage) << entry.mark;
+    }
+    loadTextsFromBytes("0001:A file shorter than the mark's line\r\n");
+    EXPECT_EQ(textCodePage(), 1252u);
+}
+
+TEST_F(LanguageTextsTest, LoadingTellsThePlatformTheFilesCodePage)
+{
+    appState().languageFilePath = writeFile("greek.lan", fileWithMarkLine("//code page 1253"));
+    loadTexts();
+    EXPECT_EQ(fake.codePageInUse, 1253u);
 }

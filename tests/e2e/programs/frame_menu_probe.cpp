@@ -24,13 +24,16 @@ void writeMenu(std::FILE* out, const char* stage, HMENU menu, const std::string&
 {
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
-        char text[512] = {};
-        MENUITEMINFOA item{};
+        wchar_t wide[512] = {};
+        MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_SUBMENU | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof text - 1;
-        GetMenuItemInfoA(menu, position, TRUE, &item);
+        item.dwTypeData = wide;
+        item.cch = 511;
+        GetMenuItemInfoW(menu, position, TRUE, &item);
+        // Written as UTF-8, whatever the language.
+        char text[2048] = {};
+        WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
         std::string flags;
         auto add = [&](bool on, const char* name) {
             if (!on) return;

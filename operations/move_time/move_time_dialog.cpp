@@ -1,0 +1,256 @@
+// operations/move_time/move_time_dialog.cpp — the clock form (hours, minutes,
+// seconds) and the count form (frames or TPOS), and the direction.
+#include "operations/move_time/move_time_dialog.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
+#include "formats/format_handler.h"
+#include "formats/format_table.h"
+#include "operations/commands.h"
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "operations/move_time/move_time_rules.h"
+#include "platform/win32/wide_text_win32.h"
+#include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
+
+static_assert(static_cast<int>(ScrollRequest::LineLeft) == SB_LINELEFT, "scroll codes");
+static_assert(static_cast<int>(ScrollRequest::PageRight) == SB_PAGERIGHT, "scroll codes");
+static_assert(static_cast<int>(ScrollRequest::ThumbTrack) == SB_THUMBTRACK, "scroll codes");
+
+namespace {
+
+constexpr int kCountBarMax = 30000;
+
+// The format radios of one dialog, by format code 1..8.
+struct FormatRadio {
+    int format;
+    int control;
+};
+
+constexpr FormatRadio kClockFormatRadios[] = {
+    {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
+    {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
+    {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
+    {Ssa, IDC_MOVE_FORMAT_SSA},         {SubViewer2, IDC_MOVE_FORMAT_SUBVIEWER2},
+};
+constexpr FormatRadio kCountFormatRadios[] = {
+    {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
+    {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
+    {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
+    {Ssa, IDC_MOVE_FORMAT_SSA},         {SubViewer2, IDC_MOVE_COUNT_FORMAT_SUBVIEWER2},
+};
+
+constexpr ControlText kClockTexts[] = {
+    {kDialogCaption, 19},          {IDC_MOVE_FILE_NAME_GROUP, 8}, {IDC_MOVE_FORMAT_GROUP, 9},
+    {IDC_MOVE_DIRECTION_GROUP, 10}, {IDC_MOVE_ADJUSTMENT_GROUP, 11}, {IDC_MOVE_SECONDS_GROUP, 12},
+    {IDC_MOVE_MINUTES_GROUP, 13},   {IDC_MOVE_HOURS_GROUP, 14},    {IDC_MOVE_LATER, 15},
+    {IDC_MOVE_EARLIER, 16},         {IDOK, 20},                    {IDCANCEL, 21},
+};
+constexpr ControlText kCountTexts[] = {
+    {kDialogCaption, 19},           {IDC_MOVE_FILE_NAME_GROUP, 8},  {IDC_MOVE_FORMAT_GROUP, 9},
+    {IDC_MOVE_DIRECTION_GROUP, 10}, {IDC_MOVE_ADJUSTMENT_GROUP, 27}, {IDC_MOVE_LATER, 15},
+    {IDC_MOVE_EARLIER, 16},         {IDOK, 20},                     {IDCANCEL, 21},
+};
+
+void setNumber(HWND dialog, int controlId, int value)
+{
+    setControlText(dialog, controlId, std::to_string(value));
+}
+
+// Labels every format radio; only the source's is enabled and checked.
+template <std::size_t N>
+void showSourceFormat(HWND dialog, const FormatRadio (&radios)[N], int sourceFormat)
+{
+    for (const FormatRadio& radio : radios) {
+        setControlText(dialog, radio.control, formatLabel(radio.format));
+        const bool source = radio.format == sourceFormat;
+        EnableWindow(GetDlgItem(dialog, radio.control), source ? TRUE : FALSE);
+        CheckDlgButton(dialog, radio.control, source ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void setBar(HWND dialog, int barId, int maximum, int position)
+{
+    HWND bar = GetDlgItem(dialog, barId);
+    SetScrollRange(bar, SB_CTL, 0, maximum, FALSE);
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+}
+
+// What the two forms share: the file name, the format radios, the direction
+// radios and the summary's sign. The form adds its bars and its shift.
+template <class T>
+class MoveTimeDialog : public DialogBase<T> {
+public:
+    static constexpr const char* kHelpKeyword = "MOVE TIME command";
+
+    int shift() const { return shift_; }
+
+protected:
+    void initCommon()
+    {
+        const AppState& state = appState();
+        // A file name is in the system's code page, not the language's.
+        SetWindowTextW(this->control(IDC_MOVE_FILE_NAME), widenSystemText(state.sourceTitle).c_str());
+        this->setChecked(IDC_MOVE_LATER, true);
+        this->setChecked(IDC_MOVE_EARLIER, false);
+    }
+
+    bool onCommand(int id, int code, HWND) override
+    {
+        if (code != BN_CLICKED || (id != IDC_MOVE_LATER && id != IDC_MOVE_EARLIER)) return false;
+        later_ = id == IDC_MOVE_LATER;
+        this->setChecked(IDC_MOVE_LATER, later_);
+        this->setChecked(IDC_MOVE_EARLIER, !later_);
+        setControlText(this->window(), IDC_MOVE_SUMMARY,
+                       withDirection(controlText(this->window(), IDC_MOVE_SUMMARY), later_));
+        return true;
+    }
+
+    INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override
+    {
+        handled = false;
+        if (message != WM_HSCROLL || !lParam) return 0;
+        handled = true;
+        onScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    }
+
+    virtual void onScroll(int barId, int request, int thumb) = 0;
+
+    bool later_ = true;
+    int shift_ = 0;
+};
+
+class MoveTimeClockDialog : public MoveTimeDialog<MoveTimeClockDialog> {
+public:
+    static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;
+
+private:
+    struct Bar {
+        int barId;
+        int valueId;
+        ClockBar which;
+    };
+    static constexpr Bar kBars[] = {
+        {IDC_MOVE_SECONDS_BAR, IDC_MOVE_SECONDS_VALUE, ClockBar::Seconds},
+        {IDC_MOVE_MINUTES_BAR, IDC_MOVE_MINUTES_VALUE, ClockBar::Minutes},
+        {IDC_MOVE_HOURS_BAR, IDC_MOVE_HOURS_VALUE, ClockBar::Hours},
+    };
+
+    int& valueOf(ClockBar which)
+    {
+        switch (which) {
+        case ClockBar::Seconds: return seconds_;
+        case ClockBar::Minutes: return minutes_;
+        case ClockBar::Hours: break;
+        }
+        return hours_;
+    }
+
+    bool onInit() override
+    {
+        const int format = appState().sourceFormat;
+        hoursMax_ = hoursLimit(format);
+        applyControlTexts(window(), kClockTexts);
+        initCommon();
+        showSourceFormat(window(), kClockFormatRadios, format);
+        setBar(window(), IDC_MOVE_SECONDS_BAR, 59, 0);
+        setBar(window(), IDC_MOVE_MINUTES_BAR, 59, 0);
+        setBar(window(), IDC_MOVE_HOURS_BAR, hoursMax_, 0);
+        for (const Bar& bar : kBars) setNumber(window(), bar.valueId, 0);
+        setControlText(window(), IDC_MOVE_SUMMARY, clockSummary(true, 0, 0, 0));
+        enable(IDOK, false);
+        return true;
+    }
+
+    void onScroll(int barId, int request, int thumb) override
+    {
+        for (const Bar& bar : kBars) {
+            if (bar.barId != barId) continue;
+            int& value = valueOf(bar.which);
+            const std::optional<int> next = clockBarValue(bar.which, value, request, thumb, hoursMax_);
+            if (!next) return;
+            value = *next;
+            SetScrollPos(control(barId), SB_CTL, value, TRUE);
+            setNumber(window(), bar.valueId, value);
+            setControlText(window(), IDC_MOVE_SUMMARY, clockSummary(later_, hours_, minutes_, seconds_));
+            enable(IDOK, hours_ != 0 || minutes_ != 0 || seconds_ != 0);
+            return;
+        }
+    }
+
+    bool onOk() override
+    {
+        shift_ = clockShift(later_, hours_, minutes_, seconds_);
+        return true;
+    }
+
+    int hoursMax_ = 0;
+    int seconds_ = 0;
+    int minutes_ = 0;
+    int hours_ = 0;
+};
+
+class MoveTimeCountDialog : public MoveTimeDialog<MoveTimeCountDialog> {
+public:
+    static constexpr int kTemplate = IDD_MOVE_TIME_COUNT;
+
+private:
+    bool onInit() override
+    {
+        const int format = appState().sourceFormat;
+        const bool frames = format == MicroDvd;
+        unit_ = text(frames ? kTextMoveFramesUnit : kTextMoveTposUnit);
+        applyControlTexts(window(), kCountTexts);
+        setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextMoveFramesGroup : kTextMoveTposGroup));
+        initCommon();
+        showSourceFormat(window(), kCountFormatRadios, format);
+        setBar(window(), IDC_MOVE_COUNT_BAR, kCountBarMax, 0);
+        setNumber(window(), IDC_MOVE_COUNT_VALUE, 0);
+        setControlText(window(), IDC_MOVE_SUMMARY, initialCountSummary(unit_));
+        enable(IDOK, false);
+        return true;
+    }
+
+    void onScroll(int barId, int request, int thumb) override
+    {
+        if (barId != IDC_MOVE_COUNT_BAR) return;
+        const std::optional<int> next = countBarValue(count_, request, thumb);
+        if (!next) return;
+        count_ = *next;
+        SetScrollPos(control(barId), SB_CTL, count_, TRUE);
+        setNumber(window(), IDC_MOVE_COUNT_VALUE, count_);
+        setControlText(window(), IDC_MOVE_SUMMARY, countSummary(later_, count_, unit_));
+        enable(IDOK, count_ != 0);
+    }
+
+    bool onOk() override
+    {
+        shift_ = countShift(later_, count_);
+        return true;
+    }
+
+    std::string unit_;
+    int count_ = 0;
+};
+
+template <class T>
+void runDialog(HWND frame)
+{
+    T dialog;
+    if (dialog.runModal(frame) == IDOK) runMoveTime(dialog.shift());
+}
+
+}  // namespace
+
+void showMoveTimeDialog(HWND frame)
+{
+    if (usesCountDialog(appState().sourceFormat))
+        runDialog<MoveTimeCountDialog>(frame);
+    else
+        runDialog<MoveTimeClockDialog>(frame);
+}

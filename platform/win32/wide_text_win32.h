@@ -1,0 +1,23 @@
+// The texts the program shows are bytes in the language file's code page
+// (the subtitle lines are shown in the same one); the windows get them as
+// UTF-16 through the wide-character functions, so they read the same on a
+// system of any language.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The code page of the language texts; one the system lacks falls back to
+// Windows-1252.
+void setWideTextCodePage(unsigned codePage);
+unsigned wideTextCodePage();
+// Hebrew reads right to left.
+bool wideTextReadsRightToLeft();
+// The character set a font needs for the code page's letters.
+BYTE wideTextCharset();
+
+std::wstring widen(const std::string& text);
+std::string narrow(const std::wstring& text);
+// File names and paths are in the system's own code page.
+std::wstring widenSystemText(const std::string& text);

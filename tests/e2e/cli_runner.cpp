@@ -1,0 +1,38 @@
+#include "tests/e2e/cli_runner.h"
+
+#include <windows.h>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace e2e {
+
+int runCli(const std::vector<std::string>& arguments)
+{
+    const std::string program = besideDriver("sublira-cli.exe");
+    std::string commandLine = "\"" + program + "\"";
+    for (const std::string& argument : arguments) commandLine += " \"" + argument + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, &info))
+        return -1;
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(info.hProcess, &code);
+    } else {
+        TerminateProcess(info.hProcess, 99);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return static_cast<int>(code);
+}
+
+std::string realWorldFile(const std::string& name)
+{
+    // The driver sits in build\win of the work tree; the collection beside the tree.
+    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\files\\" + name);
+    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
+}
+
+}  // namespace e2e

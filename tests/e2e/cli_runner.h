@@ -1,0 +1,19 @@
+// Runs build/win/sublira-cli.exe from the end-to-end driver, so a case can
+// hold what a dialog wrote against what the command line writes for the
+// same file and settings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Runs sublira-cli with `arguments` (each quoted); its exit status, or -1
+// when it could not be started or did not end in time.
+int runCli(const std::vector<std::string>& arguments);
+
+// A real subtitle file of the shared collection beside the work tree
+// (../shared/realworld/files/NAME); empty when the collection is not there.
+std::string realWorldFile(const std::string& name);
+
+}  // namespace e2e

@@ -1,0 +1,151 @@
+// Subtitle file information, driven as a user: the listed files, the size,
+// count and format of the selected one, the switch that shows the dialog
+// after an open, and a listed file that has gone.
+#include "operations/file_information/file_information_dialog_ids.h"
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "tests/e2e/command_dialog_support.h"
+#include "tests/e2e/document_fixture.h"
+
+using namespace e2e;
+using namespace documents;
+
+namespace {
+
+constexpr int IDM_MOVE_TIME = 40006;
+constexpr int IDM_SUBTITLE_INFORMATION = 40023;
+constexpr const char* kCaption = "Information about subtitle files...";
+
+// An SRT file of exactly 2048 bytes: two records, the second padded.
+std::string srtOf2048Bytes()
+{
+    std::string file = "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\n\r\n"
+                       "2\r\n00:00:05,200 --> 00:00:07,000\r\n";
+    file += std::string(2048 - file.size() - 4, 'x') + "\r\n\r\n";
+    return file;
+}
+
+// The size line of a file of `bytes` bytes.
+std::string kilobytes(std::size_t bytes)
+{
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f kb", bytes / 1024.0);
+    return shown;
+}
+
+class FileInformationTest : public DocumentTest {
+protected:
+    HWND openDialog()
+    {
+        postCommand(frame(), IDM_SUBTITLE_INFORMATION);
+        return waitForDialog(processId(), kCaption);
+    }
+
+    // Selects list line `index` and waits until the size shows `size`.
+    bool select(HWND dialog, int index, const std::string& size)
+    {
+        clickListLine(GetDlgItem(dialog, IDC_INFO_FILES), index);
+        return waitUntil([&] { return controlText(dialog, IDC_INFO_SIZE) == size; });
+    }
+
+    HWND moveOneSecondLater()
+    {
+        postCommand(frame(), IDM_MOVE_TIME);
+        HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return nullptr;
+        scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+        EXPECT_TRUE(pressButton(dialog, IDOK));
+        closeFinishedProgressWindow();
+        return waitForDocument(kOutputClass);
+    }
+};
+
+TEST_F(FileInformationTest, ASourceAloneIsOneLineAndShowsItsPropertiesWhenSelected)
+{
+    launch();
+    const std::string path = fileIn("info_one", "film.srt", srtOf2048Bytes());
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    const std::vector<std::string> listed = listBoxLines(GetDlgItem(dialog, IDC_INFO_FILES));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], "Source file:\t" + path);
+    EXPECT_EQ(controlText(dialog, IDC_INFO_SIZE), "") << "nothing is shown before a selection";
+    EXPECT_FALSE(isChecked(dialog, IDC_INFO_SHOW_ON_OPENING));
+
+    ASSERT_TRUE(select(dialog, 0, "2.00 kb")) << controlText(dialog, IDC_INFO_SIZE);
+    EXPECT_EQ(controlText(dialog, IDC_INFO_COUNT), "2");
+    EXPECT_EQ(controlText(dialog, IDC_INFO_FORMAT).rfind("Time format (SRT):   hh:mm:ss,xxx --> hh:mm:ss,xxx", 0), 0u)
+        << controlText(dialog, IDC_INFO_FORMAT);
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    EXPECT_EQ(productValue("_CNF_ASK_6"), "1");
+}
+
+TEST_F(FileInformationTest, ASourceAndItsOutputAreTwoLinesAndTheOutputCountsItsSubtitles)
+{
+    launch();
+    const std::string path = fileIn("info_two", "film.srt", kSrtFile);
+    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(moveOneSecondLater(), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    const std::vector<std::string> listed = listBoxLines(GetDlgItem(dialog, IDC_INFO_FILES));
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], "Source file:\t" + path);
+    EXPECT_EQ(listed[1].rfind("Output file:\t", 0), 0u) << listed[1];
+    // Moved one second later, the output has as many bytes as the source.
+    ASSERT_TRUE(select(dialog, 1, kilobytes(kSrtFile.size()))) << controlText(dialog, IDC_INFO_SIZE);
+    EXPECT_EQ(controlText(dialog, IDC_INFO_COUNT), "4") << "subtitles, not text lines";
+    holdForScreenshot();
+
+    // Checked, the dialog follows every open.
+    clickControl(dialog, IDC_INFO_SHOW_ON_OPENING);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);  // the Escape key
+    ASSERT_TRUE(waitUntilGone(dialog));
+    EXPECT_EQ(productValue("_CNF_ASK_6"), "") << "Cancel stores the switch too";
+}
+
+TEST_F(FileInformationTest, SwitchedOnItFollowsAnOpen)
+{
+    setProductValue("_CNF_ASK_6", "");
+    launch();
+    const std::string path = fileIn("info_after_open", "film.sub", kMicroDvdFile);
+    chooseThroughDialog(IDM_OPEN, path);
+    HWND dialog = waitForDialog(processId(), kCaption);
+    ASSERT_NE(dialog, nullptr) << "no information after the open";
+    EXPECT_TRUE(isChecked(dialog, IDC_INFO_SHOW_ON_OPENING));
+    ASSERT_TRUE(select(dialog, 0, kilobytes(kMicroDvdFile.size())));
+    EXPECT_EQ(controlText(dialog, IDC_INFO_COUNT), "2");
+    EXPECT_EQ(controlText(dialog, IDC_INFO_FORMAT), "\r\nFrame format:  {start frame}{stop frame}");
+    clickControl(dialog, IDC_INFO_SHOW_ON_OPENING);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    EXPECT_EQ(productValue("_CNF_ASK_6"), "1");
+}
+
+TEST_F(FileInformationTest, AListedFileThatHasGoneIsReportedAndTheFieldsStay)
+{
+    launch();
+    const std::string path = fileIn("info_gone", "film.srt", kSrtFile);
+    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(moveOneSecondLater(), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(select(dialog, 1, kilobytes(kSrtFile.size())));
+    const std::string count = controlText(dialog, IDC_INFO_COUNT);
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+
+    clickListLine(GetDlgItem(dialog, IDC_INFO_FILES), 0);
+    MessageBoxSeen failure = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure.body, "There was a problem during TEMP file creation!");
+    EXPECT_EQ(GetWindow(failure.window, GW_OWNER), dialog);
+    ASSERT_TRUE(pressButton(failure.window, IDOK));
+    EXPECT_EQ(controlText(dialog, IDC_INFO_COUNT), count);
+    EXPECT_TRUE(IsWindow(dialog));
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Each language shown in its own letters on a system whose own language is
+// English: the menus, a message box, the status bar and a subtitle file's
+// lines read back through the wide-character functions equal the language
+// file's texts decoded in the code page its line 0391 names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/document_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+struct Language {
+    const char* file;
+    UINT codePage;
+};
+
+const Language kLanguages[] = {
+    {"Jezyk_POLSKI.lan", 1250},
+    {"GREEK_language.lan", 1253},
+    {"HEBREW_language.lan", 1255},
+    {"TURKSH_language.lan", 1254},
+    {"Latvieshu_LATVIAN.lan", 1257},
+};
+
+constexpr int kFileMenuText = 80;
+constexpr int kSettingsMenuText = 81;
+constexpr int kHelpMenuText = 82;
+constexpr int kOpenItemText = 85;
+constexpr int kExitQuestionText = 68;
+constexpr int kExitQuestionCaption = 69;
+constexpr int kFirstTipText = 170;
+constexpr int kTipCount = 9;
+
+std::string installedLanguageFile(const char* file)
+{
+    return productFolder() + "\\languages\\" + file;
+}
+
+// The menu bar the frame menu probe built: position -> text (UTF-8).
+std::map<std::string, std::string> builtMenu(const std::string& dump)
+{
+    std::map<std::string, std::string> texts;
+    std::ifstream in(dump, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("built ", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        std::string position, id, flags, text;
+        std::getline(fields, position, '|');
+        std::getline(fields, id, '|');
+        std::getline(fields, flags, '|');
+        std::getline(fields, text);
+        texts[position] = text;
+    }
+    return texts;
+}
+
+class LanguageDisplayTest : public DocumentTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        file_ = installedLanguageFile(GetParam().file);
+        ASSERT_TRUE(fileExists(file_)) << file_;
+        setProductValue("LANGUAGE", file_);
+    }
+
+    std::string languageText(int id) const { return languageFileText(file_, id, GetParam().codePage); }
+
+    std::string file_;
+};
+
+TEST_P(LanguageDisplayTest, MenusShowTheLanguagesOwnLetters)
+{
+    const std::string dump = temp() + "\\menu.txt";
+    auto probe = start(besideDriver("frame_menu_probe.exe"), {{"PROBE_ARG1", dump}});
+    expectExitCode(*probe, 0);
+    const std::map<std::string, std::string> menu = builtMenu(dump);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.at("0"), languageText(kFileMenuText));
+    EXPECT_EQ(menu.at("1"), languageText(kSettingsMenuText));
+    EXPECT_EQ(menu.at("2"), languageText(kHelpMenuText));
+    EXPECT_EQ(menu.at("0.0"), languageText(kOpenItemText));
+    // Not a single letter lost on the way: no '?' stands in for one.
+    EXPECT_EQ(menu.at("0").find('?'), std::string::npos) << menu.at("0");
+}
+
+TEST_P(LanguageDisplayTest, StatusBarTipAndExitQuestionShowTheLanguagesOwnLetters)
+{
+    auto program = start(besideDriver("sublira_with_unsaved_result.exe"), {{"PROBE_ARG1", "first"}});
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+    HWND bar = findChildOfClass(frame, "msctls_statusbar32");
+    ASSERT_NE(bar, nullptr);
+
+    std::string tip;
+    waitUntil([&] { return !(tip = wideStatusBarText(bar, 0)).empty(); }, 12000);
+    bool isATip = false;
+    for (int id = kFirstTipText; id < kFirstTipText + kTipCount; ++id) isATip |= tip == languageText(id);
+    EXPECT_TRUE(isATip) << tip;
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    MessageBoxSeen question = waitForWideMessageBox(program->id(), languageText(kExitQuestionCaption));
+    ASSERT_TRUE(question) << "no exit question captioned " << languageText(kExitQuestionCaption);
+    EXPECT_EQ(question.body, languageText(kExitQuestionText));
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    expectExitCode(*program, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageDisplayTest, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return "cp" + std::to_string(info.param.codePage);
+                         });
+
+// A Windows-1250 subtitle file shown while Polish is chosen keeps its letters.
+class PolishSubtitleTest : public DocumentTest {};
+
+TEST_F(PolishSubtitleTest, SourceWindowShowsTheLettersOfTheLanguagesCodePage)
+{
+    setProductValue("LANGUAGE", installedLanguageFile("Jezyk_POLSKI.lan"));
+    // "zażółć gęślą jaźń" in Windows-1250.
+    const std::string pangram = "za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1";
+    const std::string path =
+        fileIn("polish", "film.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + pangram + "\r\n\r\n");
+    launch();
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    const std::vector<std::string> shown = e2e::listBoxLines(GetDlgItem(source, 1), CP_UTF8);
+    const std::string expected = utf8FromCodePage(pangram, 1250);
+    EXPECT_EQ(expected, "za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84");
+    bool found = false;
+    for (const std::string& line : shown) found |= line.find(expected) != std::string::npos;
+    EXPECT_TRUE(found) << "the source window lost the letters";
+    // The file itself is never re-encoded.
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(pangram), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Language files a user may have broken: they still load, and every text
+// there is shows as well as it can.
+class BrokenLanguageFileTest : public ProgramTest {
+protected:
+    // The English file's first `lines` lines, text 80 and line 0391 replaced.
+    std::string writeLanguageFile(int lines, const std::string& fileMenu, const std::string& mark)
+    {
+        std::ifstream in(englishLanguageFile(), std::ios::binary);
+        std::string out, line;
+        for (int number = 1; number <= lines && std::getline(in, line); ++number) {
+            if (number == 80) line = "0080:" + fileMenu + "\r";
+            if (number == 391) line = "0391:" + mark + "\r";
+            out += line + "\n";
+        }
+        const std::string path = temp() + "\\broken.lan";
+        writeTextFile(path, out);
+        setProductValue("LANGUAGE", path);
+        return path;
+    }
+
+    std::map<std::string, std::string> menu()
+    {
+        const std::string dump = temp() + "\\menu.txt";
+        auto probe = start(besideDriver("frame_menu_probe.exe"), {{"PROBE_ARG1", dump}});
+        expectExitCode(*probe, 0);
+        return builtMenu(dump);
+    }
+};
+
+TEST_F(BrokenLanguageFileTest, ACodePageTheSystemLacksFallsBackToWestern)
+{
+    // 0xE9 is "é" in Windows-1252.
+    writeLanguageFile(396, "&Fichi\xe9r", "//code page 9999");
+    EXPECT_EQ(menu().at("0"), "&Fichi\xc3\xa9r");
+}
+
+TEST_F(BrokenLanguageFileTest, AShortFileShowsTheFixedErrorForTheTextsItLacks)
+{
+    writeLanguageFile(90, "&File", "");
+    const std::map<std::string, std::string> items = menu();
+    EXPECT_EQ(items.at("0"), "&File");
+    EXPECT_EQ(items.at("0.0"), "&Open... \tCtr+O");
+    EXPECT_EQ(items.at("2"), "&Help");
+    // Text 0098, the Help menu's first item, is past the file's end.
+    EXPECT_EQ(items.at("2.0"), "Strange ERROR - langage file does NOT contain line that SL request !");
+}
+
+}  // namespace

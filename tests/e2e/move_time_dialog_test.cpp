@@ -1,0 +1,253 @@
+// Move time, driven as a user: the clock form for an SRT file, the count
+// form for MicroDVD and MPL2, the result beside the source, Save As, and the
+// work file that cannot be written.
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
+#include "tests/e2e/document_fixture.h"
+
+using namespace e2e;
+using namespace documents;
+
+namespace {
+
+constexpr int IDM_MOVE_TIME = 40006;
+constexpr const char* kCaption = "Making text to appear earlier or later...";
+
+// Every start at 2 seconds or later, so a shift of 2 seconds earlier drops nothing.
+const std::string kShiftableSrt =
+    "1\r\n00:00:03,500 --> 00:00:06,000\r\nLine one\r\nLine two\r\n\r\n"
+    "2\r\n00:00:07,200 --> 00:00:09,000\r\nSecond\r\n\r\n"
+    "3\r\n01:02:03,000 --> 01:02:05,500\r\nThird\r\n\r\n";
+const std::string kMpl2File = "[30][60]One\r\n[100][140]Two|lines\r\n";
+
+const int kFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2, IDC_MOVE_FORMAT_CLOCK1,   IDC_MOVE_FORMAT_MICRODVD,
+                             IDC_MOVE_FORMAT_MPL2,   IDC_MOVE_FORMAT_SRT,      IDC_MOVE_FORMAT_SUBVIEWER1,
+                             IDC_MOVE_FORMAT_SSA,    IDC_MOVE_FORMAT_SUBVIEWER2};
+const int kCountFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2,     IDC_MOVE_FORMAT_CLOCK1, IDC_MOVE_FORMAT_MICRODVD,
+                                  IDC_MOVE_FORMAT_MPL2,       IDC_MOVE_FORMAT_SRT,    IDC_MOVE_FORMAT_SUBVIEWER1,
+                                  IDC_MOVE_FORMAT_SSA,        IDC_MOVE_COUNT_FORMAT_SUBVIEWER2};
+
+class MoveTimeTest : public DocumentTest {
+protected:
+    HWND openDialog()
+    {
+        postCommand(frame(), IDM_MOVE_TIME);
+        return waitForDialog(processId(), kCaption);
+    }
+
+    // Only the source's format radio is enabled and checked.
+    template <std::size_t N>
+    void expectOnlyFormat(HWND dialog, const int (&radios)[N], int sourceRadio)
+    {
+        for (int radio : radios) {
+            EXPECT_EQ(isEnabled(dialog, radio), radio == sourceRadio) << "radio " << radio;
+            EXPECT_EQ(isChecked(dialog, radio), radio == sourceRadio) << "radio " << radio;
+        }
+    }
+
+    // OK, then the finished progress window: the result window stands beside the source.
+    HWND runAndWaitForResult(HWND dialog)
+    {
+        EXPECT_TRUE(pressButton(dialog, IDOK));
+        closeFinishedProgressWindow();
+        return waitForDocument(kOutputClass);
+    }
+
+    // Saves the result under `name` beside `source` and returns its bytes.
+    std::string saveAsBeside(const std::string& source, const std::string& name)
+    {
+        const std::string chosen = source.substr(0, source.rfind('\\') + 1) + name;
+        chooseThroughDialog(IDM_SAVE_AS, chosen);
+        EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+        return fileBytes(chosen);
+    }
+
+    // What sublira-cli writes for the same file and shift.
+    std::string cliShift(const std::string& source, const std::string& by, bool yes = false)
+    {
+        const std::string out = source + ".cli";
+        std::vector<std::string> arguments = {"shift", source, "--by", by, "-o", out};
+        if (yes) arguments.push_back("--yes");
+        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli shift " << by;
+        const std::string written = fileBytes(out);
+        EXPECT_FALSE(written.empty()) << "sublira-cli wrote nothing";
+        return written;
+    }
+};
+
+TEST_F(MoveTimeTest, ClockFormFollowsItsBarsAndWritesWhatTheCommandLineWrites)
+{
+    launch();
+    const std::string path = fileIn("clock_folder", "shift.srt", kShiftableSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_FILE_NAME), "shift.srt");
+    expectOnlyFormat(dialog, kFormatRadios, IDC_MOVE_FORMAT_SRT);
+    EXPECT_TRUE(isChecked(dialog, IDC_MOVE_LATER));
+    EXPECT_FALSE(isChecked(dialog, IDC_MOVE_EARLIER));
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 00:00:00");
+    EXPECT_FALSE(isEnabled(dialog, IDOK));
+
+    // The hours bar pages by 2 and stops at 5 for SRT.
+    const int expectedHours[] = {2, 4, 5};
+    for (int hours : expectedHours) {
+        scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_PAGERIGHT);
+        EXPECT_EQ(barPosition(dialog, IDC_MOVE_HOURS_BAR), hours);
+    }
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_HOURS_VALUE), "5");
+    scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_THUMBTRACK, 9);
+    EXPECT_EQ(barPosition(dialog, IDC_MOVE_HOURS_BAR), 5);
+    scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_PAGELEFT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 03:00:00");
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
+    scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_THUMBPOSITION, 0);
+    EXPECT_FALSE(isEnabled(dialog, IDOK)) << "a zero shift cannot be confirmed";
+
+    scrollBar(dialog, IDC_MOVE_MINUTES_BAR, SB_PAGERIGHT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_MINUTES_VALUE), "10");
+    scrollBar(dialog, IDC_MOVE_MINUTES_BAR, SB_PAGELEFT);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_ENDSCROLL);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SECONDS_VALUE), "2");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 00:00:02");
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    EXPECT_TRUE(isChecked(dialog, IDC_MOVE_EARLIER));
+    EXPECT_FALSE(isChecked(dialog, IDC_MOVE_LATER));
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 00:00:02");
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
+    holdForScreenshot();
+
+    HWND output = runAndWaitForResult(dialog);
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(document(kSourceClass), nullptr) << "the source stays beside its result";
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "00:00:01,500 --> 00:00:04,000");
+    holdForScreenshot();
+
+    EXPECT_EQ(saveAsBeside(path, "earlier.srt"), cliShift(path, "-0:00:02"));
+    EXPECT_EQ(fileBytes(path), kShiftableSrt);
+}
+
+TEST_F(MoveTimeTest, CountFormNamesFramesForMicroDvdAndItsResultMatchesTheCommandLine)
+{
+    launch();
+    const std::string path = fileIn("frames_folder", "count.sub", kMicroDvdFile);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    expectOnlyFormat(dialog, kCountFormatRadios, IDC_MOVE_FORMAT_MICRODVD);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_UNIT_GROUP), "Frames:");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+0 frames");
+    EXPECT_FALSE(isEnabled(dialog, IDOK));
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_THUMBTRACK, 25);
+    EXPECT_EQ(barPosition(dialog, IDC_MOVE_COUNT_BAR), 25);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_COUNT_VALUE), "25");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 25 frames");
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_PAGELEFT);
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_PAGELEFT);
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_PAGELEFT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_COUNT_VALUE), "0") << "the count stops at 0";
+    EXPECT_FALSE(isEnabled(dialog, IDOK));
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_PAGERIGHT);
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_LINERIGHT);
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 11 frames");
+    holdForScreenshot();
+
+    ASSERT_NE(runAndWaitForResult(dialog), nullptr);
+    EXPECT_EQ(saveAsBeside(path, "earlier.sub"), cliShift(path, "-11"));
+}
+
+TEST_F(MoveTimeTest, CountFormSaysTposForMpl2AndCancelLeavesNoResult)
+{
+    launch();
+    const std::string path = fileIn("tpos_folder", "count.txt", kMpl2File);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    expectOnlyFormat(dialog, kCountFormatRadios, IDC_MOVE_FORMAT_MPL2);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_UNIT_GROUP), "TPOS ( 1/10 second ) :");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+0 TPOS");
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_LINERIGHT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 1 TPOS");
+
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_EQ(dialogs(processId()).size(), 0u) << "no progress window after Cancel";
+}
+
+TEST_F(MoveTimeTest, RealFileMovedEarlierDropsItsFirstLineAfterTheQuestion)
+{
+    const std::string real = realWorldFile("010__pysrt__windows-1252.srt");
+    if (real.empty()) GTEST_SKIP() << "the shared real-world files are not beside the work tree";
+    launch();
+    const std::string path = fileIn("real_folder", "film.srt", fileBytes(real));
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_THUMBPOSITION, 2);
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+
+    MessageBoxSeen question = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question.body.find("You're trying to show text too early."), std::string::npos);
+    ASSERT_TRUE(pressButton(question.window, IDOK));
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    EXPECT_EQ(saveAsBeside(path, "earlier.srt"), cliShift(path, "-0:00:02", true));
+}
+
+TEST_F(MoveTimeTest, WorkFileThatCannotBeWrittenIsReportedAndLeavesNoResult)
+{
+    launch();
+    const std::string path = fileIn("held_folder", "shift.srt", kShiftableSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    // Another program holds the result's work file and lets nobody open it.
+    const std::string workFile = temp() + "\\_SL_TMP_STANDATD_OUTPUT_FILE_1.tmp";
+    HANDLE holder = CreateFileA(workFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    MessageBoxSeen failure = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure.body, "There was a problem during TEMP file creation!");
+    ASSERT_TRUE(pressButton(failure.window, IDOK));
+    CloseHandle(holder);
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+    EXPECT_EQ(fileBytes(path), kShiftableSrt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoveTimeTest, F1WithoutAHelpFileLeavesTheDialogWorking)
+{
+    launch();
+    const std::string path = fileIn("help_folder", "shift.srt", kShiftableSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(dialog, WM_HELP, 0, 0);
+    holdForScreenshot();
+    ASSERT_TRUE(roundTrip(dialog)) << "the dialog stopped answering after F1";
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 00:00:01");
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+}  // namespace

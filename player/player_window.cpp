@@ -184,7 +184,8 @@ void PlayerWindow::chooseFilm()
     request.filters = {{kFilmFilterName, "*.avi"}};
     request.defaultExtension = "avi";
     std::string path = filmPath_.empty() ? lastFilm() : filmPath_;
-    request.startFolder = path.substr(0, path.find_last_of('\\') == std::string::npos ? 0 : path.find_last_of('\\'));
+    const std::size_t folderEnd = path.find_last_of('\\');
+    request.startFolder = folderEnd == std::string::npos ? std::string() : path.substr(0, folderEnd);
     std::string title;
     if (!platform().fileDialog(request, path, title)) return;
     openFilm(path, true);

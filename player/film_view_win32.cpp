@@ -99,8 +99,3 @@ long FilmView::position() const
 {
     return window_ ? MCIWndGetPosition(window_) : 0;
 }
-
-void FilmView::setSpeed(int thousandths)
-{
-    if (window_) MCIWndSetSpeed(window_, thousandths);
-}

@@ -28,8 +28,6 @@ public:
     void seek(long frame);
     // The frame shown now.
     long position() const;
-    // Thousandths of the normal speed.
-    void setSpeed(int thousandths);
 
 private:
     HWND window_ = nullptr;

@@ -15,6 +15,7 @@
 #include "player/film_view_win32.h"
 #include "player/player_texts.h"
 #include "player/player_window_ids.h"
+#include "player/stepped_playback.h"
 #include "player/sublira_exchange.h"
 #include "player/waiting_window_win32.h"
 #include "win32/control_texts_win32.h"
@@ -55,6 +56,9 @@ constexpr QuickJumpButton kJumpButtons[] = {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
 constexpr UINT_PTR kKeepAliveTimer = 2;
+// Drives playback at other speeds than normal.
+constexpr UINT_PTR kStepTimer = 3;
+constexpr UINT kStepMs = 20;
 // Posted to itself once the window shows: opens the film used last.
 constexpr UINT kOpenLastFilm = WM_APP + 1;
 
@@ -77,6 +81,10 @@ private:
     void showFilmState();
     void refreshPosition(bool always);
     void moveTo(long frame);
+    void play();
+    void pause();
+    bool playing() const { return view_.playing() || stepped_.running(); }
+    void stepPlayback();
     void onPositionScroll(int code);
     void onSpeedScroll();
     void selectCurrent();
@@ -84,6 +92,8 @@ private:
     void checkWaitingWindow();
 
     FilmView view_;
+    SteppedPlayback stepped_;
+    int speed_ = kSpeeds[kNormalSpeedIndex];
     FilmShape film_;
     std::string filmPath_;
     long shownFrame_ = -1;
@@ -130,13 +140,13 @@ bool PlayerWindow::onCommand(int id, int code, HWND)
     }
     switch (id) {
     case IDC_PLAYER_OPEN: chooseFilm(); return true;
-    case IDC_PLAYER_PLAY: view_.play(); return true;
-    case IDC_PLAYER_PAUSE: view_.pause(); refreshPosition(true); return true;
-    case IDC_PLAYER_STOP: view_.stop(); refreshPosition(true); return true;
+    case IDC_PLAYER_PLAY: play(); return true;
+    case IDC_PLAYER_PAUSE: pause(); refreshPosition(true); return true;
+    case IDC_PLAYER_STOP: pause(); view_.stop(); refreshPosition(true); return true;
     case IDC_PLAYER_STEP_BACK:
     case IDC_PLAYER_STEP_FORWARD:
         if (!view_.isOpen()) return true;
-        view_.pause();
+        pause();
         moveTo(clampFrame(view_.position() + (id == IDC_PLAYER_STEP_BACK ? -1 : 1), film_));
         return true;
     case IDC_PLAYER_SELECT: selectCurrent(); return true;
@@ -152,6 +162,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     case WM_TIMER:
         if (wParam == kRefreshTimer) refreshPosition(false);
         if (wParam == kKeepAliveTimer) checkWaitingWindow();
+        if (wParam == kStepTimer) stepPlayback();
         return TRUE;
     case WM_HSCROLL:
         if (reinterpret_cast<HWND>(lParam) == control(IDC_PLAYER_POSITION)) onPositionScroll(LOWORD(wParam));
@@ -168,6 +179,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     case WM_DESTROY:
         KillTimer(window(), kRefreshTimer);
         KillTimer(window(), kKeepAliveTimer);
+        KillTimer(window(), kStepTimer);
         view_.close();
         handled = false;
         return 0;
@@ -198,7 +210,7 @@ void PlayerWindow::openFilm(const std::string& path, bool saySo)
         if (saySo) refusedFilm(path, probe.problem);
         return;
     }
-    view_.pause();
+    pause();
     std::string problem;
     RECT area{};
     GetWindowRect(control(IDC_PLAYER_VIDEO_AREA), &area);
@@ -214,7 +226,6 @@ void PlayerWindow::openFilm(const std::string& path, bool saySo)
     filmPath_ = path;
     selectedFrame_ = -1;
     rememberFilm(path);
-    onSpeedScroll();
     showFilmState();
 }
 
@@ -256,10 +267,40 @@ void PlayerWindow::refreshPosition(bool always)
 // Seeking stops the device; a film that was playing plays on from there.
 void PlayerWindow::moveTo(long frame)
 {
-    const bool wasPlaying = view_.playing();
+    const bool wasPlaying = playing();
+    pause();
     view_.seek(frame);
-    if (wasPlaying) view_.play();
+    if (wasPlaying) play();
     refreshPosition(true);
+}
+
+// The device plays at normal speed; other speeds are shown frame by frame.
+void PlayerWindow::play()
+{
+    if (!view_.isOpen()) return;
+    if (speed_ == kSpeeds[kNormalSpeedIndex]) {
+        view_.play();
+        return;
+    }
+    stepped_.start(clampFrame(view_.position(), film_), GetTickCount(), speed_);
+    SetTimer(window(), kStepTimer, kStepMs, nullptr);
+}
+
+void PlayerWindow::pause()
+{
+    view_.pause();
+    stepped_.stop();
+    KillTimer(window(), kStepTimer);
+}
+
+void PlayerWindow::stepPlayback()
+{
+    if (!stepped_.running()) {
+        KillTimer(window(), kStepTimer);
+        return;
+    }
+    const long frame = stepped_.frameAt(GetTickCount(), film_);
+    if (frame != view_.position()) view_.seek(frame);
 }
 
 void PlayerWindow::onPositionScroll(int code)
@@ -275,7 +316,11 @@ void PlayerWindow::onSpeedScroll()
 {
     const int index = static_cast<int>(SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_GETPOS, 0, 0));
     setControlText(window(), IDC_PLAYER_SPEED_VALUE, speedLabel(speedAt(index)));
-    view_.setSpeed(speedAt(index));
+    if (speedAt(index) == speed_) return;
+    const bool wasPlaying = playing();
+    pause();
+    speed_ = speedAt(index);
+    if (wasPlaying) play();
 }
 
 void PlayerWindow::selectCurrent()

@@ -1,6 +1,9 @@
 // Cinevue.exe driven as a user drives it: the line Sublira asks for, the
 // film used last, steps and jumps to a frame, the answer to the waiting
 // window with its keep-alives, and the films it cannot play.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "player/player_window_ids.h"
@@ -268,6 +271,44 @@ TEST_F(PlayerTest, OddRegistryValuesGiveEnglishWordsAndACutLineNotACrash)
     HWND window = waitForPlayer(*player);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(item(window, IDC_PLAYER_SEND), "Send selected position to Sublira");
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    expectExitCode(*player, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, TheSpeedControlChangesHowFastTheFilmRuns)
+{
+    auto player = start(playerPath());
+    HWND window = waitForPlayer(*player);
+    ASSERT_NE(window, nullptr);
+    // How many frames pass in about a second at the speed slider's `index`.
+    auto framesInASecond = [&](int index) {
+        HWND slider = GetDlgItem(window, IDC_PLAYER_SPEED);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, index, SMTO_ABORTIFHUNG, 2000, &ignored);
+        SendMessageTimeoutA(window, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider),
+                            SMTO_ABORTIFHUNG, 2000, &ignored);
+        postCommand(window, IDC_PLAYER_STOP);
+        waitUntil([&] { return item(window, IDC_PLAYER_CURRENT_FRAME) == "0"; });
+        postCommand(window, IDC_PLAYER_PLAY);
+        Sleep(1000);
+        postCommand(window, IDC_PLAYER_PAUSE);
+        roundTrip(window);
+        Sleep(200);
+        return std::stol(item(window, IDC_PLAYER_CURRENT_FRAME));
+    };
+    const long normal = framesInASecond(4);
+    EXPECT_EQ(item(window, IDC_PLAYER_SPEED_VALUE), "x 1");
+    const long half = framesInASecond(2);
+    EXPECT_EQ(item(window, IDC_PLAYER_SPEED_VALUE), "x 0.5");
+    const long twice = framesInASecond(6);
+    EXPECT_EQ(item(window, IDC_PLAYER_SPEED_VALUE), "x 2");
+    EXPECT_GT(normal, 15);
+    EXPECT_LT(half * 3, normal * 2) << "half speed: " << half << " frames, normal: " << normal;
+    EXPECT_GT(twice * 2, normal * 3) << "twice the speed: " << twice << " frames, normal: " << normal;
     PostMessageA(window, WM_CLOSE, 0, 0);
     expectExitCode(*player, 0);
 }

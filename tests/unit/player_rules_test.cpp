@@ -8,6 +8,7 @@
 #include "player/avi_signature.h"
 #include "player/film_position.h"
 #include "player/player_texts.h"
+#include "player/stepped_playback.h"
 #include "player/sublira_exchange.h"
 #include "tests/unit/test_support.h"
 
@@ -182,6 +183,30 @@ TEST(AviSignatureTest, OnlyARiffAviHeaderCounts)
     EXPECT_FALSE(hasAviSignature("RIFF"));
     EXPECT_FALSE(hasAviSignature("1\r\n00:00:01,000 --> 00:00:02,000\r\n"));
     EXPECT_FALSE(hasAviSignature(""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SteppedPlaybackTest, ShowsTheFrameDueAtTheChosenSpeedAndStopsAtTheEnd)
+{
+    const FilmShape film{k25, 300};
+    SteppedPlayback half;
+    half.start(250, 10000, 500);
+    EXPECT_TRUE(half.running());
+    EXPECT_EQ(half.frameAt(10000, film), 250);
+    EXPECT_EQ(half.frameAt(11000, film), 262);  // half a second of film
+    EXPECT_EQ(half.frameAt(9000, film), 250);   // a clock that went back holds the frame
+    EXPECT_TRUE(half.running());
+    EXPECT_EQ(half.frameAt(14000, film), 299);  // past the end: the last frame, and the end
+    EXPECT_FALSE(half.running());
+
+    SteppedPlayback fourTimes;
+    fourTimes.start(0, 0, 4000);
+    EXPECT_EQ(fourTimes.frameAt(1000, film), 100);
+    fourTimes.stop();
+    EXPECT_FALSE(fourTimes.running());
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ TEST_F(PlayerTest, ShowsTheLineToFindAndOpensTheFilmUsedLast)
     EXPECT_EQ(item(window, IDC_PLAYER_CURRENT_FRAME), held);
     EXPECT_TRUE(pressAndExpectFrame(window, IDC_PLAYER_STOP, "0"));
 
+    // The position slider spans the film's frames and moves the film.
+    HWND slider = GetDlgItem(window, IDC_PLAYER_POSITION);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(slider, TBM_GETRANGEMAX, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
+    EXPECT_EQ(result, 299u);
+    SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, 125, SMTO_ABORTIFHUNG, 2000, &result);
+    PostMessageA(window, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 125), reinterpret_cast<LPARAM>(slider));
+    EXPECT_TRUE(waitUntil([&] { return item(window, IDC_PLAYER_CURRENT_FRAME) == "125"; }, 5000));
+    EXPECT_EQ(item(window, IDC_PLAYER_CURRENT_TIME), "00:00:05.0");
+
     PostMessageA(window, WM_CLOSE, 0, 0);
     expectExitCode(*player, 0);
 }

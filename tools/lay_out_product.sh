@@ -15,6 +15,10 @@ cp "$win/Sublira.exe" "$folder/Sublira.exe"
 # The player and the upgrade checker the installer puts beside it.
 cp "$win/Cinevue.exe" "$win/upgrade.exe" "$folder/"
 cp "$root"/resources/languages/*.lan "$folder/languages/"
+# The documents the installer writes beside the program (HELP_FILE_PATH names help.hlp).
+for document in help.hlp help.cnt readme.txt FAQ-English.doc; do
+    cp "$win/$document" "$folder/$document"
+done
 # The installer's registry values, written by a Windows program so that the
 # window rectangle comes from the display's own metrics.
 wine "$win/e2e_driver.exe" --write-installer-values

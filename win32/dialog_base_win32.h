@@ -63,7 +63,7 @@ using DialogEntry = void (*)(HWND frame);
 // A dialog class names its template and help keyword once:
 //   class MoveTimeDialog : public DialogBase<MoveTimeDialog> {
 //       static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;
-//       static constexpr const char* kHelpKeyword = "MOVE TIME command";
+//       static constexpr const char* kHelpKeyword = kHelpKeywordMoveTime;  // core/help_keywords.h
 template <class T>
 class DialogBase : public Dialog {
 public:

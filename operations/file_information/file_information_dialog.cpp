@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
@@ -32,7 +33,7 @@ constexpr int kPathTabStop = 62;
 class FileInformationDialog : public DialogBase<FileInformationDialog> {
 public:
     static constexpr int kTemplate = IDD_FILE_INFORMATION;
-    static constexpr const char* kHelpKeyword = "GET INFORMATION SUBTITLE FILES command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordSubtitleInformation;
 
 private:
     bool onInit() override

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
@@ -85,7 +86,7 @@ void setBar(HWND dialog, int barId, int maximum, int position)
 template <class T>
 class MoveTimeDialog : public DialogBase<T> {
 public:
-    static constexpr const char* kHelpKeyword = "MOVE TIME command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordMoveTime;
 
     int shift() const { return shift_; }
 

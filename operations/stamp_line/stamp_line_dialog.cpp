@@ -3,6 +3,7 @@
 #include "operations/stamp_line/stamp_line_dialog.h"
 
 #include "core/app_state.h"
+#include "core/help_keywords.h"
 #include "operations/commands.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_rules.h"
@@ -35,7 +36,7 @@ constexpr PositionRadio kRadios[] = {
 class StampLineDialog : public DialogBase<StampLineDialog> {
 public:
     static constexpr int kTemplate = IDD_STAMP_LINE;
-    static constexpr const char* kHelpKeyword = "Add stamp-line to output file... command";
+    static constexpr const char* kHelpKeyword = kHelpKeywordStampLine;
 
     int selection() const { return selection_; }
     const std::string& startText() const { return startText_; }

@@ -113,6 +113,29 @@ TEST_P(LanguageDisplayTest, StatusBarTipAndExitQuestionShowTheLanguagesOwnLetter
     expectExitCode(*program, 0);
 }
 
+TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
+{
+    constexpr int kMoveTimeCommand = 40006;
+    constexpr int kCaptionText = 19;
+    constexpr int kLaterControl = 1003;
+    constexpr int kLaterText = 15;
+    constexpr int kEarlierControl = 1004;
+    constexpr int kEarlierText = 16;
+    launch();
+    ASSERT_NE(openSource(fileIn("film", "film.srt", documents::kSrtFile)), nullptr);
+    postCommand(frame(), kMoveTimeCommand);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (wideWindowText(candidate) == languageText(kCaptionText)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no dialog captioned " << languageText(kCaptionText);
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kLaterControl)), languageText(kLaterText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kEarlierControl)), languageText(kEarlierText));
+    EXPECT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageDisplayTest, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return "cp" + std::to_string(info.param.codePage);

@@ -1,0 +1,147 @@
+// Sublira's ways into its help and documents: the Help menu and F1 open the
+// help file's contents, a missing help file leaves the frame working, Readme
+// and FAQ open their documents.
+#include <fstream>
+
+#include "tests/e2e/help_viewer.h"
+#include "tests/e2e/program_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kCommandHelpFile = 40034;
+constexpr int kCommandReadme = 40008;
+constexpr int kCommandFaq = 40024;
+
+// A visible top-level window of another process whose caption holds `part`.
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
+{
+    HWND found = nullptr;
+    waitUntil([&] {
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
+                windowText(window).find(part) != std::string::npos)
+                found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void endProcessOf(HWND window)
+{
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window))) {
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, kDefaultTimeoutMs);
+        CloseHandle(process);
+    }
+}
+
+
+// Associates a file extension with a registered file type, as a Windows
+// machine does out of the box (the test prefix knows neither .txt nor .doc),
+// and takes it back afterwards.
+class FileAssociation {
+public:
+    FileAssociation(const std::string& extension, const std::string& type)
+        : key_(extension)
+    {
+        RegSetValueA(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, type.c_str(), static_cast<DWORD>(type.size()));
+    }
+    ~FileAssociation() { RegDeleteKeyA(HKEY_CLASSES_ROOT, key_.c_str()); }
+    FileAssociation(const FileAssociation&) = delete;
+    FileAssociation& operator=(const FileAssociation&) = delete;
+
+private:
+    std::string key_;
+};
+
+}  // namespace
+
+using HelpFromSubliraTest = ProgramTest;
+
+TEST_F(HelpFromSubliraTest, HelpMenuAndF1OpenTheContents)
+{
+    endAllViewers();
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+
+    postCommand(frame, kCommandHelpFile);
+    EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "Help file did not open the contents";
+    holdForScreenshot();
+    endAllViewers();
+
+    ASSERT_TRUE(pressF1(frame));
+    EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "F1 in the frame did not open the contents";
+    endAllViewers();
+
+    closeAndExpectCleanExit(*program, frame);
+}
+
+// A missing help file: the viewer says so in its own message, and the frame
+// goes on working meanwhile (it closes on request while the message is up).
+TEST_F(HelpFromSubliraTest, MissingHelpFileGivesTheViewersMessageAndLeavesTheFrameWorking)
+{
+    endAllViewers();
+    setProductValue("HELP_FILE_PATH", productFolder() + "\\no_such_help.hlp");
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+
+    postCommand(frame, kCommandHelpFile);
+    HWND message = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        HWND viewer = FindWindowA(kViewerClass, nullptr);
+        if (!viewer) return false;
+        for (HWND dialog : dialogs(processOf(viewer)))
+            if (FindWindowExA(dialog, nullptr, "Static", nullptr)) message = dialog;
+        return message != nullptr;
+    })) << "the viewer showed no message about the missing file";
+    EXPECT_NE(windowText(GetDlgItem(message, 0xFFFF)).find("no_such_help"), std::string::npos)
+        << windowText(GetDlgItem(message, 0xFFFF));
+
+    closeAndExpectCleanExit(*program, frame);
+    endAllViewers();
+}
+
+TEST_F(HelpFromSubliraTest, ReadmeItemOpensTheInstalledReadme)
+{
+    FileAssociation txt(".txt", "txtfile");
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(fileExists(productFolder() + "\\readme.txt"));
+
+    postCommand(frame, kCommandReadme);
+    HWND editor = waitForWindowNaming("readme", program->id());
+    ASSERT_NE(editor, nullptr) << "the shell opened no window on readme.txt";
+    holdForScreenshot();
+    endProcessOf(editor);
+
+    closeAndExpectCleanExit(*program, frame);
+}
+
+// The FAQ item opens the program folder's document named by text 0332,
+// FAQ-English.doc, a rich-text file that the word processor shows.
+TEST_F(HelpFromSubliraTest, FaqItemOpensTheEnglishFaqDocument)
+{
+    const std::string faq = productFolder() + "\\FAQ-English.doc";
+    ASSERT_TRUE(fileExists(faq));
+    std::ifstream document(faq, std::ios::binary);
+    std::string opening(6, '\0');
+    document.read(&opening[0], 6);
+    EXPECT_EQ(opening, "{\\rtf1");
+
+    FileAssociation doc(".doc", "rtffile");
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+    postCommand(frame, kCommandFaq);
+    HWND editor = waitForWindowNaming("FAQ-English", program->id());
+    ASSERT_NE(editor, nullptr) << "the shell opened no window on FAQ-English.doc";
+    holdForScreenshot();
+    endProcessOf(editor);
+
+    closeAndExpectCleanExit(*program, frame);
+}

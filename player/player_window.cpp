@@ -55,7 +55,10 @@ constexpr QuickJumpButton kJumpButtons[] = {
 
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
-constexpr UINT_PTR kKeepAliveTimer = 2;
+// Looks for Sublira's waiting window every second, so the player sees a
+// new wait at once; the keep-alive goes every kKeepAliveIntervalMs.
+constexpr UINT_PTR kWaitingTimer = 2;
+constexpr UINT kWaitingCheckMs = 1000;
 // Drives playback at other speeds than normal.
 constexpr UINT_PTR kStepTimer = 3;
 constexpr UINT kStepMs = 20;
@@ -100,6 +103,7 @@ private:
     long selectedFrame_ = -1;
     bool dragging_ = false;
     HWND waiting_ = nullptr;
+    DWORD lastKeepAlive_ = 0;
     bool waitingChecked_ = false;
 };
 
@@ -119,7 +123,7 @@ bool PlayerWindow::onInit()
     checkWaitingWindow();
     showFilmState();
     SetTimer(window(), kRefreshTimer, kRefreshMs, nullptr);
-    SetTimer(window(), kKeepAliveTimer, kKeepAliveIntervalMs, nullptr);
+    SetTimer(window(), kWaitingTimer, kWaitingCheckMs, nullptr);
     PostMessageA(window(), kOpenLastFilm, 0, 0);
     return true;
 }
@@ -161,7 +165,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     switch (message) {
     case WM_TIMER:
         if (wParam == kRefreshTimer) refreshPosition(false);
-        if (wParam == kKeepAliveTimer) checkWaitingWindow();
+        if (wParam == kWaitingTimer) checkWaitingWindow();
         if (wParam == kStepTimer) stepPlayback();
         return TRUE;
     case WM_HSCROLL:
@@ -178,7 +182,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     }
     case WM_DESTROY:
         KillTimer(window(), kRefreshTimer);
-        KillTimer(window(), kKeepAliveTimer);
+        KillTimer(window(), kWaitingTimer);
         KillTimer(window(), kStepTimer);
         view_.close();
         handled = false;
@@ -342,13 +346,18 @@ void PlayerWindow::sendSelected()
     end(IDOK);
 }
 
-// Every few seconds: tells a waiting Sublira the player is still at work; a
-// new request (another waiting window) brings its own line.
+// Tells a waiting Sublira the player is at work: at once when a wait
+// begins, then every few seconds. A new wait (another waiting window)
+// brings its own line.
 void PlayerWindow::checkWaitingWindow()
 {
     HWND waiting = findWaitingWindow();
-    if (waiting) keepWaitingWindowAlive();
-    if (waiting == waiting_ && waitingChecked_) return;
+    const bool newWait = waiting != waiting_ || !waitingChecked_;
+    if (waiting && (newWait || GetTickCount() - lastKeepAlive_ >= kKeepAliveIntervalMs)) {
+        keepWaitingWindowAlive();
+        lastKeepAlive_ = GetTickCount();
+    }
+    if (!newWait) return;
     if (waiting && waitingChecked_) setControlText(window(), IDC_PLAYER_LINE, lineToFind());
     waiting_ = waiting;
     waitingChecked_ = true;

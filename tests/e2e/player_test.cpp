@@ -167,6 +167,24 @@ TEST_F(PlayerTest, KeepsTheWaitAliveWellWithinFifteenSecondsWhileTheUserWorks)
     expectExitCode(*player, 0);
 }
 
+TEST_F(PlayerTest, AWaitThatBeginsLaterIsSeenWithinASecondAndBringsItsLine)
+{
+    auto player = start(playerPath());
+    HWND window = waitForPlayer(*player);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(item(window, IDC_PLAYER_WAIT_STATUS), kNothingWaiting);
+
+    setProductValue("_AVI_SYNCHRO_DATA_", "Good night.");
+    WaitingWindowStandIn waiting;
+    const DWORD began = GetTickCount();
+    ASSERT_TRUE(waiting.pumpUntil([&] { return waiting.count(kKeepAlive) > 0; }, 3000));
+    EXPECT_LT(waiting.received().front().tick - began, 1500u);
+    EXPECT_TRUE(waitUntil([&] { return item(window, IDC_PLAYER_LINE) == "Good night."; }));
+    EXPECT_EQ(item(window, IDC_PLAYER_WAIT_STATUS), "");
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    expectExitCode(*player, 0);
+}
+
 TEST_F(PlayerTest, WithNothingWaitingItIsAPlainPlayerAndStoresNoAnswer)
 {
     setProductValue("_AVI_SYNCHRO_DATA_DCS", "777");

@@ -6,6 +6,7 @@
 
 #include "core/config_store.h"
 #include "platform/win32/win32_platform.h"
+#include "player/one_player_win32.h"
 #include "player/player_texts.h"
 #include "player/player_window.h"
 
@@ -13,6 +14,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     static Win32Platform win32(instance);
     installPlatform(&win32);
+    if (anotherPlayerRuns()) return 0;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_BAR_CLASSES;

@@ -13,6 +13,7 @@
 #include "player/film_position.h"
 #include "player/film_probe_win32.h"
 #include "player/film_view_win32.h"
+#include "player/one_player_win32.h"
 #include "player/player_texts.h"
 #include "player/player_window_ids.h"
 #include "player/stepped_playback.h"
@@ -114,6 +115,7 @@ bool PlayerWindow::onInit()
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CINEVUE));
     SendMessageA(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    markPlayerWindow(window());
     for (const QuickJumpButton& button : kJumpButtons)
         setControlText(window(), button.controlId, quickJumpLabel(button.tenths));
     SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(0, kSpeedCount - 1));
@@ -181,6 +183,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
         return TRUE;
     }
     case WM_DESTROY:
+        unmarkPlayerWindow(window());
         KillTimer(window(), kRefreshTimer);
         KillTimer(window(), kWaitingTimer);
         KillTimer(window(), kStepTimer);

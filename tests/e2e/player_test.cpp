@@ -185,6 +185,21 @@ TEST_F(PlayerTest, AWaitThatBeginsLaterIsSeenWithinASecondAndBringsItsLine)
     expectExitCode(*player, 0);
 }
 
+TEST_F(PlayerTest, ASecondStartLeavesTheRunningPlayerInFront)
+{
+    auto first = start(playerPath());
+    HWND window = waitForPlayer(*first);
+    ASSERT_NE(window, nullptr);
+    auto second = start(playerPath());
+    DWORD code = 12345;
+    ASSERT_TRUE(second->waitForExit(code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(first->running());
+    EXPECT_TRUE(IsWindowVisible(window));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    expectExitCode(*first, 0);
+}
+
 TEST_F(PlayerTest, WithNothingWaitingItIsAPlainPlayerAndStoresNoAnswer)
 {
     setProductValue("_AVI_SYNCHRO_DATA_DCS", "777");

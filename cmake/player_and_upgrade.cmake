@@ -46,3 +46,8 @@ if(TARGET e2e_driver)
   target_link_libraries(e2e_driver PRIVATE ws2_32)
   add_dependencies(e2e_driver Cinevue upgrade test_films)
 endif()
+
+# The fuzz target of the upgrade checker's reply reading takes its sources too.
+if(TARGET upgrade_reply_fuzz)
+  target_sources(upgrade_reply_fuzz PRIVATE ${upgrade_portable_sources})
+endif()

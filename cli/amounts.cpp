@@ -9,41 +9,62 @@
 #include "cli/error_report.h"
 #include "platform/platform.h"
 #include "core/language_texts.h"
+#include "formats/standard_file.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 
+namespace {
+
+// An amount that moves every time past the standard file's range makes no
+// result: refused, and never negated or added where it could overflow.
+int amountInRange(const AmountRequest& request, int amount)
+{
+    if (amount >= -kMaxStandardValue && amount <= kMaxStandardValue) return kSuccess;
+    reportError(std::string(request.option) + " " + request.text + " is out of range: at most " +
+                std::to_string(kMaxStandardValue) + " units either way");
+    return kUsageError;
+}
+
+}  // namespace
+
 bool frameRateAccepted(double rate)
 {
-    if (rate > 0 && rate <= FLT_MAX) return true;
+    // The check is made on the value the conversion uses: a float.
+    const float used = static_cast<float>(rate);
+    if (rate > 0 && rate <= FLT_MAX && used > 0.0f) return true;
     showTextMessage(nullptr, kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
     return false;
 }
 
 int amountFromText(const AmountRequest& request, int& amount)
 {
-    if (parseInteger(request.text, amount)) return kSuccess;
+    if (parseInteger(request.text, amount)) return amountInRange(request, amount);
     int tenths = 0;
     if (!parseClockShift(request.text, tenths)) {
-        reportError(std::string(request.option) +
-                    " needs a whole number or a time as [+|-]H:MM:SS, not '" + request.text + "'");
+        reportError(std::string(request.option) + " needs a whole number in the file's unit or a time as " +
+                    "[+|-]H:MM:SS[.f] or [+|-]S[.f]s, not '" + request.text + "'");
         return kUsageError;
     }
     if (!request.frameBased) {
         amount = tenths;
-        return kSuccess;
+        return amountInRange(request, amount);
     }
     if (request.frameRate.empty()) {
         reportError(std::string(request.option) +
                     " as H:MM:SS on a file counted in frames needs --fps");
         return kUsageError;
     }
-    const double rate = frameRateValue(request.frameRate);
+    double rate = 0;
+    if (!parseFrameRate(request.frameRate, rate)) {
+        reportError("--fps needs a number above 0 with '.' as decimal point, not '" + request.frameRate + "'");
+        return kUsageError;
+    }
     if (!frameRateAccepted(rate)) return kUsageError;
-    const double frames = std::trunc(tenths / 10 * rate);
+    const double frames = std::trunc(static_cast<double>(tenths) * rate / 10.0);
     if (frames > INT_MAX || frames < INT_MIN) {
         reportError(std::string(request.option) + " is too large");
         return kUsageError;
     }
     amount = static_cast<int>(frames);
-    return kSuccess;
+    return amountInRange(request, amount);
 }

@@ -1,4 +1,5 @@
 // sublira-cli convert: the convert command's OK path without its dialog.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "cli/subtitle_io.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
+#include "formats/frame_rate_record.h"
+#include "formats/refusal.h"
 #include "formats/ssa_header.h"
 #include "operations/commands.h"
 #include "platform/console/console_platform.h"
@@ -26,7 +29,8 @@ const char* const kConvertHelp =
     "                 4 MPL2 [start][end], 5 SRT, 6 SubViewer 1, 7 SSA, 8 SubViewer 2\n"
     "                 (see 'sublira-cli detect' for a file's own code)\n"
     "  --fps N        frames per second when the source or the target is MicroDVD\n"
-    "                 (default 25.00000; must be above 0, with '.' as decimal point)\n"
+    "                 (default: the rate a MicroDVD file names in its first line,\n"
+    "                 \"{1}{1}23.976\", else 25; above 0, digits with '.' as decimal point)\n"
     "  -o OUT         the result file ('-' for stdout); written only on success\n"
     "  --yes          accept the loss of end times (targets 1, 2, 6) and the deletion\n"
     "                 of lines whose times the target cannot hold\n"
@@ -37,6 +41,14 @@ const char* const kConvertHelp =
     "Example: sublira-cli convert film.srt --to 3 --fps 23.976 -o film.sub\n";
 
 constexpr const char* kDefaultFrameRate = "25.00000";
+
+// A code 1..8 or a format's name in any case; NotRecognised otherwise.
+int formatFromOption(const std::string& value)
+{
+    int code = 0;
+    if (parseInteger(value, code)) return code >= Clock2 && code <= SubViewer2 ? code : NotRecognised;
+    return formatCodeByName(value);
+}
 
 bool isEndTimeFormat(int code)
 {
@@ -88,9 +100,10 @@ bool ssaSettingsFromOptions(const ParsedOptions& options, SsaOutputSettings& set
 int runConvert(CliContext& context)
 {
     const ParsedOptions& options = context.options;
-    int target = 0;
-    if (!parseInteger(options.value("--to"), target) || target < Clock2 || target > SubViewer2) {
-        reportError("--to needs a format code from 1 to 8");
+    const int target = formatFromOption(options.value("--to"));
+    if (target == NotRecognised) {
+        reportError("--to needs a format code from 1 to 8 or its name (clock2, clock1, microdvd, mpl2, srt, "
+                    "subviewer1, ssa, subviewer2), not '" + options.value("--to") + "'");
         return kUsageError;
     }
     std::string outputFile;
@@ -110,7 +123,19 @@ int runConvert(CliContext& context)
 
     float factor = 1.0f;
     if (sourceFormat == MicroDvd || target == MicroDvd) {
-        const double value = frameRateValue(options.value("--fps", kDefaultFrameRate));
+        const double declared = sourceFormat == MicroDvd ? declaredFrameRate(appState().standardFile1) : 0;
+        std::string rateText = options.value("--fps", kDefaultFrameRate);
+        if (!options.has("--fps") && declared > 0) {
+            char digits[32];
+            std::snprintf(digits, sizeof digits, "%g", declared);
+            rateText = digits;
+            context.console.notice(textWith(kTextFrameRateFromFile, {rateText}));
+        }
+        double value = 0;
+        if (!parseFrameRate(rateText, value)) {
+            reportError("--fps needs a number above 0 with '.' as decimal point, not '" + rateText + "'");
+            return kUsageError;
+        }
         if (!frameRateAccepted(value)) return kUsageError;
         factor = static_cast<float>(value);
     }

@@ -1,10 +1,12 @@
 // sublira-cli join and split.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/amounts.h"
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
+#include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
@@ -42,8 +44,10 @@ const char* const kSplitHelp =
 
 // Reads SECOND into standardFile2 with the first file's handler, as the
 // join command of the main window does.
-int openSecondSource(OpenedSource& first, const std::string& path)
+int openSecondSource(OpenedSource& first, const std::string& given)
 {
+    std::string path;
+    if (const int status = resolveSourceFile(given, path)) return status;
     const int format = detectFormat(nullptr, path);
     if (format == 0) return kRefused;
     if (format != first.format()) {
@@ -52,10 +56,19 @@ int openSecondSource(OpenedSource& first, const std::string& path)
     }
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
-    state.source2Title = fitTo(fileTitle(path), kPathSize);
+    state.source2Title = fitTo(displayName(given), kPathSize);
     if (first.handler().read(path, state.standardFile2) != 0) return kRefused;
     state.source2Open = 1;
     return kSuccess;
+}
+
+// True when the two result names are one file ("-" twice, one path, or two
+// names of an existing file).
+bool sameResultFile(const std::string& first, const std::string& second)
+{
+    if (first == second) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 int amountOption(const ParsedOptions& options, OpenedSource& source, int reference, int& amount)
@@ -90,6 +103,10 @@ int runSplit(CliContext& context)
     std::string secondFile;
     if (const int status = requireOutput(options, "-o", firstFile)) return status;
     if (const int status = requireOutput(options, "-o2", secondFile)) return status;
+    if (sameResultFile(firstFile, secondFile)) {
+        reportError("-o and -o2 name the same file " + firstFile + ": the second part would replace the first");
+        return kUsageError;
+    }
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
         reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");

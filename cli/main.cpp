@@ -1,7 +1,9 @@
 // sublira-cli: the program's commands on the command line. Each subcommand
 // reads a subtitle file the way the open command does, runs the same work
 // function as the program's dialog and writes the result in the same way.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,15 @@
 #include "core/app_state.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+
+#ifndef SUBLIRA_VERSION
+#define SUBLIRA_VERSION "2.9"
+#endif
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -47,7 +58,9 @@ void printProgramHelp(std::FILE* out)
                "                   stops the command with status 3 and nothing is written)\n"
                "  --progress       show the progress percentage on stderr\n"
                "  --language FILE  the language file of the messages (default: English)\n"
-               "  --help           help for the program or a command\n\n"
+               "  --help, -h       help for the program or a command\n"
+               "  --version        the program's version\n\n"
+               "FILE '-' reads standard input; OUT '-' writes standard output.\n\n"
                "Exit status: 0 success, 1 usage, 2 the file or its contents were refused,\n"
                "3 a question was declined.\n\n"
                "Example: sublira-cli convert film.srt --to 3 --fps 25 -o film.sub\n"
@@ -68,7 +81,7 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     ParsedOptions options;
     std::string error;
     if (!parseOptions(arguments, command.options, options, error)) return usageError(command, error);
-    if (options.has("--help")) {
+    if (options.has("--help") || options.has("-h")) {
         std::fputs(command.help, stdout);
         return kSuccess;
     }
@@ -104,11 +117,9 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The whole run but the last check of standard output.
+int runProgram(const std::vector<std::string>& arguments, const char* argv0)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         printProgramHelp(stderr);
         return kUsageError;
@@ -118,12 +129,36 @@ int main(int argc, char** argv)
         printProgramHelp(stdout);
         return kSuccess;
     }
+    if (name == "--version") {
+        std::printf("sublira-cli %s\n", SUBLIRA_VERSION);
+        return kSuccess;
+    }
     const CliCommand* command = findCommand(name);
     if (!command) {
         reportError("unknown command '" + name + "'");
         printProgramHelp(stderr);
         return kUsageError;
     }
-    return runCommand(*command, std::vector<std::string>(arguments.begin() + 1, arguments.end()),
-                      argv[0]);
+    return runCommand(*command, std::vector<std::string>(arguments.begin() + 1, arguments.end()), argv0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    removeWorkFolderOnSignals();
+#ifdef _WIN32
+    // Results go out byte for byte: no CR added before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const int status = runProgram(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int flushError = errno;
+    if (!flushed || std::ferror(stdout)) {
+        reportError(std::string("standard output cannot be written") +
+                    (flushError != 0 ? std::string(": ") + std::strerror(flushError) : std::string()));
+        return status == kSuccess ? kRefused : status;
+    }
+    return status;
 }

@@ -8,6 +8,7 @@ const std::vector<OptionRule> kCommonOptions = {
     {"--yes", false},
     {"--progress", false},
     {"--help", false},
+    {"-h", false},
     {"--language", true},
 };
 
@@ -116,6 +117,20 @@ double frameRateValue(const std::string& text)
     return std::strtod(field.c_str(), nullptr);
 }
 
+bool parseFrameRate(const std::string& text, double& rate)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == 0 || i > 40) return false;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size()) return false;
+        for (++i; i < text.size(); ++i)
+            if (!isDigit(text[i])) return false;
+    }
+    rate = std::strtod(text.c_str(), nullptr);
+    return true;
+}
+
 bool parseInteger(const std::string& text, int& value)
 {
     if (text.empty()) return false;
@@ -129,6 +144,23 @@ bool parseInteger(const std::string& text, int& value)
     return true;
 }
 
+namespace {
+
+// ".f", ".ff" or ".fff" at `from` up to the end as tenths (the rest of the
+// fraction is dropped); no fraction gives 0. False for anything else.
+bool parseFraction(const std::string& text, std::size_t from, long long& tenths)
+{
+    tenths = 0;
+    if (from == text.size()) return true;
+    if (text[from] != '.' || text.size() - from < 2 || text.size() - from > 4) return false;
+    long long digits = 0;
+    if (!parseDigits(text, from + 1, text.size(), digits)) return false;
+    tenths = text[from + 1] - '0';
+    return true;
+}
+
+}  // namespace
+
 bool parseClockShift(const std::string& text, int& tenths)
 {
     std::size_t position = 0;
@@ -137,18 +169,29 @@ bool parseClockShift(const std::string& text, int& tenths)
         sign = text[0] == '-' ? -1 : 1;
         position = 1;
     }
-    const std::size_t firstColon = text.find(':', position);
-    if (firstColon == std::string::npos) return false;
-    const std::size_t secondColon = text.find(':', firstColon + 1);
-    if (secondColon == std::string::npos || secondColon != firstColon + 3) return false;
-    if (text.size() != secondColon + 3) return false;
     long long hours = 0;
     long long minutes = 0;
     long long seconds = 0;
-    if (!parseDigits(text, position, firstColon, hours)) return false;
-    if (!parseDigits(text, firstColon + 1, secondColon, minutes) || minutes > 59) return false;
-    if (!parseDigits(text, secondColon + 1, text.size(), seconds) || seconds > 59) return false;
-    const long long total = hours * 36000 + minutes * 600 + seconds * 10;
+    long long fraction = 0;
+    if (!text.empty() && text.back() == 's') {
+        // "2.5s": seconds and an optional fraction.
+        const std::string body = text.substr(0, text.size() - 1);
+        const std::size_t dot = body.find('.');
+        const std::size_t secondsEnd = dot == std::string::npos ? body.size() : dot;
+        if (!parseDigits(body, position, secondsEnd, seconds) || !parseFraction(body, secondsEnd, fraction))
+            return false;
+    } else {
+        const std::size_t firstColon = text.find(':', position);
+        if (firstColon == std::string::npos) return false;
+        const std::size_t secondColon = text.find(':', firstColon + 1);
+        if (secondColon == std::string::npos || secondColon != firstColon + 3) return false;
+        if (text.size() < secondColon + 3) return false;
+        if (!parseDigits(text, position, firstColon, hours)) return false;
+        if (!parseDigits(text, firstColon + 1, secondColon, minutes) || minutes > 59) return false;
+        if (!parseDigits(text, secondColon + 1, secondColon + 3, seconds) || seconds > 59) return false;
+        if (!parseFraction(text, secondColon + 3, fraction)) return false;
+    }
+    const long long total = hours * 36000 + minutes * 600 + seconds * 10 + fraction;
     if (total > INT_MAX) return false;
     tenths = sign * static_cast<int>(total);
     return true;

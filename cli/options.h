@@ -47,11 +47,15 @@ bool parseOptions(const std::vector<std::string>& arguments,
 // strtod over at most the first 40 characters; a text without a number
 // gives 0 (the frame-rate field's rule).
 double frameRateValue(const std::string& text);
+// A frame rate as the command line takes it: digits, optionally "." and
+// digits, nothing else ("23,976", "25abc", "0x19" and "1e3" are refused).
+bool parseFrameRate(const std::string& text, double& rate);
 // A whole decimal number in int range, optionally signed; false otherwise.
 bool parseInteger(const std::string& text, int& value);
-// "[+|-]H:MM:SS" (hours of any length, minutes and seconds 0..59) as a
-// signed number of tenths of a second; false when the text is not in that
-// layout.
+// "[+|-]H:MM:SS[.f]" (hours of any length, minutes and seconds 0..59, up
+// to three digits of a second) or "[+|-]S[.f]s" (seconds) as a signed
+// number of tenths of a second, the fraction truncated to tenths; false when
+// the text is in neither layout.
 bool parseClockShift(const std::string& text, int& tenths);
 // "I=V": a line number and a value; false otherwise.
 bool parseLineAndValue(const std::string& text, int& line, std::string& value);

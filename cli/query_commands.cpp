@@ -6,6 +6,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
+#include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
@@ -41,7 +42,9 @@ const char* const kInfoHelp =
 
 int runDetect(CliContext& context)
 {
-    const int code = detectFormat(nullptr, context.options.positional()[0]);
+    std::string path;
+    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
+    const int code = detectFormat(nullptr, path);
     if (code == NotRecognised) return kRefused;
     std::printf("%d %s\n", code, formatLabel(code));
     return kSuccess;
@@ -54,7 +57,7 @@ int runRead(CliContext& context)
     std::string bytes;
     if (!readFileBytes(appState().standardFile1, bytes)) return kRefused;
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return kSuccess;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : kRefused;
 }
 
 // The subtitle count the information window shows for a file of `code`.
@@ -69,14 +72,8 @@ int subtitleCount(int code, const std::string& path)
 
 int runInfo(CliContext& context)
 {
-    const std::string path = context.options.positional()[0];
-    {
-        File probe(path, "rb");
-        if (!probe) {
-            showTempFileError();
-            return kRefused;
-        }
-    }
+    std::string path;
+    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
     const int code = detectFormat(nullptr, path);
     const int count = subtitleCount(code, path);
     const std::string sizeLabel = text(kTextFileSize);

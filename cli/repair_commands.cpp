@@ -44,8 +44,8 @@ int runFixLineEnds(CliContext& context)
 {
     std::string outputFile;
     if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
-    const std::string path = context.options.positional()[0];
-    if (const int status = takeSourcePath(path)) return status;
+    std::string path;
+    if (const int status = takeSourcePath(context.options.positional()[0], path)) return status;
     AppState& state = appState();
     fixLineEnds(path);
     return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile,

@@ -2,15 +2,34 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "cli/exit_status.h"
 #include "cli/error_report.h"
 #include "formats/standard_file.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#define W_OK 2
+#define access _access
+#else
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+int processId()
+{
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
+#endif
+}
 
 int writeToStdout(const std::string& from)
 {
@@ -39,14 +58,29 @@ int refuse(const std::string& outputPath, const std::string& reason)
     return kRefused;
 }
 
-int replaceThroughSibling(const std::string& from, const fs::path& target)
+// A sibling name no other run uses at the same time: the process id and a
+// random number.
+fs::path uniqueSibling(const fs::path& target)
 {
-    const fs::path partial = target.string() + ".sublira-part";
+    static std::mt19937 generator(std::random_device{}());
+    return target.string() + ".sublira-part-" + std::to_string(processId()) + "-" +
+           std::to_string(generator() % 1000000000u);
+}
+
+int replaceThroughSibling(const std::string& from, const fs::path& target, bool targetExists)
+{
     std::error_code error;
+    fs::perms mode = fs::perms::none;
+    if (targetExists) {
+        mode = fs::status(target, error).permissions();
+        if (access(target.string().c_str(), W_OK) != 0) return refuse(target.string(), "it is read-only");
+    }
+    const fs::path partial = uniqueSibling(target);
     if (!copyFileOver(from, partial.string())) {
         fs::remove(partial, error);
         return refuse(target.string(), std::string());
     }
+    if (targetExists) fs::permissions(partial, mode, error);
     fs::rename(partial, target, error);
     if (error) {
         std::error_code ignored;
@@ -65,7 +99,7 @@ int writeResultFile(const std::string& from, const std::string& outputPath)
     if (isWindowsDeviceName(outputPath))
         return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
     const fs::file_status status = fs::status(outputPath, error);  // follows links
-    if (!fs::exists(status)) return replaceThroughSibling(from, outputPath);
+    if (!fs::exists(status)) return replaceThroughSibling(from, outputPath, false);
     if (fs::is_directory(status)) return refuse(outputPath, "it is a folder");
     if (!fs::is_regular_file(status)) {
         // A device or a pipe: write into it, never put a file in its place.
@@ -75,5 +109,5 @@ int writeResultFile(const std::string& from, const std::string& outputPath)
                                 ? fs::canonical(outputPath, error)
                                 : fs::path(outputPath);
     if (error) return refuse(outputPath, error.message());
-    return replaceThroughSibling(from, target);
+    return replaceThroughSibling(from, target, true);
 }

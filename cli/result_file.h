@@ -6,8 +6,9 @@
 // Copies `from` to `outputPath` and returns an ExitStatus (kRefused after a
 // message on failure). "-" writes to stdout. A regular file (or one that
 // does not exist yet) is replaced through a sibling file renamed over it, so
-// a failure never leaves a partial file; a symbolic link is followed and its
-// target replaced. Anything else that already exists (a device such as
+// a failure never leaves a partial file; the sibling's name is unique to the
+// run, the replaced file keeps its mode and a read-only one is refused. A
+// symbolic link is followed and its target replaced. Anything else that already exists (a device such as
 // /dev/null, a pipe) is written in place and never replaced; a directory is
 // refused.
 int writeResultFile(const std::string& from, const std::string& outputPath);

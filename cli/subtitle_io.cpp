@@ -4,6 +4,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/result_file.h"
+#include "cli/source_file.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
@@ -16,9 +17,10 @@ OpenedSource::~OpenedSource()
     if (appState().sourceReader == handler_.get()) appState().sourceReader = nullptr;
 }
 
-int OpenedSource::open(const std::string& path)
+int OpenedSource::open(const std::string& given)
 {
-    if (const int status = takeSourcePath(path)) return status;
+    std::string path;
+    if (const int status = takeSourcePath(given, path)) return status;
     format_ = detectFormat(nullptr, path);
     if (format_ == NotRecognised) return kRefused;
     AppState& state = appState();
@@ -29,8 +31,9 @@ int OpenedSource::open(const std::string& path)
     return state.textBuffer.rfind('-', 0) == 0 ? kRefused : kSuccess;
 }
 
-int takeSourcePath(const std::string& path)
+int takeSourcePath(const std::string& given, std::string& path)
 {
+    if (const int status = resolveSourceFile(given, path)) return status;
     if (path.size() >= kPathSize) {
         reportError("the path of " + fileTitle(path) + " is longer than " + std::to_string(kPathSize - 1) +
                     " characters");
@@ -38,7 +41,7 @@ int takeSourcePath(const std::string& path)
     }
     AppState& state = appState();
     state.sourcePath = path;
-    state.sourceTitle = fitTo(fileTitle(path), kPathSize);
+    state.sourceTitle = fitTo(displayName(given), kPathSize);
     return kSuccess;
 }
 

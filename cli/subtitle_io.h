@@ -23,7 +23,7 @@ public:
 
     // Detects the format and reads `path` into standardFile1; an ExitStatus
     // (kRefused after the program's own message when it cannot).
-    int open(const std::string& path);
+    int open(const std::string& given);
 
     FormatHandler& handler() { return *handler_; }
     int format() const { return format_; }
@@ -33,11 +33,12 @@ private:
     int format_ = NotRecognised;
 };
 
-// Makes `path` the source of the run (sourcePath and sourceTitle), as the
-// open command does; kRefused after a message when it is longer than the
-// program's 259-character paths, which would otherwise be cut and name
-// another file.
-int takeSourcePath(const std::string& path);
+// Makes `given` ("-" for standard input) the source of the run (sourcePath
+// and sourceTitle), as the open command does, with the path the readers use
+// in `path` (resolveSourceFile); kRefused after a message when the file
+// cannot be read or its path is longer than the program's 259-character
+// paths, which would otherwise be cut and name another file.
+int takeSourcePath(const std::string& given, std::string& path);
 
 // The file name without its folder.
 std::string fileTitle(const std::string& path);

@@ -20,8 +20,9 @@ namespace {
 const char* const kShiftHelp =
     "Usage: sublira-cli shift FILE --by AMOUNT -o OUT [--fps N] [--yes]\n"
     "Makes every subtitle appear earlier or later by one amount (Move time).\n\n"
-    "  --by AMOUNT  a whole number in the file's unit (frames for MicroDVD, tenths of\n"
-    "               a second otherwise), or a time [+|-]H:MM:SS; negative = earlier\n"
+    "  --by AMOUNT  a bare whole number counts in the file's unit (frames for MicroDVD,\n"
+    "               tenths of a second otherwise); a time is [+|-]H:MM:SS[.f] or\n"
+    "               [+|-]S[.f]s (+0:00:02.5, 2.5s); negative = earlier\n"
     "  --fps N      frames per second, for a time on a MicroDVD file\n"
     "  -o OUT       the result, in the format of FILE ('-' for stdout)\n"
     "  --yes        accept the deletion of lines that would start before 0\n\n"

@@ -1,5 +1,6 @@
 #include "cli/work_folder.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -23,6 +24,13 @@ void removeWorkFolder()
     folder.clear();
 }
 
+void removeAndRaise(int signalNumber)
+{
+    removeWorkFolder();
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
 bool setTemp(const std::string& folder)
 {
 #ifdef _WIN32
@@ -33,6 +41,16 @@ bool setTemp(const std::string& folder)
 }
 
 }  // namespace
+
+void removeWorkFolderOnSignals()
+{
+    for (const int signalNumber : {SIGINT, SIGTERM
+#ifndef _WIN32
+                                   , SIGHUP, SIGPIPE
+#endif
+         })
+        std::signal(signalNumber, removeAndRaise);
+}
 
 WorkFolder::~WorkFolder()
 {

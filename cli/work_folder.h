@@ -5,6 +5,10 @@
 
 #include <string>
 
+// From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the work folder
+// before they end the process as they would have.
+void removeWorkFolderOnSignals();
+
 class WorkFolder {
 public:
     WorkFolder() = default;

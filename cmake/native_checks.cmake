@@ -10,6 +10,12 @@ if(SUBLIRA_SANITIZE)
   endif()
 endif()
 
+# The optimised command line a user builds carries its C++ library, which
+# spares every run the loading of the shared one.
+if(NOT SUBLIRA_SANITIZE AND TARGET sublira-cli)
+  target_link_options(sublira-cli PRIVATE -static-libstdc++ -static-libgcc)
+endif()
+
 find_package(GTest REQUIRED)
 enable_testing()
 
@@ -58,7 +64,7 @@ endif()
 # only: tools/fuzz.sh configures build/fuzz with clang and runs them. The
 # portable sources are compiled again with the fuzzer's coverage.
 if(CMAKE_CXX_COMPILER_ID MATCHES Clang)
-  set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  set(fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
   foreach(fuzz_source ${fuzz_sources})
     get_filename_component(fuzz_name ${fuzz_source} NAME_WE)

@@ -89,17 +89,41 @@ constexpr int kTextSameOldStarts = 390;
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
 
 // ---- move time ---------------------------------------------------------------
-constexpr int kTextMoveFramesGroup = 26;
-constexpr int kTextMoveTposGroup = 230;
-constexpr int kTextMoveTposUnit = 231;
-constexpr int kTextMoveFramesUnit = 232;
+constexpr int kTextFramesGroup = 26;
+constexpr int kTextTposGroup = 230;
+constexpr int kTextTposUnit = 231;
+constexpr int kTextFramesUnit = 232;
 
 // ---- stamp-line --------------------------------------------------------------
 constexpr int kTextStampProposedStart = 384;
 
 // ---- subtitle file information -----------------------------------------------
 constexpr int kTextInfoSource2 = 116;
-constexpr int kTextInfoSource = 117;
-constexpr int kTextInfoOutput = 118;
 constexpr int kTextInfoOutput2 = 119;
 constexpr int kTextInfoUnknownFormat = 317;  // 318-325: the eight formats by code
+
+// ---- refusals of a file and notices of what was left out -------------------
+constexpr int kTextSsaEventLayout = 180;
+constexpr int kTextNothingRead = 181;
+constexpr int kTextTimeLikeLinesPassedOver = 182;
+constexpr int kTextUnknownOpening = 183;
+constexpr int kTextSsaFormatLine = 184;
+constexpr int kTextLinesPastLimit = 262;
+constexpr int kTextRecordsPastLimit = 263;
+constexpr int kTextRecordsDropped = 264;
+constexpr int kTextByteOrderMark = 301;
+constexpr int kTextLfLineEnds = 302;
+constexpr int kTextBlankFirstLine = 392;
+constexpr int kTextLongFirstCounter = 393;
+constexpr int kTextSsaVersion4Plus = 394;
+constexpr int kTextFrameRateFromFile = 395;
+
+// ---- join and split dialogs, and the two-file save ---------------------------
+constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
+
+// ---- synchronize: the time panes ---------------------------------------------
+constexpr int kTextPlayerButton = 212;          // "Or use AVI player to point me that line."
+constexpr int kTextTposLabel = 233;
+constexpr int kTextClockTab = 236;
+constexpr int kTextClockLabel = 237;
+constexpr int kTextFramesLabel = 238;

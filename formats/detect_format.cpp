@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
@@ -43,6 +44,8 @@ bool isClock1(const Opening& o)
            o.digit(6) && o.is(7, ':');
 }
 
+constexpr std::size_t kRefusalOpeningBytes = 1024;
+
 bool isSrt(const Opening& o)
 {
     return o.digit(0) && o.is(1, '\r') && o.is(2, '\n') && o.digit(3);
@@ -80,11 +83,14 @@ int detectFormat(WindowHandle ownerWindow, const std::string& path)
             warn(ownerWindow, 56);
             return NotRecognised;
         }
-        char block[kDetectedBytes];
+        // The decision rests on the first bytes; a refusal names its cause
+        // from the first kilobyte.
+        char block[kRefusalOpeningBytes];
         const std::size_t got = std::fread(block, 1, sizeof block, file.get());
         firstBytes.assign(block, got);
     }
+    forgetRefusal();
     const SubtitleFormat format = formatOfOpeningBytes(firstBytes);
-    if (format == NotRecognised) warn(ownerWindow, 45);
+    if (format == NotRecognised) showRefusal(ownerWindow, refusalOfOpening(firstBytes, formatOfOpeningBytes));
     return format;
 }

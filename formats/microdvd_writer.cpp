@@ -1,6 +1,6 @@
 #include "formats/record_writers.h"
 
-std::string microDvdRecord(const StandardLine& record)
+RecordBytes microDvdRecord(const StandardLine& record)
 {
     return bracketedRecord(record, '{', '}');
 }

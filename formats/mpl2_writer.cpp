@@ -1,14 +1,20 @@
 #include "formats/record_writers.h"
 
-std::string bracketedRecord(const StandardLine& record, char open, char close)
+RecordBytes bracketedRecord(const StandardLine& record, char open, char close)
 {
-    std::string bytes = formatted("%c%d%c%c", open, record.start, close, open);
+    if (!isStandardValue(record.start) || record.end > kMaxStandardValue) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(24 + record.text.size());
+    bytes += open;
+    bytes += std::to_string(record.start);
+    bytes += close;
+    bytes += open;
     if (record.end > 0) bytes += std::to_string(record.end);
     bytes += close;
     return bytes + record.text;
 }
 
-std::string mpl2Record(const StandardLine& record)
+RecordBytes mpl2Record(const StandardLine& record)
 {
     return bracketedRecord(record, '[', ']');
 }

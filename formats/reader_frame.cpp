@@ -1,10 +1,14 @@
 #include "formats/reader_frame.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "formats/line_fields.h"
 #include "formats/offer_editor.h"
 #include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "core/text_ids.h"
 
 namespace {
@@ -44,6 +48,19 @@ bool finish(File& file)
     return written;
 }
 
+
+// The lines passed over that looked like times.
+struct PassedOverTimes {
+    int count = 0;
+    int firstLine = 0;
+
+    void add(int lineNumber)
+    {
+        if (count++ == 0) firstLine = lineNumber;
+    }
+    std::string message() const { return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)}); }
+};
+
 void discard(ReaderFiles& files, const std::string& standardPath)
 {
     files.workCopy.close();
@@ -57,17 +74,30 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 std::string standardRecordLine(int start, int end, const std::string& text)
 {
-    std::string lineEnd = line_fields::lineEndOf(text);
-    if (lineEnd.empty()) lineEnd = "\r\n";
-    std::string body = line_fields::withoutLineEnd(text);
-    const std::size_t room = kMaxLineBytes - 16 - lineEnd.size();
-    if (body.size() > room) body.resize(room);
-    return formatStandardLine(start, end, body + lineEnd);
+    std::size_t ownEnd = 0;
+    if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
+    const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
+    const std::size_t bodyLength = std::min(text.size() - ownEnd, kMaxLineBytes - 16 - lineEnd.size());
+    std::string line;
+    line.reserve(16 + bodyLength + lineEnd.size());
+    line += formatStandardValue(start);
+    line += formatStandardValue(end);
+    line.append(text, 0, bodyLength);
+    line += lineEnd;
+    return line;
+}
+
+bool looksLikeTimeLine(const std::string& line)
+{
+    if (line.find("-->") != std::string::npos) return true;
+    const std::size_t from = line_fields::byteAt(line, 0) == '[' ? 1 : 0;
+    return line_fields::matches(line, "#:#", from) || line_fields::matches(line, "##:#", from);
 }
 
 void ReaderSession::writeRecord(int start, int end, const std::string& text)
 {
     if (!standard_.write(standardRecordLine(start, end, text))) failed_ = true;
+    ++records_;
 }
 
 std::string badLineMessage(int lineNumber, const std::string& line)
@@ -92,9 +122,19 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     ReaderSession session(lines, files.standard);
     bool inHeader = rules.capturesHeader;
     bool headerWritten = true;
+    PassedOverTimes passedOver;
     std::string line;
-    for (int counter = 0; counter < rules.lineLimit && lines.next(line); ++counter) {
+    int counter = 0;
+    for (; counter < rules.lineLimit && lines.next(line); ++counter) {
+        session.startLine();
         const LineVerdict verdict = rules.rule(line, session);
+        if (verdict == LineVerdict::Refused) {
+            discard(files, standardPath);
+            showRefusal(nullptr, session.refusal());
+            return -1;
+        }
+        if (verdict == LineVerdict::NotRecognised && rules.looksLikeTime && rules.looksLikeTime(line))
+            passedOver.add(session.lineNumber());
         if (verdict == LineVerdict::Bad) {
             setTextBuffer(badLineMessage(counter + 1, line));
             const std::string message = appState().textBuffer;
@@ -106,6 +146,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
         else if (inHeader && !files.header.write(line)) headerWritten = false;
     }
 
+    const bool cutAtLimit = counter == rules.lineLimit && lines.next(line);
     const bool complete = !session.failed() && headerWritten && finish(files.standard) && finish(files.header);
     if (!complete) {
         showTempFileError();
@@ -114,5 +155,16 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     }
     files.workCopy.close();
     removeFile(appState().outputPath);
+    if (session.recordsWritten() == 0) {
+        removeFile(standardPath);
+        std::string cause = text(kTextNothingRead);
+        if (passedOver.count > 0) cause += "\r\n" + passedOver.message();
+        showRefusal(nullptr, Refusal{RefusalCause::NothingRead, cause});
+        return -1;
+    }
+    if (passedOver.count > 0) {
+        showMessage(nullptr, passedOver.message(), kTextWarningCaption, Icon::Warning, Buttons::Ok);
+    }
+    if (cutAtLimit) platform().notice(textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)}));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 
 // Source lines one read takes at most (the SSA reader: kSsaReaderLineLimit).
@@ -18,6 +19,7 @@ enum class LineVerdict {
     Recognised,     // a record line of the format (written or not)
     NotRecognised,  // passed over; before the first record of a header format it is header
     Bad,            // the line breaks the format: the read fails with the bad-line report
+    Refused,        // the file is not in this format's layout: the read fails naming the cause
 };
 
 // What a line rule may do besides looking at its line: write records, and
@@ -32,17 +34,43 @@ public:
     void writeRecord(int start, int end, const std::string& text);
     // The next source line of the current record; false at end of file.
     // These lines do not count towards the line limit.
-    bool nextLine(std::string& line) { return lines_.next(line); }
+    bool nextLine(std::string& line)
+    {
+        if (!lines_.next(line)) return false;
+        ++fileLines_;
+        return true;
+    }
     // Gives the last line taken by nextLine back, so that the main loop
     // reads it again.
-    void giveBack(const std::string& line) { lines_.stepBack(line.size()); }
+    void giveBack(const std::string& line)
+    {
+        lines_.stepBack(line.size());
+        --fileLines_;
+    }
 
     bool failed() const { return failed_; }
+    int recordsWritten() const { return records_; }
+
+    // Names why the file is refused; the rule then returns Refused.
+    LineVerdict refuse(RefusalCause cause, std::string text)
+    {
+        refusal_ = Refusal{cause, std::move(text)};
+        return LineVerdict::Refused;
+    }
+    const Refusal& refusal() const { return refusal_; }
+    // The main loop took one more source line; lineNumber() is now its
+    // number in the file, from 1 (the lines nextLine() took counted too).
+    void startLine() { lineNumber_ = ++fileLines_; }
+    int lineNumber() const { return lineNumber_; }
 
 private:
     LineReader& lines_;
     File& standard_;
     bool failed_ = false;
+    int records_ = 0;
+    int lineNumber_ = 0;
+    int fileLines_ = 0;
+    Refusal refusal_;
 };
 
 using LineRule = std::function<LineVerdict(const std::string& line, ReaderSession& session)>;
@@ -53,12 +81,25 @@ struct ReaderRules {
     // appState().headerFile.
     bool capturesHeader = false;
     LineRule rule;
+    // Formats that pass over what they do not recognise: a passed-over line
+    // for which this is true looked like a time line of another layout and
+    // is counted, so that the user hears of it.
+    bool (*looksLikeTime)(const std::string& line) = nullptr;
 };
 
 // Reads sourcePath into standardPath through the rules: 0 on success, -1
 // on failure after the user has been told (the standard file is then gone).
-// The work copy is always deleted before it returns.
+// A file that yields no record is refused (text 0181, and 0182 when lines
+// that look like times were passed over); a read that passed such lines over
+// but found records says how many in a warning. Lines past the line limit
+// are reported through platform().notice(). The work copy is always deleted
+// before it returns.
 int runReader(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath);
+
+// A time line of a layout other than the format's ("-->" anywhere, or one
+// or two digits and ":" at the start, after an optional "["): what the
+// passing-over formats count as looksLikeTime.
+bool looksLikeTimeLine(const std::string& line);
 
 // The standard line of one record, never longer than 999 bytes and always
 // ending in a line end (see ReaderSession::writeRecord).

@@ -60,10 +60,12 @@ LineRule singleLineRule(LineParser parse);
 
 // The rule of formats whose time line is followed by its text: the first
 // text line is taken whole; up to `joinedLines` further lines are joined to
-// it with "|" until an empty line, which is left for the main loop. A first
-// text line that is empty makes a record without text. A time line with no
-// line after it makes no record.
-LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines);
+// it with "|" until an empty line or the next time line, which is left for
+// the main loop. A first text line that is empty makes a record without text. A time line with no
+// line after it makes no record. `separator` joins the lines ("|", the
+// standard file's line break; SubViewer 2 keeps its own "[br]").
+LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
+                      const char* separator = "|");
 
 // The number of lines among the first lineCount lines of sourcePath that
 // start a record; -1 after a box when the file cannot be opened.

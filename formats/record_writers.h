@@ -17,11 +17,12 @@ RecordBytes clock1Record(const StandardLine& record);
 RecordBytes clockRecord(const StandardLine& record, int hourLimit, const char* hoursFormat);
 
 // "[start][end]" (MPL2, tenths) and "{start}{end}" (MicroDVD, frames); an
-// end of 0 or below leaves the second pair empty. Never out of range.
-std::string mpl2Record(const StandardLine& record);
-std::string microDvdRecord(const StandardLine& record);
+// end of 0 or below leaves the second pair empty. Out of range when a value
+// is below 0 or past 9,999,999, which the readers would refuse.
+RecordBytes mpl2Record(const StandardLine& record);
+RecordBytes microDvdRecord(const StandardLine& record);
 // The shared shape of the two: open, start, close, open, end (if any), close.
-std::string bracketedRecord(const StandardLine& record, char open, char close);
+RecordBytes bracketedRecord(const StandardLine& record, char open, char close);
 
 // SubRip: `number` is the counter written before the times (1 for the first
 // record written); "|" in the text becomes a line break.

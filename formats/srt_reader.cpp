@@ -28,6 +28,7 @@ int SrtHandler::read(const std::string& sourcePath, const std::string& standardP
 {
     ReaderRules rules;
     rules.rule = timeLineRule(srtTimeLine, kJoinedTextLines);
+    rules.looksLikeTime = looksLikeTimeLine;
     return runReader(rules, sourcePath, standardPath);
 }
 

@@ -1,5 +1,9 @@
+#include <cctype>
+
 #include "formats/line_fields.h"
 #include "formats/reader_rules.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 
 using namespace line_fields;
 
@@ -12,6 +16,31 @@ constexpr std::size_t kFieldsAt = 41;
 // Field commas from the Style field on before the text: Style, Name,
 // MarginL, MarginR, MarginV, Effect.
 constexpr int kCommasBeforeText = 6;
+
+
+// The header lines that mark a script of a later SSA version, whose events
+// stand at other positions.
+bool namesVersion4Plus(const std::string& line)
+{
+    if (matches(line, "[V4+ Styles]")) return true;
+    const std::string scriptType = "scripttype: v4.00+";
+    if (line.size() < scriptType.size()) return false;
+    for (std::size_t i = 0; i < scriptType.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != scriptType[i]) return false;
+    return true;
+}
+
+// "Dialogue: Marked=" and one digit, then the two times with one-digit
+// hours: the only layout whose fields stand where this reader takes them.
+bool hasVersion4EventLayout(const std::string& line)
+{
+    return matches(line, "Dialogue: Marked=#,#:##:##.##,#:##:##.##,");
+}
+
+bool isVersion4FormatLine(const std::string& line)
+{
+    return matches(line, "Format: Marked, Start, End,");
+}
 
 bool startsSsaRecord(const std::string& line)
 {
@@ -94,9 +123,17 @@ int SsaHandler::read(const std::string& sourcePath, const std::string& standardP
     ReaderRules rules;
     rules.lineLimit = kSsaReaderLineLimit;
     rules.capturesHeader = true;
-    rules.rule = [&slots, &nextSlot](const std::string& line, ReaderSession& session) {
+    bool inEvents = false;
+    rules.rule = [&slots, &nextSlot, &inEvents](const std::string& line, ReaderSession& session) {
+        if (namesVersion4Plus(line)) return session.refuse(RefusalCause::SsaVersion4Plus, text(kTextSsaVersion4Plus));
+        if (matches(line, "[")) inEvents = matches(line, "[Events]");
+        if (inEvents && matches(line, "Format:") && !isVersion4FormatLine(line))
+            return session.refuse(RefusalCause::SsaFormatLine, text(kTextSsaFormatLine));
         std::optional<SsaDialogue> event = ssaDialogueLine(line);
         if (!event) return LineVerdict::NotRecognised;
+        if (!hasVersion4EventLayout(line))
+            return session.refuse(RefusalCause::SsaEventLayout,
+                                  textWith(kTextSsaEventLayout, {std::to_string(session.lineNumber())}));
         if (nextSlot < slots.size()) slots[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
         session.writeRecord(event->times.start, event->times.end, event->text);
         return LineVerdict::Recognised;

@@ -10,7 +10,7 @@ constexpr int kSsaHourLimit = 9;
 std::string ssaTime(int value)
 {
     const ClockParts parts = splitTpos(value);
-    return formatted("%d:%02d:%02d.%d0,", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+    return clockTime(parts, 1, '.', "0,");
 }
 
 // The line end at the end of a text ("\r\n", "\n" or none for a cut line).
@@ -58,7 +58,7 @@ std::string ssaBuiltInHeader()
 RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
 {
     if (!fitsClock(record.start, kSsaHourLimit) || !fitsClock(record.end, kSsaHourLimit)) return std::nullopt;
-    std::string event = formatted("Dialogue: Marked=%d,", extra ? extra->marked : 0);
+    std::string event = "Dialogue: Marked=" + std::to_string(extra ? extra->marked : 0) + ",";
     event += ssaTime(record.start);
     event += ssaTime(record.end);
     if (extra) return event + extra->remainder;
@@ -69,6 +69,7 @@ void SsaHandler::write(const std::string& standardPath, const std::string& outpu
                        int deleteStandardAfter, int showProgress, int firstRecordIndex)
 {
     WriterRules rules;
+    rules.givesMissingEnds = true;
     rules.lineLimit = kSsaWriterLineLimit;
     rules.startsWithHeader = true;
     rules.builtInHeader = ssaBuiltInHeader();

@@ -35,13 +35,19 @@ ClockParts splitTpos(int value)
 
 namespace {
 
+// The decimal value of the field at `from` as atoi reads it: leading
+// blanks, an optional sign, then digits up to the first other byte, no
+// further than `length` bytes.
 int decimalField(const std::string& line, std::size_t from, std::size_t length)
 {
-    if (from >= line.size()) return 0;
-    char field[16] = {};
-    const std::string part = line.substr(from, length);
-    std::memcpy(field, part.data(), part.size() < sizeof field - 1 ? part.size() : sizeof field - 1);
-    return std::atoi(field);
+    const std::size_t end = from + length < line.size() ? from + length : line.size();
+    std::size_t i = from;
+    while (i < end && (line[i] == ' ' || line[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < end && (line[i] == '-' || line[i] == '+')) negative = line[i++] == '-';
+    long long value = 0;
+    for (; i < end && line[i] >= '0' && line[i] <= '9'; ++i) value = value * 10 + (line[i] - '0');
+    return static_cast<int>(negative ? -value : value);
 }
 
 }  // namespace
@@ -59,14 +65,20 @@ std::string formatStandardValue(int value)
 {
     if (value < 0) value = 0;
     if (value > kMaxStandardValue) value = kMaxStandardValue;
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%07d|", value);
-    return digits;
+    char digits[8];
+    digits[7] = '|';
+    for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+    return std::string(digits, sizeof digits);
 }
 
 std::string formatStandardLine(int start, int end, const std::string& text)
 {
-    return formatStandardValue(start) + formatStandardValue(end) + text;
+    std::string line;
+    line.reserve(16 + text.size());
+    line += formatStandardValue(start);
+    line += formatStandardValue(end);
+    line += text;
+    return line;
 }
 
 // ---- reading text lines -----------------------------------------------------
@@ -118,11 +130,20 @@ void LineReader::stepBack(std::size_t count)
 
 // ---- files ------------------------------------------------------------------
 
+File::File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode))
+{
+    constexpr std::size_t kWriteBufferBytes = 65536;
+    if (!file_ || std::strpbrk(mode, "wa+") == nullptr) return;
+    buffer_.reset(new char[kWriteBufferBytes]);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kWriteBufferBytes);
+}
+
 File& File::operator=(File&& other) noexcept
 {
     if (this != &other) {
         close();
         file_ = other.file_;
+        buffer_ = std::move(other.buffer_);
         other.file_ = nullptr;
     }
     return *this;
@@ -237,7 +258,7 @@ void outputPaths()
 
 bool RecordReader::next(StandardLine& record)
 {
-    std::string line;
+    std::string& line = line_;
     if (!lines_.next(line)) return false;
     record = parseStandardLine(line);
     return true;

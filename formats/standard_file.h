@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,13 @@ private:
 class File {
 public:
     File() = default;
-    File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode)) {}
+    // A file opened for writing gets a large buffer, so records are written
+    // in few system calls.
+    File(const std::string& path, const char* mode);
     ~File() { close(); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
-    File(File&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+    File(File&& other) noexcept : file_(other.file_), buffer_(std::move(other.buffer_)) { other.file_ = nullptr; }
     File& operator=(File&& other) noexcept;
 
     explicit operator bool() const { return file_ != nullptr; }
@@ -94,6 +97,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;  // outlives file_, which uses it until closed
 };
 
 // Copies `from` over `to` (replacing it); false when either cannot be opened
@@ -134,4 +138,5 @@ public:
 
 private:
     LineReader lines_;
+    std::string line_;  // kept between calls so its buffer is reused
 };

@@ -9,7 +9,7 @@ namespace {
 std::string subViewer2Time(int value)
 {
     const ClockParts parts = splitTpos(value);
-    return formatted("%02d:%02d:%02d.%d0", parts.hours, parts.minutes, parts.seconds, parts.tenths);
+    return clockTime(parts, 2, '.', "0");
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ void SubViewer2Handler::write(const std::string& standardPath, const std::string
                               int deleteStandardAfter, int showProgress, int)
 {
     WriterRules rules;
+    rules.givesMissingEnds = true;
     rules.startsWithHeader = true;
     rules.builtInHeader = subViewer2BuiltInHeader();
     rules.formatRecord = [](const StandardLine& record, const RecordPosition&) {

@@ -5,6 +5,9 @@ using namespace line_fields;
 
 namespace {
 
+// Text lines of a SubViewer 2 record besides its first.
+constexpr int kSubViewer2JoinedLines = 4;
+
 // Two digits and ":" start a SubViewer 2 record; "[", two digits and ":" a
 // SubViewer 1 record.
 bool startsSubViewer2Record(const std::string& line)
@@ -18,13 +21,16 @@ bool startsSubViewer1Record(const std::string& line)
 }
 
 // The header lines up to the first time line go to the header file; each
-// time line is followed by exactly one text line.
+// time line is followed by its text line, and for SubViewer 2 by up to four
+// more up to the empty line, joined by its own line break "[br]" so that no
+// text line is lost.
 int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const std::string& standardPath,
-                  std::optional<TimeSpan> (*parseTimes)(const std::string& line))
+                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines)
 {
     ReaderRules rules;
     rules.capturesHeader = true;
-    rules.rule = timeLineRule(parseTimes, 0);
+    rules.rule = timeLineRule(parseTimes, joinedLines, "[br]");
+    rules.looksLikeTime = looksLikeTimeLine;
     const int result = runReader(rules, sourcePath, standardPath);
     if (result == 0) handler.headerCaptured = 1;
     return result;
@@ -48,7 +54,7 @@ std::optional<TimeSpan> subViewer2TimeLine(const std::string& line)
 
 int SubViewer1Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0);
 }
 
 int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
@@ -58,7 +64,7 @@ int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sou
 
 int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines);
 }
 
 int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)

@@ -16,9 +16,10 @@ int clockTenthsAt(const std::string& line, std::size_t hoursAt)
                   static_cast<int>(digitField(line, hoursAt + 6, hoursAt + 8)));
 }
 
-LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines)
+LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
+                      const char* separator)
 {
-    return [parseTimes, joinedLines](const std::string& line, ReaderSession& session) {
+    return [parseTimes, joinedLines, separator](const std::string& line, ReaderSession& session) {
         const std::optional<TimeSpan> times = parseTimes(line);
         if (!times) return LineVerdict::NotRecognised;
 
@@ -27,11 +28,13 @@ LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& l
         if (!isEmptyLine(text)) {
             std::string next;
             for (int joined = 0; joined < joinedLines && session.nextLine(next); ++joined) {
-                if (isEmptyLine(next)) {
+                // An empty line ends the record; so does the next time line
+                // in a file that leaves the empty lines out.
+                if (isEmptyLine(next) || parseTimes(next)) {
                     session.giveBack(next);
                     break;
                 }
-                text = withoutLineEnd(text) + "|" + next;
+                text = withoutLineEnd(text) + separator + next;
             }
         }
         session.writeRecord(times->start, times->end, text);

@@ -12,10 +12,10 @@
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
+#include "formats/refusal.h"
 
 namespace {
-
-constexpr std::size_t kOutputBufferBytes = 65536;
 
 // The header formats continue a copy of the captured header; every other
 // output starts empty.
@@ -35,6 +35,31 @@ bool finishOutput(File& output)
     output.close();
     return written;
 }
+
+// Standard lines one ahead of the record in hand, for the next record's start.
+class LinesWithLookahead {
+public:
+    explicit LinesWithLookahead(LineReader& lines) : lines_(lines) {}
+
+    bool next(std::string& line)
+    {
+        if (!hasAhead_) return lines_.next(line);
+        line.swap(ahead_);
+        hasAhead_ = false;
+        return true;
+    }
+    // The line after the one in hand; null at end of file.
+    const std::string* peek()
+    {
+        if (!hasAhead_) hasAhead_ = lines_.next(ahead_);
+        return hasAhead_ ? &ahead_ : nullptr;
+    }
+
+private:
+    LineReader& lines_;
+    std::string ahead_;
+    bool hasAhead_ = false;
+};
 
 // A run that ends early: no result, and the progress window goes away.
 void abandonRun(int showProgress)
@@ -71,8 +96,6 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     conversionFactor = 1.0f;
     const bool convert = call.showProgress == 1 && factor != 1.0f;
 
-    // Declared before the output file, which uses it until it is closed.
-    std::vector<char> outputBuffer(kOutputBufferBytes);
     File input(call.standardPath, "rb");
     const bool continueHeader = rules.startsWithHeader && handler.headerCaptured == 1;
     File output;
@@ -84,7 +107,6 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         removeFile(appState().outputStandardFile1);
         return WriteOutcome::FilesFailed;
     }
-    std::setvbuf(output.get(), outputBuffer.data(), _IOFBF, outputBuffer.size());
 
     if (call.showProgress == 1) {
         appState().outputModified = 0;
@@ -94,13 +116,22 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     if (rules.startsWithHeader && !continueHeader) output.write(rules.builtInHeader);
 
     LineReader lines(input.get());
+    LinesWithLookahead standardLines(lines);
+    const auto convertedStart = [&](const std::string& standardLine) {
+        const int start = parseStandardLine(standardLine).start;
+        return convert ? convertValue(start, factor, rules.conversion) : start;
+    };
     std::string line;
     RecordPosition position;
-    for (; position.lineIndex < rules.lineLimit && lines.next(line); ++position.lineIndex) {
+    for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         StandardLine record = parseStandardLine(line);
         if (convert) {
             record.start = convertValue(record.start, factor, rules.conversion);
             if (record.end > 0) record.end = convertValue(record.end, factor, rules.conversion);
+        }
+        if (rules.givesMissingEnds && record.end == 0) {
+            const std::string* next = position.lineIndex + 1 < rules.lineLimit ? standardLines.peek() : nullptr;
+            record.end = missingEnd(record, next ? convertedStart(*next) : -1);
         }
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
@@ -115,6 +146,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         if (call.showProgress == 1) reportProgress(percentOf(lines.bytesRead(), size));
     }
 
+    const bool cutAtLimit = position.lineIndex == rules.lineLimit && standardLines.peek() != nullptr;
     output.write(rules.closingLines);
     input.close();
     if (!finishOutput(output)) {
@@ -123,6 +155,9 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         abandonRun(call.showProgress);
         return WriteOutcome::WriteFailed;
     }
+    if (question.count() > 0)
+        platform().notice(textWith(kTextRecordsDropped, {std::to_string(question.count())}));
+    if (cutAtLimit) platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;
@@ -132,6 +167,21 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         platform().progressDetach();
     }
     return WriteOutcome::Completed;
+}
+
+int readingTime(const std::string& text)
+{
+    std::size_t chars = text.size();
+    if (chars > 0 && text[chars - 1] == '\n') --chars;
+    if (chars > 0 && text[chars - 1] == '\r') --chars;
+    return static_cast<int>(static_cast<float>(chars) * 0.5f + 8.0f);
+}
+
+int missingEnd(const StandardLine& record, long long nextStart)
+{
+    const long long latest = static_cast<long long>(record.start) + readingTime(record.text);
+    const long long end = nextStart > record.start && nextStart < latest ? nextStart : latest;
+    return end > INT_MAX ? INT_MAX : static_cast<int>(end);
 }
 
 std::string formatted(const char* format, ...)
@@ -146,6 +196,31 @@ std::string formatted(const char* format, ...)
         if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), length);
         buffer.resize(static_cast<std::size_t>(length) + 1);
     }
+}
+
+void appendPadded(std::string& out, int value, int width)
+{
+    if (value < 0 || value >= 100) {
+        out += std::to_string(value);
+        return;
+    }
+    if (value >= 10 || width == 2) out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
+{
+    std::string time;
+    time.reserve(16);
+    appendPadded(time, parts.hours, hourWidth);
+    time += ':';
+    appendPadded(time, parts.minutes, 2);
+    time += ':';
+    appendPadded(time, parts.seconds, 2);
+    time += fraction;
+    appendPadded(time, parts.tenths, 1);
+    time += tenthsSuffix;
+    return time;
 }
 
 bool fitsClock(int value, int hourLimit)

@@ -41,6 +41,9 @@ struct WriterRules {
     std::string builtInHeader;
     // Written after the last record of a complete run.
     std::string closingLines;
+    // Formats that cannot say "no end" give a record without one (end 0) an
+    // end: the next record's start, but no later than missingEnd() allows.
+    bool givesMissingEnds = false;
     RecordRule formatRecord;
 };
 
@@ -67,6 +70,14 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
 // the end (float factor, double constants) and kept inside the int range.
 int convertValue(int value, float factor, TimeConversion conversion);
 
+// The reading time of a text in tenths of a second: 8 and 0.5 a character,
+// the defaults of the lengthening repair.
+int readingTime(const std::string& text);
+// The end a record without one gets: the next record's start when it comes
+// later (nextStart < 0: there is none), but never later than the reading
+// time of its text after its start.
+int missingEnd(const StandardLine& record, long long nextStart);
+
 // ---- helpers for the record rules --------------------------------------
 
 // printf into a std::string.
@@ -75,6 +86,13 @@ std::string formatted(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// Appends `value` as printf's "%0<width>d" does for width 1 or 2 (a
+// negative value keeps its sign and needs no padding), without printf.
+void appendPadded(std::string& out, int value, int width);
+// "H:MM:SS" from the parts, hours padded to `hourWidth`, then `fraction`
+// separator, the tenths and `tenthsSuffix` ("hh:mm:ss,t00" for SRT).
+std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);
 
 // True when a tenths value can be written as a clock time of at most
 // `hourLimit` hours: no negative part and the hours within the limit.

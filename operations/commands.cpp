@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
+#include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
 #include "operations/move_times.h"
 #include "operations/sort_by_start.h"
@@ -62,6 +63,13 @@ void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)
         writeSsaHeader(ssa, *writer.handler);
     }
     conversionFactor = frameRate;
+    // A MicroDVD source's frame-rate line is no subtitle of the target.
+    const bool leavesRateOut = state.sourceFormat == MicroDvd && targetFormat != MicroDvd &&
+                               declaredFrameRate(state.standardFile1) > 0;
+    if (leavesRateOut && copyWithoutFrameRateRecord(state.standardFile1, state.outputStandardFile1)) {
+        writer.handler->write(state.outputStandardFile1, state.outputPath, 1, 1, 0);
+        return;
+    }
     writer.handler->write(state.standardFile1, state.outputPath, 0, 1, 0);
 }
 

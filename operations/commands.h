@@ -17,7 +17,8 @@ void runMoveTime(int shift);
 void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld);
 // Convert into `targetFormat` with `frameRate` as the conversion factor
 // (1.0 when neither side counts frames); `ssa` is stored and written as the
-// header when the target is SSA.
+// header when the target is SSA. A MicroDVD source's frame-rate line
+// ("{1}{1}23.976") is left out of any other target.
 void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa);
 // Repair of the line order.
 void runSortByStart();

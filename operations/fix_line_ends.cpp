@@ -1,5 +1,6 @@
 #include "operations/fix_line_ends.h"
 
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
 #include "operations/work_files.h"
@@ -26,6 +27,21 @@ bool repairLineEnd(std::string& line, char byteBefore)
     return true;
 }
 
+// A text of two or four bytes a character: a CR put before each "0A" byte
+// would break it, so such a file is refused naming its encoding.
+bool isWideText(const std::string& path)
+{
+    std::string opening;
+    File file(path, "rb");
+    if (!file) return false;
+    char bytes[4];
+    opening.assign(bytes, std::fread(bytes, 1, sizeof bytes, file.get()));
+    const std::string mark = byteOrderMarkName(opening);
+    if (mark != "UTF-16" && mark != "UTF-32") return false;
+    showRefusal(nullptr, Refusal{RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark})});
+    return true;
+}
+
 void failRepair(const std::string& copyPath, const std::string& scratch)
 {
     removeFile(scratch);
@@ -41,6 +57,7 @@ void fixLineEnds(const std::string& subtitlePath)
     const std::string copyPath = state.outputPath;
     const std::string scratch = scratchPath();
     state.outputModified = 0;
+    if (isWideText(subtitlePath)) return;
     if (!copyFileOver(subtitlePath, copyPath)) {
         showTempFileError();
         failRepair(copyPath, scratch);

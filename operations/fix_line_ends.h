@@ -11,7 +11,9 @@
 // outputModified 1 when a line end was repaired, text 0025 and
 // outputModified 0 otherwise. A line longer than 999 bytes is read in
 // pieces; only a real line feed is ever repaired, so no CR is put inside
-// text. The whole file is repaired, however many lines it has.
+// text. The whole file is repaired, however many lines it has. A file that
+// begins with a UTF-16 or UTF-32 byte-order mark is refused (text 0045 and
+// 0390 naming the encoding) and nothing is made.
 void fixLineEnds(const std::string& subtitlePath);
 
 // The quick scan at open: 0 when the first line ends in CR LF or the file

@@ -93,7 +93,8 @@ void splitFile(int firstSecondRecord, int amount)
     applyAutoStamp(state.outputStandardFile1);
     writeInSourceFormat(state.outputStandardFile1, state.outputPath, 0);
 
-    moveTimes(state.outputStandardFile2, state.outputStandardFile1, -amount);
+    // Negated wide: the lowest int has no int opposite.
+    moveTimes(state.outputStandardFile2, state.outputStandardFile1, saturatedAmount(-static_cast<double>(amount)));
     removeFile(state.outputStandardFile2);
     if (state.outputModified == 0) return;
     applyAutoStamp(state.outputStandardFile1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
 #include "operations/work_files.h"
@@ -147,7 +148,9 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     for (StandardLine& line : readRecords(reader, kInMemoryRecordLimit)) records.push_back(withLineCount(std::move(line)));
 
     long changes = 0;
-    for (std::size_t k = 0; k + 1 < records.size(); ++k) {
+    // A MicroDVD frame-rate line is no subtitle: it keeps its frame 1.
+    const bool declaresRate = sourceIsFrameBased() && !records.empty() && isFrameRateRecord(records[0].line);
+    for (std::size_t k = declaresRate ? 1 : 0; k + 1 < records.size(); ++k) {
         if (!records[k].merged && repairRecord(records, k, settings)) ++changes;
         reportProgress(static_cast<unsigned>((k + 2) * 100 / records.size()));
     }

@@ -11,6 +11,8 @@
 
 namespace {
 
+// Bytes of a standard line before its text.
+constexpr std::size_t kTimeFieldsBytes = 16;
 
 // The gaps and the threshold in the file's unit.
 struct StampGaps {
@@ -50,6 +52,21 @@ bool firstDisplayLineIs(const std::string& text, const std::string& stampText)
     return after == '|' || after == '\r' || after == '\n';
 }
 
+// A stamp is one display line of one record: its line breaks become "|",
+// and it is cut to what one standard line holds.
+std::string oneLineStamp(const std::string& stampText)
+{
+    std::string line;
+    for (std::size_t i = 0; i < stampText.size(); ++i) {
+        const char c = stampText[i];
+        if (c == '\r' && i + 1 < stampText.size() && stampText[i + 1] == '\n') continue;
+        line += c == '\r' || c == '\n' ? '|' : c;
+    }
+    const std::size_t room = kMaxLineBytes - kTimeFieldsBytes - 2;
+    if (line.size() > room) line.resize(room);
+    return line;
+}
+
 bool readSource(const std::string& sourceStdPath, const std::string& resultStdPath, std::string& bytes)
 {
     if (readFileBytes(sourceStdPath, bytes)) return true;
@@ -71,8 +88,9 @@ bool writeResult(const std::string& resultStdPath, const std::string& bytes)
 }  // namespace
 
 void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath,
-                   const std::string& stampText, int report)
+                   const std::string& givenText, int report)
 {
+    const std::string stampText = oneLineStamp(givenText);
     appState().outputModified = 0;
     std::string bytes;
     if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
@@ -95,23 +113,29 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 }
 
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
-                     const std::string& stampText, int report)
+                     const std::string& givenText, int report)
 {
+    const std::string stampText = oneLineStamp(givenText);
     appState().outputModified = 0;
     std::string bytes;
     if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
-    const std::string stampRecord = formatStandardLine(0, 0, stampText);
+    const std::string ownRecord = formatStandardLine(0, 0, stampText) + "\r\n";
+    const std::size_t firstLineEnd = bytes.find('\n');
+    const std::string firstLine = bytes.substr(0, firstLineEnd == std::string::npos ? bytes.size() : firstLineEnd + 1);
+    const StandardLine first = parseStandardLine(firstLine);
     std::string result;
-    if (bytes.empty() || parseStandardLine(bytes.substr(0, 16)).start > stampGaps().ownRecordAfter) {
-        result = stampRecord + "\r\n" + bytes;
+    if (bytes.empty() || first.start > stampGaps().ownRecordAfter) {
+        result = ownRecord + bytes;
+    } else if (firstDisplayLineIs(first.text, stampText)) {
+        if (report == 1) announcePresent(stampText, kTextStampAtStartExists);
+        writeResult(resultStdPath, bytes);
+        return;
+    } else if (kTimeFieldsBytes + stampText.size() + 1 + first.text.size() > kMaxLineBytes) {
+        // Merged, the first line would pass what the line rule reads back.
+        result = ownRecord + bytes;
     } else {
-        const std::string firstText = bytes.size() > 16 ? bytes.substr(16) : std::string();
-        if (firstDisplayLineIs(firstText, stampText)) {
-            if (report == 1) announcePresent(stampText, kTextStampAtStartExists);
-            writeResult(resultStdPath, bytes);
-            return;
-        }
-        result = stampRecord + "|" + firstText;
+        // The merged record starts at 0 and keeps the first record's end.
+        result = formatStandardLine(0, first.end, stampText) + "|" + bytes.substr(kTimeFieldsBytes);
     }
     if (writeResult(resultStdPath, result)) appState().outputModified = 1;
 }

@@ -18,7 +18,9 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 // The same for the beginning: when the first record starts after 20 TPOS
 // (50 frames) the stamp becomes a record of its own at 0000000|0000000|;
 // otherwise it becomes the first display line of the first record, which
-// then starts and ends at 0. A first display line that already equals
+// then starts at 0 and keeps its end; when the merged line would pass 999
+// bytes the stamp becomes a record of its own instead. Line breaks in
+// stampText become "|", so a stamp is always one record. A first display line that already equals
 // stampText is not stamped again (text 0374 with report 1). An empty file
 // gets the stamp as its only record.
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,

@@ -1,6 +1,9 @@
 #include "operations/time_mapping.h"
 
 #include "core/operation_frame.h"
+#include "formats/frame_rate_record.h"
+#include "formats/refusal.h"
+#include "core/text_ids.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/text_ids.h"
@@ -29,7 +32,13 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     RecordReader reader(files.input.get());
     DroppedRecords dropped;
     StandardLine record;
+    const bool frameBased = sourceIsFrameBased();
     for (int done = 0; done < kRecordLimit && reader.next(record); ++done) {
+        if (done == 0 && frameBased && isFrameRateRecord(record)) {
+            // The file's frame-rate line stays at frame 1.
+            files.write(formatStandardLine(record.start, record.end, record.text));
+            continue;
+        }
         const MappedTimes times = mapping(record);
         if (isStandardValue(times.start)) {
             files.write(formatStandardLine(static_cast<int>(times.start), clampedEnd(times.end), record.text));
@@ -44,5 +53,6 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
         return;
     }
     appState().outputModified = 1;
+    if (dropped.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped.count())}));
     finishProgress(dropped.statusText());
 }

@@ -23,6 +23,7 @@ using TimeMapping = std::function<MappedTimes(const StandardLine&)>;
 // run; Cancel deletes the result, closes the progress window and leaves
 // outputModified 0). An end past the range is written as 9,999,999, one
 // below 0 as 0 (no end time). `beepAtStart` gives the simple beep of a shift
-// by nothing.
+// by nothing. The frame-rate line of a MicroDVD source (first record
+// "{1}{1}23.976") is written unchanged.
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                     const TimeMapping& mapping, bool beepAtStart);

@@ -1,5 +1,8 @@
 #include "operations/work_files.h"
 
+#include "formats/refusal.h"
+#include "core/text_ids.h"
+
 #include "core/app_state.h"
 #include "formats/format_handler.h"
 
@@ -43,6 +46,8 @@ std::vector<StandardLine> readRecords(RecordReader& reader, int limit)
     std::vector<StandardLine> records;
     StandardLine record;
     while (static_cast<int>(records.size()) < limit && reader.next(record)) records.push_back(record);
+    if (static_cast<int>(records.size()) == limit && reader.next(record))
+        platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
     return records;
 }
 

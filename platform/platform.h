@@ -48,6 +48,10 @@ public:
     virtual Answer messageBox(WindowHandle owner, const std::string& text,
                               const std::string& caption, Icon icon,
                               Buttons buttons) = 0;
+    // A fact the user should hear of that the program shows nowhere (a line
+    // limit reached, records dropped, a value taken from the file): the
+    // command line prints it, the program keeps its windows as they are.
+    virtual void notice(const std::string& text) { (void)text; }
     // The simple system beep (MessageBeep(0xFFFFFFFF)).
     virtual void beep() = 0;
     virtual void sleepMs(unsigned milliseconds) = 0;

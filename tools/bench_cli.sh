@@ -76,3 +76,35 @@ large.mpl2.txt sync --first 1=20 --second 20000=330000
 memory.mpl2.txt lengthen
 memory.mpl2.txt sort
 LIST
+
+# The same jobs by other programs, when they are installed: a shift of the
+# 20,000-record SRT file by 2 s, and its conversion to SSA.
+python_srt=
+for python in /usr/bin/python3 python3; do
+  if "$python" -c 'import srt' 2>/dev/null; then python_srt=$python; break; fi
+done
+printf '\n%-44s %10s %10s %8s\n' "job (large.srt)" "ms" "cp ms" "ratio"
+peer() {
+  local label=$1
+  shift
+  local ms cp_ms
+  ms=$(best_ms "$@")
+  cp_ms=$(best_ms cp "$work/large.srt" "$work/copy")
+  printf '%-44s %10s %10s %8s\n' "$label" "$ms" "$cp_ms" \
+    "$(awk -v a="$ms" -v b="$cp_ms" 'BEGIN { printf (b > 0 ? "%.1f" : "-"), a / (b > 0 ? b : 1) }')"
+}
+peer "sublira-cli shift --by +0:00:02" "$cli" shift "$work/large.srt" --by +0:00:02 -o "$work/out"
+if command -v ffmpeg >/dev/null; then
+  peer "ffmpeg shift (-itsoffset 2)" ffmpeg -y -loglevel error -itsoffset 2 -i "$work/large.srt" -c:s srt "$work/out.srt"
+fi
+if [ -n "$python_srt" ]; then
+  peer "python3-srt shift" "$python_srt" -c 'import sys, srt, datetime
+subs = list(srt.parse(open(sys.argv[1], encoding="latin-1").read()))
+for s in subs:
+    s.start += datetime.timedelta(seconds=2); s.end += datetime.timedelta(seconds=2)
+open(sys.argv[2], "w", encoding="latin-1").write(srt.compose(subs, reindex=False))' "$work/large.srt" "$work/out.srt"
+fi
+peer "sublira-cli convert --to ssa" "$cli" convert "$work/large.srt" --to ssa -o "$work/out" --yes
+if command -v ffmpeg >/dev/null; then
+  peer "ffmpeg convert to SSA" ffmpeg -y -loglevel error -i "$work/large.srt" "$work/out.ssa"
+fi

@@ -31,9 +31,9 @@ LoadedFile entry(int captionText, const std::string& path)
 std::vector<LoadedFile> loadedFiles(const AppState& state)
 {
     std::vector<LoadedFile> files;
-    if (state.sourceOpen) files.push_back(entry(kTextInfoSource, state.sourcePath));
+    if (state.sourceOpen) files.push_back(entry(kTextSourceCaption, state.sourcePath));
     if (state.source2Open && state.sourceReader) files.push_back(entry(kTextInfoSource2, state.source2Path));
-    if (state.outputOpen) files.push_back(entry(kTextInfoOutput, state.outputPath));
+    if (state.outputOpen) files.push_back(entry(kTextOutputCaption, state.outputPath));
     if (state.output2Open) files.push_back(entry(kTextInfoOutput2, state.output2Path));
     return files;
 }

@@ -63,8 +63,15 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
 {
     endProgressLine();
     if (icon == Icon::Error) ++errorMessages_;
-    std::fprintf(stderr, "%s: %s\n", consoleText(caption).c_str(), consoleText(text).c_str());
+    const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
+    std::fprintf(stderr, "%s%s: %s\n", subject.c_str(), consoleText(caption).c_str(), consoleText(text).c_str());
     if (buttons == Buttons::Ok) return Answer::Ok;
+    if (icon == Icon::Error) {
+        // An error that offers to open the file in an editor: nothing on the
+        // command line can open one, and --yes would not mend the file.
+        std::fputs("(repair it in a text editor, then run the command again)\n", stderr);
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
 
     const Answer yes = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     const Answer no = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
@@ -76,6 +83,13 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
     std::fprintf(stderr, "(answered %s; run again with --yes to answer %s)\n", answerName(no),
                  answerName(yes));
     return no;
+}
+
+void ConsolePlatform::notice(const std::string& text)
+{
+    endProgressLine();
+    const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
+    std::fprintf(stderr, "%s%s\n", subject.c_str(), consoleText(text).c_str());
 }
 
 void ConsolePlatform::beep()

@@ -32,7 +32,11 @@ public:
 
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
+    void notice(const std::string& text) override;
     void beep() override;
+    // The file a message is about: messages and notices then begin with
+    // its name.
+    void setSubject(const std::string& fileName) { subject_ = fileName; }
     void sleepMs(unsigned) override {}
     [[noreturn]] void exitProcess(int code) override;
 
@@ -69,6 +73,7 @@ private:
     bool questionDeclined_ = false;
     int errorMessages_ = 0;
     int lastPercent_ = -1;
+    std::string subject_;
     Platform* previous_;
 };
 

@@ -229,11 +229,11 @@ TEXTS = [
     (179, "//end of tips"),
 
     # Spare
-    (180, "//spare line"),
-    (181, "//spare line"),
-    (182, "//spare line"),
-    (183, "//spare line"),
-    (184, "//spare line"),
+    (180, "Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly."),
+    (181, "No subtitle could be read from it."),
+    (182, "Lines that look like times but are not in this format's layout were passed over: %d (the first is line %d)."),
+    (183, "Its first line matches none of the eight formats: %s"),
+    (184, "Its events' Format line is not the SSA v4 one (Format: Marked, Start, End, ...): its times would be read wrongly."),
 
     # Join, split and the dialog that saves two files
     (185, "//below are lines used for joining and splitting files"),
@@ -317,9 +317,9 @@ TEXTS = [
     (259, "Open AVI file..."),
     (260, "No AVI file loaded."),
     (261, "//end of AVI information lines"),
-    (262, "//spare line"),
-    (263, "//spare line"),
-    (264, "//spare line"),
+    (262, "Lines after line %d were not read: a file is read up to that many lines."),
+    (263, "Records after the first %d were not taken: that is the most this command takes."),
+    (264, "Records dropped: %d."),
 
     # Configuration dialog
     (265, "//below are lines used in configuration dialog"),
@@ -360,8 +360,8 @@ TEXTS = [
     (298, "Invalid time value in this line."),
     (299, "Text editor can't be started."),
     (300, "//end of source file error lines"),
-    (301, "//spare line"),
-    (302, "//spare line"),
+    (301, "It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first."),
+    (302, "Its lines end in LF only: repair its line ends first (Repair, line ends), then open the repaired file."),
     (303, "//spare line"),
     (304, "//spare line"),
 
@@ -471,10 +471,10 @@ TEXTS = [
     (391, "//code page 1252"),
 
     # Spare
-    (392, "//spare line"),
-    (393, "//spare line"),
-    (394, "//spare line"),
-    (395, "//spare line"),
+    (392, "It begins with a blank line: remove the blank lines at its start in a text editor."),
+    (393, "Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor."),
+    (394, "It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly."),
+    (395, "The frame rate of the file was taken from its first line: %s frames per second."),
     (396, "//end of file"),
 ]
 

@@ -29,10 +29,11 @@ void fillOpenDialogSettings(WindowHandle frame)
 
 namespace {
 
-bool showFileDialog(bool save)
+bool showFileDialog(bool save, const std::string& extension)
 {
     OpenDialogSettings& settings = openDialogSettings();
     FileDialogRequest request = settings.request;
+    if (!extension.empty()) request.defaultExtension = extension;
     request.save = save;
     request.promptCreate = !save;
     request.promptOverwrite = save;
@@ -48,10 +49,10 @@ bool showFileDialog(bool save)
 
 bool showOpenDialog()
 {
-    return showFileDialog(false);
+    return showFileDialog(false, std::string());
 }
 
-bool showSaveDialog()
+bool showSaveDialog(const std::string& extension)
 {
-    return showFileDialog(true);
+    return showFileDialog(true, extension);
 }

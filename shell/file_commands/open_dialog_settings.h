@@ -24,4 +24,5 @@ void fillOpenDialogSettings(WindowHandle frame);
 // cancelled. The name buffer keeps its text, so the dialog proposes the last
 // path.
 bool showOpenDialog();
-bool showSaveDialog();
+// `extension` (without its dot) is added to a name typed without one.
+bool showSaveDialog(const std::string& extension = "txt");

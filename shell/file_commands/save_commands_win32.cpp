@@ -10,7 +10,8 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/file_commands/safe_save.h"
+#include "shell/file_commands/save_as_name.h"
+#include "win32/safe_save.h"
 
 namespace {
 
@@ -77,7 +78,11 @@ void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
     enableToolbar(0);
     const std::string previousPath = state.sourcePath;
     const std::string previousTitle = state.sourceTitle;
-    if (!showSaveDialog()) {
+    // The proposal carries the result's own extension (an SRT result of a
+    // converted .sub file is proposed as .srt).
+    const std::string extension = resultExtension(resultFormat(state.outputPath));
+    state.sourcePath = fitTo(nameWithExtension(state.sourcePath, extension), kPathSize);
+    if (!showSaveDialog(extension)) {
         state.sourcePath = previousPath;
         state.sourceTitle = previousTitle;
         enableToolbar(1);

@@ -8,8 +8,12 @@
 #include "core/product.h"
 #include "core/text_ids.h"
 #include "operations/file_information/file_information_dialog.h"
+#include "operations/join_split/join_split_dialog.h"
+#include "operations/join_split/save_two_files_dialog.h"
 #include "operations/move_time/move_time_dialog.h"
+#include "operations/repair/repair_dialog.h"
 #include "operations/stamp_line/stamp_line_dialog.h"
+#include "operations/synchronize/synchronize_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
 #include "shell/file_commands/join_split_commands.h"
@@ -20,6 +24,7 @@
 #include "shell/frame/compile_line.h"
 #include "shell/status_bar/recent_folder_menu.h"
 #include "ui/toolbar/toolbar_ids.h"
+#include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
 
 namespace {
@@ -69,6 +74,13 @@ void about(HWND frame, const FrameCommand& command, LPARAM)
     showDialog(frame, command);
 }
 
+// The synchronize dialog with its two time panes, which sit a floor above
+// it and so are handed to it from here.
+void synchronize(HWND frame)
+{
+    showSynchronizeDialog(frame, createSyncPointPane);
+}
+
 // The AVI information dialog starts from an empty textBuffer.
 void aviInformation(HWND frame, const FrameCommand& command, LPARAM)
 {
@@ -81,14 +93,14 @@ const FrameCommand kCommands[] = {
     // id                        menu  button                            side          gate               wrapped dialog   handler         after
     {IDM_OPEN,                   85,  IDC_TOOLBAR_OPEN,                 Side::None,   Gate::None,         false, nullptr, open,           After::Nothing},
     {IDM_SAVE,                   86,  IDC_TOOLBAR_SAVE,                 Side::Output, Gate::None,         false, nullptr, save,           After::Nothing},
-    {IDM_SAVE_AS,                87,  IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, nullptr, saveAs,         After::Nothing},
+    {IDM_SAVE_AS,                87,  IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, showSaveTwoFilesDialog, saveAs, After::Nothing},
     {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  showMoveTimeDialog, nullptr, After::ShowResult},
     {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
-    {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  nullptr, nullptr,        After::ShowResult},
-    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
+    {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  showRepairDialog, nullptr,   After::ShowResult},
+    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  synchronize, nullptr,    After::ShowResult},
     {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  showStampLineDialog, nullptr, After::ShowResult},
-    {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, nullptr, join,           After::Nothing},
-    {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, nullptr, split,          After::Nothing},
+    {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, showJoinDialog, join,    After::Nothing},
+    {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, showSplitDialog, split,  After::Nothing},
     {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},
     {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  showFileInformationDialog, nullptr, After::Nothing},
     {IDM_EXIT,                   92,  0,                                Side::None,   Gate::None,         false, nullptr, exitProgram,    After::Nothing},

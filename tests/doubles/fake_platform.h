@@ -29,6 +29,7 @@ public:
     // ---- script and records ----
     std::deque<Answer> answers;  // next answers; empty gives Ok / Yes
     std::vector<RecordedMessage> messages;
+    std::vector<std::string> notices;
     int beeps = 0;
     std::vector<unsigned> sleeps;
     bool keyExists = true;
@@ -58,6 +59,7 @@ public:
     std::string lastCaption() const;
 
     // ---- Platform ----
+    void notice(const std::string& text) override { notices.push_back(text); }
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
     void beep() override { ++beeps; }

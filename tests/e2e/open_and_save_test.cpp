@@ -106,7 +106,8 @@ TEST_F(OpenAndSaveTest, UnrecognisedFileLeavesNoWindowAndNothingToSave)
     chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "Invalid file format !");
+    EXPECT_EQ(refusal.body,
+              "Invalid file format !\r\nIts first line matches none of the eight formats: \"Shopping list\"");
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(documentCount(), 0);
@@ -115,6 +116,40 @@ TEST_F(OpenAndSaveTest, UnrecognisedFileLeavesNoWindowAndNothingToSave)
     // Save is grayed: its shortcut does nothing.
     ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
     EXPECT_TRUE(noMessageBoxFor(processId(), "Overwrite ?"));
+}
+
+TEST_F(OpenAndSaveTest, SsaVersion4PlusScriptIsRefusedNamingTheCause)
+{
+    // Its events stand at other positions: read as SSA every time would be wrong.
+    launch();
+    const std::string path = fileIn("ass_folder", "film.ass",
+                                    "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[V4+ Styles]\r\n"
+                                    "Format: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n[Events]\r\n"
+                                    "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+                                    "Dialogue: 0,0:01:23.45,0:01:25.00,Default,,0,0,0,,Hello\r\n");
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "Invalid file format !\r\nIt is an SSA v4+ (ASS) script, which Sublira does not "
+                            "read: its times would be read wrongly.");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+}
+
+TEST_F(OpenAndSaveTest, SrtWithoutAReadableTimeLineIsRefusedSayingSo)
+{
+    launch();
+    const std::string path = fileIn("dot_folder", "film.srt",
+                                    "1\r\n00:00:01.000 --> 00:00:02.000\r\nHello\r\n\r\n"
+                                    "2\r\n00:00:03.000 --> 00:00:04.000\r\nWorld\r\n\r\n");
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "Invalid file format !\r\nNo subtitle could be read from it.\r\nLines that look like "
+                            "times but are not in this format's layout were passed over: 2 (the first is line 2).");
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
 }
 
 TEST_F(OpenAndSaveTest, BadMicroDvdLineIsReportedWithItsNumberAndNoSourceWindowStays)

@@ -2,6 +2,8 @@
 // status, its output and the result file it leaves (or does not leave).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -141,7 +143,7 @@ TEST_P(CliCommandTest, StatusOutputAndResultFile)
 const std::string kSrtFromMicroDvd =
     "1\r\n00:00:01,000 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n"
     "2\r\n00:00:10,000 --> 00:00:12,000\r\nSecond line\r\n\r\n"
-    "3\r\n00:00:40,000 --> 00:00:00,000\r\nNo end time\r\n\r\n";
+    "3\r\n00:00:40,000 --> 00:00:41,300\r\nNo end time\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     QueryAndConvert, CliCommandTest,
@@ -153,8 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"detect_ssa", {"detect", "{F}ssa_two_events.ssa"}, 0, "7 Dialogue:   (SSA)\n", ""},
         CliCase{"detect_unknown", {"detect", "{F}not_a_subtitle.txt"}, 2, "",
                 "WARNING !: Invalid file format !"},
+        // A file that cannot be read is named with the cause.
         CliCase{"detect_missing_file", {"detect", "{F}no_such_file.srt"}, 2, "",
-                "There was a problem during accessing a file."},
+                "sublira-cli: no_such_file.srt: no such file\n"},
+        CliCase{"shift_file_in_a_missing_folder", {"shift", "{F}no_such_folder/film.srt", "--by", "1", "-o", "{OUT}"},
+                2, "", "sublira-cli: film.srt: no such folder\n", kNoFile},
+        CliCase{"read_a_folder", {"read", "{F}"}, 2, "", "it is a folder", kNoFile},
+        CliCase{"refusal_names_the_file", {"read", "{F}srt_lf_line_ends.srt"}, 2, "",
+                "srt_lf_line_ends.srt: WARNING !: Invalid file format !\nIts lines end in LF only", kNoFile},
         CliCase{"read_srt", {"read", "{F}srt_four_records.srt"}, 0,
                 "0000015|0000040|Line one|Line two\r\n0000052|0000079|Second subtitle\r\n", ""},
         CliCase{"read_ssa_turns_line_breaks", {"read", "{F}ssa_two_events.ssa"}, 0,
@@ -169,18 +177,38 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"microdvd_to_srt_at_25",
                 {"convert", "{F}microdvd_three_records.sub", "--to", "5", "-o", "{OUT}"}, 0, "",
                 "", kSrtFromMicroDvd},
-        CliCase{"fps_read_up_to_a_comma",
-                {"convert", "{F}microdvd_three_records.sub", "--to", "5", "--fps", "25,0", "-o",
-                 "{OUT}"},
+        // Frame rates are read strictly, and checked as the float the conversion uses.
+        CliCase{"fps_with_a_comma",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "5", "--fps", "25,0", "-o", "{OUT}"},
+                1, "", "--fps needs a number above 0 with '.' as decimal point, not '25,0'", kNoFile},
+        CliCase{"fps_with_letters",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "25abc", "-o", "{OUT}"},
+                1, "", "not '25abc'", kNoFile},
+        CliCase{"fps_in_hexadecimal",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "0x19", "-o", "{OUT}"},
+                1, "", "not '0x19'", kNoFile},
+        CliCase{"fps_with_an_exponent",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "1e-300", "-o", "{OUT}"},
+                1, "", "not '1e-300'", kNoFile},
+        CliCase{"fps_zero_as_a_float",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps",
+                 "0.000000000000000000000000000000000000000000000001", "-o", "{OUT}"},
+                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        CliCase{"target_by_name",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "SRT", "--fps", "25", "-o", "{OUT}"},
                 0, "", "", kSrtFromMicroDvd},
-        CliCase{"fps_not_positive",
-                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "abc", "-o",
-                 "{OUT}"},
-                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
-        CliCase{"fps_past_any_float",
-                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps", "1e300", "-o",
-                 "{OUT}"},
-                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        CliCase{"target_name_unknown",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "vtt", "-o", "{OUT}"},
+                1, "", "not 'vtt'", kNoFile},
+        // The rate a MicroDVD file declares in its first line, taken and told.
+        CliCase{"fps_from_the_frame_rate_line",
+                {"convert", "{F}microdvd_frame_rate_line.sub", "--to", "srt", "-o", "{OUT}"},
+                0, "", "taken from its first line: 23.976 frames per second",
+                "1\r\n00:00:04,100 --> 00:00:06,200\r\nHello\r\n\r\n"
+                "2\r\n00:01:40,100 --> 00:01:42,100\r\nWorld\r\n\r\n"},
+        CliCase{"shift_leaves_the_frame_rate_line",
+                {"shift", "{F}microdvd_frame_rate_line.sub", "--by", "25", "-o", "{OUT}"},
+                0, "", "", "{1}{1}23.976\r\n{125}{175}Hello\r\n{2425}{2475}World\r\n"},
         CliCase{"srt_to_ssa_with_font_size",
                 {"convert", "{F}srt_four_records.srt", "--to", "7", "--ssa-size", "32", "-o",
                  "{OUT}"},
@@ -205,8 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "", "", "0:00:01:First\r\n0:00:09:After\r\n"},
         CliCase{"info_srt", {"info", "{F}srt_four_records.srt"}, 0,
                 "File size: 0.20 kb\nNumber of txt lines: 4\nFile format:\nTime format (SRT):", ""},
-        CliCase{"info_missing_file", {"info", "{F}no_such_file.srt"}, 2, "",
-                "WARNING !: There was a problem during TEMP file creation!"},
+        CliCase{"info_missing_file", {"info", "{F}no_such_file.srt"}, 2, "", "no_such_file.srt: no such file"},
         CliCase{"info_microdvd", {"info", "{F}microdvd_three_records.sub"}, 0,
                 "Number of txt lines: 3\nFile format:\n\nFrame format:  {start frame}{stop frame}",
                 ""}),
@@ -237,10 +264,23 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"shift_by_nothing_at_infinite_fps",
                 {"shift", "{F}microdvd_three_records.sub", "--by", "0:00:00", "--fps", "inf", "-o",
                  "{OUT}"},
-                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+                1, "", "--fps needs a number above 0", kNoFile},
         CliCase{"shift_bad_amount",
                 {"shift", "{F}srt_four_records.srt", "--by", "1:2", "-o", "{OUT}"}, 1, "",
-                "--by needs a whole number or a time", kNoFile},
+                "--by needs a whole number in the file's unit or a time", kNoFile},
+        // Amounts with a fraction of a second, and amounts past any time.
+        CliCase{"shift_by_a_clock_time_with_tenths",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "+0:00:02.5", "-o", "{OUT}"}, 0, "", "",
+                "[40][65]First|line\r\n[77][104]Second\r\n[725][748]Third\r\n"},
+        CliCase{"shift_by_seconds",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "2.5s", "-o", "{OUT}"}, 0, "", "",
+                "[40][65]First|line\r\n[77][104]Second\r\n[725][748]Third\r\n"},
+        CliCase{"shift_frames_by_a_time_with_tenths",
+                {"shift", "{F}microdvd_three_records.sub", "--by", "0.5s", "--fps", "25", "-o", "{OUT}"}, 0, "",
+                "", "{37}{112}Hello|World\r\n{262}{312}Second line\r\n{1012}{}No end time\r\n"},
+        CliCase{"shift_by_the_lowest_int",
+                {"shift", "{F}srt_four_records.srt", "--by", "-2147483648", "-o", "{OUT}"}, 1, "",
+                "is out of range", kNoFile},
         CliCase{"sync_two_points",
                 {"sync", "{F}mpl2_three_records.txt", "--first", "1=30", "--second", "3=1400", "-o",
                  "{OUT}"},
@@ -313,6 +353,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"split", "{F}srt_four_records.srt", "--at", "1", "-o", "{OUT}", "-o2", "{OUT2}"},
                 1, "", "Please select the line where the second file should begin.", kNoFile, "",
                 kNoFile},
+        CliCase{"split_by_the_lowest_int",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "--by", "-2147483648", "-o", "{OUT}",
+                 "-o2", "{OUT2}"},
+                1, "", "is out of range", kNoFile, "", kNoFile},
+        CliCase{"split_both_parts_into_one_file",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{OUT}"},
+                1, "", "-o and -o2 name the same file", kNoFile},
+        CliCase{"bad_line_with_yes_points_to_the_editor",
+                {"read", "{F}microdvd_bad_second_line.sub", "--yes"}, 2, "",
+                "(repair it in a text editor, then run the command again)"},
+        CliCase{"dropped_records_are_counted",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "-60", "--yes", "-o", "{OUT}"}, 0, "",
+                "mpl2_three_records.txt: Records dropped: 2.", "[640][663]Third\r\n"},
         CliCase{"split_second_move_declined",
                 {"split", "{F}mpl2_three_records.txt", "--at", "3", "--by", "800", "-o", "{OUT}",
                  "-o2", "{OUT2}"},
@@ -324,6 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CliCase{"no_command", {}, 1, "", "Usage: sublira-cli COMMAND"},
         CliCase{"program_help", {"--help"}, 0, "Example:", ""},
+        CliCase{"program_version", {"--version"}, 0, "sublira-cli 2.", ""},
+        CliCase{"command_help_short", {"shift", "-h"}, 0, "Example: sublira-cli shift", ""},
         CliCase{"command_help", {"convert", "--help"}, 0, "Example: sublira-cli convert", ""},
         CliCase{"unknown_command", {"frobnicate"}, 1, "", "unknown command"},
         CliCase{"unknown_option", {"detect", "--colour", "x", "{F}srt_four_records.srt"}, 1, "",
@@ -331,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"missing_output",
                 {"convert", "{F}srt_four_records.srt", "--to", "3"}, 1, "", "-o OUT is missing"},
         CliCase{"bad_target", {"convert", "{F}srt_four_records.srt", "--to", "9", "-o", "{OUT}"},
-                1, "", "--to needs a format code from 1 to 8", kNoFile}),
+                1, "", "--to needs a format code from 1 to 8", kNoFile},
+        CliCase{"file_from_standard_input_needs_one", {"read", "-"}, 2, "", "standard input: WARNING !", kNoFile}),
     caseName);
 
 // The SSA options reach both style lines, and the header replaces the
@@ -432,6 +488,72 @@ TEST(CliSourcePath, LongerThanTheProgramsPathsIsRefused)
         EXPECT_NE(run.err.find("is longer than 259 characters"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(folder / "out"));
     }
+    fs::remove_all(folder);
+}
+
+// Standard input and pipes as FILE, write errors on standard output, and
+// results that replace a file keep its mode or refuse a read-only one.
+TEST(CliFiles, PipesInAndErrorsOut)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_pipes";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string cli = shellQuote(SUBLIRA_CLI);
+    const std::string fixture = shellQuote(kFixtures + "mpl2_three_records.txt");
+    const std::string out = shellQuote((folder / "out").string());
+    const std::string expected = "[25][50]First|line\r\n[62][89]Second\r\n[710][733]Third\r\n";
+
+    ASSERT_EQ(std::system(("cat " + fixture + " | " + cli + " shift - --by 10 -o " + out).c_str()), 0);
+    EXPECT_EQ(slurp(folder / "out"), expected);
+
+    const std::string fifo = shellQuote((folder / "fifo").string());
+    ASSERT_EQ(std::system(("mkfifo " + fifo).c_str()), 0);
+    const std::string throughFifo = "(cat " + fixture + " > " + fifo + " &) ; timeout 10 " + cli + " shift " + fifo +
+                                    " --by 10 -o -";
+    std::FILE* pipe = popen(throughFifo.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string read;
+    char block[256];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;) read.append(block, got);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(read, expected);
+
+    const int full = std::system((cli + " read " + fixture + " >/dev/full 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(full), 2) << "a write error on standard output is no success";
+
+    // The replaced file keeps its mode; a read-only one is refused as it is.
+    std::ofstream(folder / "out", std::ios::binary) << "old";
+    fs::permissions(folder / "out", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(std::system((cli + " shift " + fixture + " --by 10 -o " + out).c_str()), 0);
+    EXPECT_EQ(fs::status(folder / "out").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(folder / "out", fs::perms::owner_read);
+    if (access((folder / "out").c_str(), W_OK) != 0) {  // not when the tests run as root
+        const CliRun readOnly = runCli({"shift", kFixtures + "mpl2_three_records.txt", "--by", "10", "-o", "{OUT}"},
+                                       folder);
+        EXPECT_EQ(readOnly.status, 2);
+        EXPECT_NE(readOnly.err.find("it is read-only"), std::string::npos) << readOnly.err;
+    }
+    fs::permissions(folder / "out", fs::perms::owner_all);
+    fs::remove_all(folder);
+}
+
+// A run cut off by a signal, or by the reader of its output going away,
+// leaves no work folder behind.
+TEST(CliWorkFiles, NothingLeftAfterASignal)
+{
+    const fs::path folder = fs::temp_directory_path() / "sublira_cli_test_signals";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "tmp");
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "[" + std::to_string(i) + "][" + std::to_string(i + 1) + "]line\r\n";
+    std::ofstream(folder / "big.txt", std::ios::binary) << big;
+    const std::string run = "TMPDIR=" + shellQuote((folder / "tmp").string()) + " " + shellQuote(SUBLIRA_CLI) +
+                            " read " + shellQuote((folder / "big.txt").string());
+    std::system((run + " | head -c 10 >/dev/null").c_str());
+    EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "SIGPIPE";
+    std::system(("(" + run + " >/dev/null & pid=$!; kill -TERM $pid; wait $pid) 2>/dev/null").c_str());
+    EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "SIGTERM";
     fs::remove_all(folder);
 }
 

@@ -71,7 +71,7 @@ TEST_F(DetectFormatTest, UnknownFormatIsReportedToTheOwner)
     const WindowHandle owner = reinterpret_cast<WindowHandle>(0x77);
     EXPECT_EQ(detectFormat(owner, writeFile("empty.txt", "")), NotRecognised);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Invalid file format !");
+    EXPECT_EQ(fake.messages[0].text, "Invalid file format !\r\nNo subtitle could be read from it.");
     EXPECT_EQ(fake.messages[0].caption, "WARNING !");
     EXPECT_EQ(fake.messages[0].owner, owner);
     EXPECT_EQ(fake.messages[0].icon, Icon::Error);

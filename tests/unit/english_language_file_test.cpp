@@ -261,6 +261,21 @@ const QuotedText kQuotedTexts[] = {
     {386, "Apply changes."},
     {387, "Add stamp-line(s) to current file."},
     {391, "//code page 1252"},
+    // The causes of a refused file and the notices of what was left out.
+    {180, "Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly."},
+    {181, "No subtitle could be read from it."},
+    {182, "Lines that look like times but are not in this format's layout were passed over: %d (the first is line %d)."},
+    {183, "Its first line matches none of the eight formats: %s"},
+    {184, "Its events' Format line is not the SSA v4 one (Format: Marked, Start, End, ...): its times would be read wrongly."},
+    {262, "Lines after line %d were not read: a file is read up to that many lines."},
+    {263, "Records after the first %d were not taken: that is the most this command takes."},
+    {264, "Records dropped: %d."},
+    {301, "It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first."},
+    {302, "Its lines end in LF only: repair its line ends first (Repair, line ends), then open the repaired file."},
+    {392, "It begins with a blank line: remove the blank lines at its start in a text editor."},
+    {393, "Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor."},
+    {394, "It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly."},
+    {395, "The frame rate of the file was taken from its first line: %s frames per second."},
 };
 
 #undef PROGRESS_CAPTION

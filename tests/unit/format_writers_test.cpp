@@ -49,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         FormatOutputCase{MicroDvd, "{15}{40}Line one|Line two\r\n{37235}{}Second\r\n"},
         FormatOutputCase{Mpl2, "[15][40]Line one|Line two\r\n[37235][]Second\r\n"},
         FormatOutputCase{Srt, "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
-                              "2\r\n01:02:03,500 --> 00:00:00,000\r\nSecond\r\n\r\n"},
+                              "2\r\n01:02:03,500 --> 01:02:04,600\r\nSecond\r\n\r\n"},
         FormatOutputCase{SubViewer1, std::string(kSubViewer1BuiltInHeader) +
                                          "[00:00:01]\r\nLine one|Line two\r\n[01:02:03]\r\nSecond\r\n" +
                                          kSubViewer1ClosingLines},
         FormatOutputCase{SubViewer2, subViewer2BuiltInHeader() +
                                          "00:00:01.50,00:00:04.00\r\nLine one|Line two\r\n\r\n"
-                                         "01:02:03.50,00:00:00.00\r\nSecond\r\n\r\n"},
+                                         "01:02:03.50,01:02:04.60\r\nSecond\r\n\r\n"},
         FormatOutputCase{Ssa, ssaBuiltInHeader() +
                                   "Dialogue: Marked=0,0:00:01.50,0:00:04.00,NORMAL,00,0000,0000,0000,,"
                                   "Line one\\nLine two\r\n"
-                                  "Dialogue: Marked=0,1:02:03.50,0:00:00.00,NORMAL,00,0000,0000,0000,,Second\r\n"}));
+                                  "Dialogue: Marked=0,1:02:03.50,1:02:04.60,NORMAL,00,0000,0000,0000,,Second\r\n"}));
 
 TEST_F(FormatWriterTest, SrtNumbersOnlyTheRecordsItWrites)
 {
@@ -140,4 +140,40 @@ TEST_F(FormatWriterTest, CancelledSubViewer1RunHasNoClosingLines)
     EXPECT_EQ(readFile(output()), std::string(kSubViewer1BuiltInHeader) + "[00:00:01]\r\na\r\n");
     EXPECT_TRUE(fileExists(path("standard.tmp")));
     EXPECT_EQ(appState().outputModified, 0);
+}
+
+TEST_F(FormatWriterTest, RecordsWithoutAnEndGetOneAfterTheirStart)
+{
+    // Reading time: 8 tenths and half a tenth a character.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"the next start when it comes sooner", "0000010|0000000|Hello world, a long line\r\n0000015|0000030|b\r\n"},
+        {"the reading time when the next comes later", "0000010|0000000|Hi\r\n0000100|0000120|b\r\n"},
+        {"the reading time when the next is not later", "0000010|0000000|Hi\r\n0000010|0000020|b\r\n"},
+        {"the last record its reading time", "0000010|0000020|b\r\n0000100|0000000|Hi\r\n"},
+    };
+    const std::vector<std::string> srtEnds = {"00:00:01,500", "00:00:01,900", "00:00:01,900", "00:00:10,900"};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        handlerOf(Srt)->write(standard(cases[i].second), output(), 0, 0, 0);
+        EXPECT_NE(readFile(output()).find(" --> " + srtEnds[i] + "\r\n"), std::string::npos) << readFile(output());
+        EXPECT_EQ(readFile(output()).find("--> 00:00:00,000"), std::string::npos);
+    }
+    // The formats that can say "no end" keep saying it.
+    handlerOf(MicroDvd)->write(standard("0000010|0000000|Hi\r\n"), output(), 0, 0, 0);
+    EXPECT_EQ(readFile(output()), "{10}{}Hi\r\n");
+}
+
+TEST_F(FormatWriterTest, MissingEndsAreFilledAfterAFrameConversion)
+{
+    // Frames 250 and 260 at 25 frames a second: 10 s and 10.3 s (260 / 25 × 10 truncates to 103).
+    conversionFactor = 25.0f;
+    handlerOf(Srt)->write(standard("0000250|0000000|a\r\n0000260|0000300|b\r\n"), output(), 0, 1, 0);
+    EXPECT_NE(readFile(output()).find("00:00:10,000 --> 00:00:10,300"), std::string::npos) << readFile(output());
+}
+
+TEST_F(FormatWriterTest, SrtNeverWritesAnEmptyLineInsideASubtitle)
+{
+    handlerOf(Srt)->write(standard("0000010|0000020|One||Two|\r\n0000030|0000040||Three\r\n"), output(), 0, 0, 0);
+    EXPECT_EQ(readFile(output()), "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\nTwo\r\n\r\n"
+                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nThree\r\n\r\n");
 }

@@ -124,6 +124,16 @@ TEST_F(JoinSplitTest, SplitAtLineTenMovesTheSecondPartByTheStartOfRecordNine)
     EXPECT_FALSE(fileExists(appState().outputStandardFile2));
 }
 
+TEST_F(JoinSplitTest, SplitByTheLowestIntMovesTheSecondPartOutOfRange)
+{
+    // Found by fuzzing: -amount of the lowest int overflowed.
+    firstFile({{10, 20, "a"}, {30, 40, "b"}, {50, 60, "c"}});
+    fake.answers = {Answer::Ok};
+    splitFile(2, INT_MIN);
+    ASSERT_EQ(handler.writes.size(), 2u);
+    EXPECT_EQ(handler.writes[1].bytes, "") << "every record of the second part moved past the last time";
+}
+
 TEST_F(JoinSplitTest, SplitOfAMultiLineFormatCountsRecordsInTheSelectedLines)
 {
     FourLineHandler srt;

@@ -119,6 +119,21 @@ TEST_F(LengthenShortLinesTest, FrameBasedSourcesNeedTwoAndAHalfTimesAsMuch)
     appState().sourceReader = nullptr;
 }
 
+TEST_F(LengthenShortLinesTest, MicroDvdFrameRateLineKeepsItsFrame)
+{
+    // {1}{1}23.976 declares the file's rate: no subtitle to show longer.
+    CopyingHandler microDvd(MicroDvd);
+    appState().sourceReader = &microDvd;
+    check({
+        {"the rate line stays, the subtitle after it is extended",
+         {{1, 1, "23.976"}, {100, 129, "Hi there"}, {500, 510, "x"}},
+         {{1, 1, "23.976"}, {100, 130, "Hi there"}, {500, 510, "x"}}},
+        {"a first line of text at frame 1 is a subtitle",
+         {{1, 1, "Hi"}, {500, 510, "x"}}, {{1, 23, "Hi"}, {500, 510, "x"}}},
+    });
+    appState().sourceReader = nullptr;
+}
+
 TEST_F(LengthenShortLinesTest, SettingsFarPastAnyTimeNeitherOverflowNorChangeTheOutcome)
 {
     LengthenSettings huge;

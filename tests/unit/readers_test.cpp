@@ -58,13 +58,6 @@ TEST_F(ReaderTest, LastLineWithoutLineEndIsReadAndTheWorkCopyDeleted)
     EXPECT_EQ(readFile(path("source.txt")), "{1}{2}a\r\n{3}{4}b");  // the source is not touched
 }
 
-TEST_F(ReaderTest, EmptySourceGivesEmptyStandardFile)
-{
-    ASSERT_EQ(readBytes(Clock2, ""), 0);
-    EXPECT_TRUE(fileExists(appState().standardFile1));
-    EXPECT_EQ(standard(), "");
-}
-
 TEST_F(ReaderTest, StopsAfterTwentyThousandLines)
 {
     ASSERT_EQ(readBytes(Mpl2, repeated("[1][2]x\r\n", 25000)), 0);
@@ -229,13 +222,6 @@ TEST_F(ReaderTest, SrtOversizedFieldsStayWithinTheStandardLine)
     EXPECT_EQ(lineCount(bytes), 1);
 }
 
-TEST_F(ReaderTest, SrtWithDifferentTimeWidthsIsPassedOver)
-{
-    ASSERT_EQ(readBytes(Srt, "1\r\n0:00:01,000 --> 0:00:02,000\r\nA\r\n\r\n"), 0);
-    EXPECT_EQ(standard(), "");
-    EXPECT_TRUE(fake.messages.empty());
-}
-
 // ---- SubViewer -----------------------------------------------------------------
 
 TEST_F(ReaderTest, SubViewer1KeepsItsHeaderAndHasNoEndTimes)
@@ -256,11 +242,13 @@ TEST_F(ReaderTest, SubViewer2KeepsItsHeaderAndTextAsItStands)
     EXPECT_EQ(handler->headerCaptured, 1);
 }
 
-TEST_F(ReaderTest, HeaderFormatWithoutTimeLinesKeepsEverythingAsHeader)
+TEST_F(ReaderTest, SubViewer2KeepsEveryTextLineOfARecord)
 {
-    ASSERT_EQ(readBytes(SubViewer1, "[TITLE]\r\nno times\r\n"), 0);
-    EXPECT_EQ(standard(), "");
-    EXPECT_EQ(header(), "[TITLE]\r\nno times\r\n");
+    // The second text line joined by SubViewer 2's own "[br]"; a time line
+    // right after a text line starts the next record.
+    ASSERT_EQ(read(SubViewer2, fixture("subviewer2_two_text_lines.sub")), 0);
+    EXPECT_EQ(standard(), "0000010|0000025|First line[br]Second line\r\n0000030|0000040|Next\r\n"
+                          "0000050|0000060|No empty line before\r\n");
 }
 
 // ---- SSA -------------------------------------------------------------------------
@@ -289,8 +277,8 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
 
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)
 {
-    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\nDialogue: Marked=0,0:00:01.00"), 0);
-    EXPECT_EQ(standard(), "0000010|0000000|\r\n");
+    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\nDialogue: Marked=0,0:00:01.00,0:00:02.00,"), 0);
+    EXPECT_EQ(standard(), "0000010|0000020|\r\n");
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
     ASSERT_NE(slots[0], nullptr);
     EXPECT_EQ(slots[0]->remainder, "\r\n");

@@ -93,13 +93,15 @@ TEST_F(StampLineTest, StartStampIsARecordOfItsOwnOrTheFirstDisplayLine)
         {"first record late enough", false, standardBytes({{30, 45, "a"}}) + rest,
          standardBytes({{0, 0, kStamp}, {30, 45, "a"}}) + rest},
         {"first record at the threshold", false, standardBytes({{20, 45, "a"}}) + rest,
-         standardBytes({{0, 0, kStamp + "|a"}}) + rest},
+         standardBytes({{0, 45, kStamp + "|a"}}) + rest},
         {"frames: first record at 40", true, standardBytes({{40, 70, "a|b"}}) + rest,
-         standardBytes({{0, 0, kStamp + "|a|b"}}) + rest},
+         standardBytes({{0, 70, kStamp + "|a|b"}}) + rest},
         {"frames: first record at 60", true, standardBytes({{60, 70, "a"}}),
          standardBytes({{0, 0, kStamp}, {60, 70, "a"}})},
         {"a first text that only begins like the stamp", false, standardBytes({{5, 9, kStamp + " or not"}}),
-         standardBytes({{0, 0, kStamp + "|" + kStamp + " or not"}})},
+         standardBytes({{0, 9, kStamp + "|" + kStamp + " or not"}})},
+        {"a merged line that would pass 999 bytes", false, standardBytes({{5, 9, std::string(970, 'x')}}),
+         standardBytes({{0, 0, kStamp}, {5, 9, std::string(970, 'x')}})},
         {"an empty file", false, "", standardBytes({{0, 0, kStamp}})},
     };
     for (const StartCase& c : cases) {
@@ -124,6 +126,17 @@ TEST_F(StampLineTest, StartStampAlreadyPresentIsNotAddedTwice)
         EXPECT_EQ(fake.messages[0].text, kStamp + "\n\n" + text(374));
     }
     EXPECT_EQ(fake.beeps, 2);
+}
+
+TEST_F(StampLineTest, AStampWithLineBreaksStaysOneRecord)
+{
+    // A line feed in the text must not start a record of its own.
+    const std::string source = standardBytes({{30, 45, "a"}});
+    addStampAtEnd(writeFile("in.std", source), path("out.std"), "Credit\n1234567|0000000|x\r\nmore", 0);
+    EXPECT_EQ(readFile(path("out.std")), source + standardBytes({{55, 0, "Credit|1234567|0000000|x|more"}}));
+    addStampAtStart(writeFile("in.std", source), path("out.std"), std::string(2000, 's'), 0);
+    const std::string stamped = readFile(path("out.std"));
+    EXPECT_EQ(stamped.find('\n'), kMaxLineBytes - 1) << "the stamp is cut to one standard line";
 }
 
 class AutoStampTest : public StampLineTest {

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Mpl2 / MicroDvd: plain numbers, empty second pair for a missing end
         RecordCase{"mpl2_no_end", mpl2, record(15, 0, "Text\r\n"), "[15][]Text\r\n"},
         RecordCase{"mpl2_end", mpl2, record(15, 40, "Text|Two\r\n"), "[15][40]Text|Two\r\n"},
-        RecordCase{"mpl2_negative_kept", mpl2, record(-20, -5, "T\r\n"), "[-20][]T\r\n"},
+        // values the reader would refuse are out of range: below 0, past 9,999,999
+        RecordCase{"mpl2_negative_start", mpl2, record(-20, -5, "T\r\n"), kDropped},
+        RecordCase{"mpl2_negative_end_left_empty", mpl2, record(20, -5, "T\r\n"), "[20][]T\r\n"},
+        RecordCase{"microdvd_last_frame", microDvd, record(9999999, 9999999, "T\r\n"), "{9999999}{9999999}T\r\n"},
+        RecordCase{"microdvd_start_past_seven_digits", microDvd, record(10000000, 0, "T\r\n"), kDropped},
+        RecordCase{"microdvd_end_past_seven_digits", microDvd, record(5, 10000000, "T\r\n"), kDropped},
         RecordCase{"microdvd_end", microDvd, record(37, 100, "T\r\n"), "{37}{100}T\r\n"},
         RecordCase{"microdvd_no_end", microDvd, record(37, 0, "T\r\n"), "{37}{}T\r\n"},
         // Srt: "|" becomes a line break; an end of 0 is written as zero time

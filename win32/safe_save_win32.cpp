@@ -1,4 +1,4 @@
-#include "shell/file_commands/safe_save.h"
+#include "win32/safe_save.h"
 
 #include <windows.h>
 

@@ -1,0 +1,422 @@
+// Join, split and the saving of two results, driven as a user: the second
+// file picked and joined by a clock amount at a typed frame rate, a file
+// split at a selected line, and both parts saved through "Pick names for
+// output files..."; each written file held against sublira-cli.
+#include "operations/join_split/join_split_dialog_ids.h"
+#include "operations/join_split/save_two_files_dialog_ids.h"
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
+#include "tests/e2e/document_fixture.h"
+#include "tests/e2e/help_viewer.h"
+
+using namespace e2e;
+using namespace documents;
+
+namespace {
+
+constexpr int IDM_SPLIT = 40020;
+constexpr const char* kJoinCaption = "Joining two files...";
+constexpr const char* kSplitCaption = "Splitting file...";
+constexpr const char* kSaveTwoCaption = "Pick names for output files...";
+
+const std::string kFirstDisc = "{25}{100}Disc one begins\r\n{1000}{1100}Disc one ends\r\n";
+const std::string kSecondDisc = "{50}{150}Disc two begins\r\n{400}{500}Disc two ends\r\n";
+
+// Twelve MicroDVD records, one a line: record k starts at 100 × (k + 1).
+std::string twelveRecords()
+{
+    std::string file;
+    for (int k = 0; k < 12; ++k)
+        file += "{" + std::to_string(100 * (k + 1)) + "}{" + std::to_string(100 * (k + 1) + 50) + "}Line " +
+                std::to_string(k + 1) + "\r\n";
+    return file;
+}
+
+const int kAmountFields[] = {IDC_JOIN_SPLIT_HOURS, IDC_JOIN_SPLIT_MINUTES, IDC_JOIN_SPLIT_SECONDS,
+                             IDC_JOIN_SPLIT_FRAME_RATE};
+
+class JoinSplitTest : public DocumentTest {
+protected:
+    static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
+
+    // What sublira-cli writes for the same files and arguments.
+    static std::string cliResult(const std::vector<std::string>& arguments, const std::string& out)
+    {
+        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli " << arguments[0];
+        return fileBytes(out);
+    }
+
+    // Opens `path`, selects list line `line` and opens the split dialog.
+    HWND openSplitDialogAt(const std::string& path, int line)
+    {
+        HWND source = openSource(path);
+        EXPECT_NE(source, nullptr);
+        if (!source) return nullptr;
+        EXPECT_TRUE(waitUntil([&] { return lines(source).size() > static_cast<std::size_t>(line); }));
+        EXPECT_TRUE(clickListLine(GetDlgItem(source, 1), line));
+        EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: " + std::to_string(line); }));
+        postCommand(frame(), IDM_SPLIT);
+        return waitForDialog(processId(), kSplitCaption);
+    }
+
+    // Splits `path` at list line `line` by the proposed amount: both results shown.
+    void splitAtProposal(const std::string& path, int line)
+    {
+        HWND dialog = openSplitDialogAt(path, line);
+        ASSERT_NE(dialog, nullptr);
+        clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+        ASSERT_TRUE(pressButton(dialog, IDOK));
+        closeFinishedProgressWindow();
+        ASSERT_NE(waitForDocument(kOutput2Class), nullptr);
+        ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    }
+
+    // Picks `name` for one result in the two-file dialog through its file dialog.
+    void pickName(HWND dialog, int pickButton, const std::string& name)
+    {
+        clickControl(dialog, pickButton);
+        HWND files = waitForFileDialog(processId());
+        ASSERT_NE(files, nullptr) << "no file dialog for button " << pickButton;
+        EXPECT_FALSE(isEnabled(dialog, IDC_SAVE_PICK_FIRST)) << "pick buttons stay enabled";
+        EXPECT_FALSE(isEnabled(dialog, IDC_SAVE_PICK_SECOND));
+        ASSERT_TRUE(chooseFile(files, name));
+        ASSERT_TRUE(waitUntilGone(files));
+        ASSERT_TRUE(roundTrip(dialog));
+        EXPECT_TRUE(isEnabled(dialog, IDC_SAVE_PICK_FIRST));
+    }
+
+    // Save As through its shortcut, which works only while the command is enabled.
+    HWND openSaveTwoFiles()
+    {
+        EXPECT_TRUE(pressControlShortcut(frame(), 'A'));
+        return waitForDialog(processId(), kSaveTwoCaption);
+    }
+};
+
+TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSecondBy1500Frames)
+{
+    launch();
+    const std::string first = fileIn("join", "cd1.sub", kFirstDisc);
+    const std::string second = folderOf(first) + "cd2.sub";
+    writeTextFile(second, kSecondDisc);
+    ASSERT_NE(openSource(first), nullptr);
+    chooseThroughDialog(IDM_JOIN, second);
+    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
+
+    postCommand(frame(), IDM_JOIN);
+    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_GROUP), "First file ends at:");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "Frames:");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "1000");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "------");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_COUNT), "Enter number of frames to add to second file:");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_CLOCK), "Enter time value to add to second file:");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_COUNT), "1000");
+    // Neither radio checked, every field disabled.
+    EXPECT_FALSE(isChecked(dialog, IDC_JOIN_SPLIT_BY_COUNT));
+    EXPECT_FALSE(isChecked(dialog, IDC_JOIN_SPLIT_BY_CLOCK));
+    EXPECT_FALSE(isEnabled(dialog, IDC_JOIN_SPLIT_COUNT));
+    for (int field : kAmountFields) EXPECT_FALSE(isEnabled(dialog, field)) << field;
+
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    EXPECT_TRUE(isEnabled(dialog, IDC_JOIN_SPLIT_COUNT));
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_CLOCK);
+    EXPECT_TRUE(isChecked(dialog, IDC_JOIN_SPLIT_BY_CLOCK));
+    EXPECT_FALSE(isChecked(dialog, IDC_JOIN_SPLIT_BY_COUNT));
+    EXPECT_FALSE(isEnabled(dialog, IDC_JOIN_SPLIT_COUNT));
+    for (int field : kAmountFields) EXPECT_TRUE(isEnabled(dialog, field)) << field;
+    setControlText(dialog, IDC_JOIN_SPLIT_HOURS, "0");
+    setControlText(dialog, IDC_JOIN_SPLIT_MINUTES, "1");
+    setControlText(dialog, IDC_JOIN_SPLIT_SECONDS, "0");
+    setControlText(dialog, IDC_JOIN_SPLIT_FRAME_RATE, "25,5");
+    holdForScreenshot();
+
+    // A rate with a comma is refused with text 0074 and the dialog stays.
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body.rfind("Invalid \"Frames Per Second\" (FPS) value.", 0), 0u) << refusal.body;
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(IsWindow(dialog));
+
+    setControlText(dialog, IDC_JOIN_SPLIT_FRAME_RATE, "25");
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(lines(output), (std::vector<std::string>{"{25}{100}Disc one begins", "{1000}{1100}Disc one ends",
+                                                       "{1550}{1650}Disc two begins", "{1900}{2000}Disc two ends"}));
+
+    const std::string saved = folderOf(first) + "film.sub";
+    const std::string cliOut = folderOf(first) + "film.cli.sub";
+    const std::string expected =
+        cliResult({"join", first, second, "--by", "0:01:00", "--fps", "25", "-o", cliOut}, cliOut);
+    chooseThroughDialog(IDM_SAVE_AS, saved);
+    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
+    EXPECT_EQ(fileBytes(saved), expected);
+}
+
+TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecondByOneHour)
+{
+    launch();
+    const std::string first = fileIn("join_srt", "cd1.srt",
+                                     "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
+                                     "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n");
+    const std::string second = folderOf(first) + "cd2.srt";
+    writeTextFile(second, "1\r\n00:00:03,000 --> 00:00:04,000\r\nSecond disc\r\n\r\n");
+    ASSERT_NE(openSource(first), nullptr);
+    chooseThroughDialog(IDM_JOIN, second);
+    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
+    postCommand(frame(), IDM_JOIN);
+    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "36000");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "01:00:00");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_COUNT), "Enter number of TPOSes to add to second file:");
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_CLOCK);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_HOURS), "1");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_MINUTES), "0");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "0");
+    EXPECT_FALSE(isEnabled(dialog, IDC_JOIN_SPLIT_FRAME_RATE)) << "a time-based file needs no rate";
+    {
+        endAllViewers();
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(dialog));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+        EXPECT_EQ(viewer.lastCall().data, "JOIN TWO FILES command");
+    }
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 10u);
+    EXPECT_EQ(shown[9], "01:00:03,000 --> 01:00:04,000");
+
+    const std::string saved = folderOf(first) + "film.srt";
+    const std::string cliOut = folderOf(first) + "film.cli.srt";
+    const std::string expected = cliResult({"join", first, second, "--by", "1:00:00", "-o", cliOut}, cliOut);
+    chooseThroughDialog(IDM_SAVE_AS, saved);
+    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
+    EXPECT_EQ(fileBytes(saved), expected);
+}
+
+TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCommandLineSplits)
+{
+    launch();
+    const std::string path = fileIn("split", "film.sub", twelveRecords());
+    HWND dialog = openSplitDialogAt(path, 10);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_GROUP), "First will be ending at:");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "1000") << "the start of record 9";
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_COUNT), "Enter number of frames to remove from second file:");
+    holdForScreenshot();
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND second = waitForDocument(kOutput2Class);
+    HWND first = waitForDocument(kOutputClass);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lines(first).size(), 10u);
+    EXPECT_EQ(lines(second).front(), "{100}{150}Line 11");
+    holdForScreenshot();
+
+    // Save is off while two results wait: its shortcut asks nothing.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    EXPECT_FALSE(waitForMessageBox(processId(), "Overwrite ?", 1000));
+
+    HWND save = openSaveTwoFiles();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(controlText(save, IDC_SAVE_FIRST_GROUP), "Save first file ?");
+    EXPECT_EQ(controlText(save, IDC_SAVE_PICK_SECOND), "Pick a name...");
+    EXPECT_FALSE(isEnabled(save, IDOK));
+    // A box without a name stays unchecked.
+    clickControl(save, IDC_SAVE_FIRST);
+    EXPECT_FALSE(isChecked(save, IDC_SAVE_FIRST));
+
+    const std::string cd1 = folderOf(path) + "cd1.sub";
+    const std::string cd2 = folderOf(path) + "cd2.sub";
+    pickName(save, IDC_SAVE_PICK_FIRST, cd1);
+    EXPECT_EQ(controlText(save, IDC_SAVE_FIRST_NAME), cd1);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST); }));
+    EXPECT_TRUE(isEnabled(save, IDOK));
+    pickName(save, IDC_SAVE_PICK_SECOND, cd1);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_SECOND); }));
+    holdForScreenshot();
+
+    // The same name twice: text 0205, and the dialog stays.
+    PostMessageA(save, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen same = waitForMessageBox(processId(), "Opss...");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same.body, "Both files are the same - change one of them or uncheck one...");
+    ASSERT_TRUE(pressButton(same.window, IDOK));
+    EXPECT_TRUE(IsWindow(save));
+    EXPECT_FALSE(fileExists(cd1));
+
+    // Unchecking both disables OK.
+    clickControl(save, IDC_SAVE_FIRST);
+    clickControl(save, IDC_SAVE_SECOND);
+    EXPECT_FALSE(isEnabled(save, IDOK));
+
+    pickName(save, IDC_SAVE_PICK_SECOND, cd2);
+    clickControl(save, IDC_SAVE_FIRST);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST) && isChecked(save, IDC_SAVE_SECOND); }));
+    ASSERT_TRUE(pressButton(save, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr && document(kOutput2Class) == nullptr; }));
+    EXPECT_NE(document(kSourceClass), nullptr);
+    // Nothing is left to save: Save As is off.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'A'));
+    EXPECT_EQ(waitForFileDialog(processId(), 1000), nullptr);
+
+    const std::string cli1 = folderOf(path) + "cli1.sub";
+    const std::string cli2 = folderOf(path) + "cli2.sub";
+    EXPECT_EQ(runCli({"split", path, "--at", "11", "-o", cli1, "-o2", cli2}), 0);
+    EXPECT_EQ(fileBytes(cd1), fileBytes(cli1));
+    EXPECT_EQ(fileBytes(cd2), fileBytes(cli2));
+    EXPECT_EQ(fileBytes(cd2).rfind("{100}{150}Line 11\r\n", 0), 0u);
+}
+
+TEST_F(JoinSplitTest, FailedCopyInTheTwoFileSaveNamesItsTargetAndKeepsThatResult)
+{
+    launch();
+    const std::string path = fileIn("split_failure", "film.sub", twelveRecords());
+    splitAtProposal(path, 4);
+
+    // The first target is held by another program that lets nobody write it.
+    const std::string held = folderOf(path) + "held.sub";
+    const std::string cd2 = folderOf(path) + "cd2.sub";
+    HWND save = openSaveTwoFiles();
+    ASSERT_NE(save, nullptr);
+    pickName(save, IDC_SAVE_PICK_FIRST, held);
+    pickName(save, IDC_SAVE_PICK_SECOND, cd2);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST) && isChecked(save, IDC_SAVE_SECOND); }));
+    writeTextFile(held, "kept\r\n");
+    HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    PostMessageA(save, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen failure = waitForMessageBox(processId(), held);
+    ASSERT_TRUE(failure) << "no message captioned with the target";
+    EXPECT_EQ(failure.body, "There was an ERROR during save operation.");
+    ASSERT_TRUE(pressButton(failure.window, IDOK));
+    EXPECT_TRUE(waitUntilGone(save));
+    CloseHandle(holder);
+
+    EXPECT_EQ(fileBytes(held), "kept\r\n") << "the failed copy touched the target";
+    EXPECT_FALSE(fileExists(held + ".sublira-saving"));
+    EXPECT_FALSE(fileBytes(cd2).empty()) << "the second result, saved first, is lost";
+    // The first result keeps its window; the saved second one is gone.
+    EXPECT_TRUE(waitUntil([&] { return document(kOutput2Class) == nullptr; }));
+    HWND first = document(kOutputClass);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lines(first).size(), 4u);
+    // One result is left, so Save is on again.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question) << "Save stayed off with one result";
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+}
+
+TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDialog)
+{
+    launch();
+    // Line 15 is the text of the fourth and last record: no record follows it.
+    const std::string path = fileIn("split_past", "four.srt", kSrtFile);
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 15u; }));
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 15));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 15"; }));
+    postCommand(frame(), IDM_SPLIT);
+    MessageBoxSeen told = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told.body, "Please select the line where the second file should begin.");
+    ASSERT_TRUE(pressButton(told.window, IDOK));
+    EXPECT_EQ(waitForDialog(processId(), kSplitCaption, 500), nullptr);
+    EXPECT_EQ(document(kOutputClass), nullptr);
+
+    // The number line of the last record: the second part begins with it.
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 13));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 13"; }));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "80") << "the start of the third record";
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_CLOCK), "00:00:08");
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_SECONDS), "8");
+    endAllViewers();
+    StandInViewer viewer;
+    ASSERT_TRUE(pressF1(dialog));
+    ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+    EXPECT_EQ(viewer.lastCall().data, "SPLIT FILE command");
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+TEST_F(JoinSplitTest, RealMicroDvdFileSplitMidwayIsSavedAsTheCommandLineSplitsIt)
+{
+    const std::string real = realWorldFile("032__alexpoint__Gangs-of-New-York-DVD-Deadman-2.sub");
+    if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
+    // Its line ends are LF only; the scan at the open is switched off.
+    setProductValue("_CNF_ASK_10", "1");
+    launch();
+    const std::string path = e2e::freshFolder("split_real") + "\\gangs.sub";
+    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
+    HWND source = openSource(path);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 400u; }));
+    HWND list = GetDlgItem(source, 1);
+    SendMessageTimeoutA(list, LB_SETTOPINDEX, 395, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    ASSERT_TRUE(clickListLine(list, 400));
+    ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 400"; }));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutput2Class), nullptr);
+
+    const std::string cd1 = folderOf(path) + "cd1.sub";
+    const std::string cd2 = folderOf(path) + "cd2.sub";
+    HWND save = openSaveTwoFiles();
+    ASSERT_NE(save, nullptr);
+    pickName(save, IDC_SAVE_PICK_FIRST, cd1);
+    pickName(save, IDC_SAVE_PICK_SECOND, cd2);
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST) && isChecked(save, IDC_SAVE_SECOND); }));
+    ASSERT_TRUE(pressButton(save, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return document(kOutput2Class) == nullptr; }));
+
+    const std::string cli1 = folderOf(path) + "cli1.sub";
+    const std::string cli2 = folderOf(path) + "cli2.sub";
+    EXPECT_EQ(runCli({"split", path, "--at", "401", "-o", cli1, "-o2", cli2}), 0);
+    EXPECT_FALSE(fileBytes(cd2).empty());
+    EXPECT_EQ(fileBytes(cd1), fileBytes(cli1));
+    EXPECT_EQ(fileBytes(cd2), fileBytes(cli2));
+}
+
+TEST_F(JoinSplitTest, LettersInTheAmountAreRefusedAndCancelLeavesNoResult)
+{
+    launch();
+    const std::string path = fileIn("split_letters", "film.sub", twelveRecords());
+    HWND dialog = openSplitDialogAt(path, 3);
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    setControlText(dialog, IDC_JOIN_SPLIT_COUNT, "12a");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal.body.find("Enter number of frames to remove from second file:"), std::string::npos)
+        << refusal.body;
+    EXPECT_NE(refusal.body.find("12a"), std::string::npos) << refusal.body;
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+    EXPECT_EQ(document(kOutput2Class), nullptr);
+}
+
+}  // namespace

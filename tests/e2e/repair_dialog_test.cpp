@@ -1,0 +1,342 @@
+// Repair, driven as a user: line ends, line order and the lengthening of
+// short subtitles with the default and the advanced settings; each result
+// held against what sublira-cli writes for the same file and settings.
+#include "operations/repair/lengthen_settings_dialog_ids.h"
+#include "operations/repair/repair_dialog_ids.h"
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
+#include "tests/e2e/document_fixture.h"
+#include "tests/e2e/help_viewer.h"
+
+using namespace e2e;
+using namespace documents;
+
+namespace {
+
+constexpr int IDM_REPAIR = 40010;
+constexpr const char* kRepairCaption = "What to repair ?";
+constexpr const char* kAdvancedCaption = "Advanced settings.";
+constexpr const char* kNoticeStart = "This feature in not FULLY implemented.";
+
+// Lone line feeds after a sound first line: the file opens (the scan at the
+// open looks at the first line only) and the repair mends the rest.
+const std::string kDamagedMicroDvd = "{25}{100}Fine\r\n{300}{400}After\n{500}{600}Third\n";
+const std::string kRepairedMicroDvd = "{25}{100}Fine\r\n{300}{400}After\r\n{500}{600}Third\r\n";
+
+const std::string kOutOfOrderSrt =
+    "1\r\n00:00:03,000 --> 00:00:04,000\r\nThird\r\n\r\n"
+    "2\r\n00:00:01,000 --> 00:00:02,000\r\nFirst\r\n\r\n"
+    "3\r\n00:00:02,000 --> 00:00:02,500\r\nSecond\r\n\r\n";
+const std::string kInOrderSrt =
+    "1\r\n00:00:01,000 --> 00:00:02,000\r\nFirst\r\n\r\n"
+    "2\r\n00:00:01,000 --> 00:00:03,000\r\nSame start\r\n\r\n";
+// Subtitles shown half a second: the first can be lengthened, the next two
+// only joined (the one after them starts at once).
+const std::string kShortSrt =
+    "1\r\n00:00:10,000 --> 00:00:10,500\r\nHi there\r\n\r\n"
+    "2\r\n00:00:20,000 --> 00:00:20,500\r\nShort one\r\n\r\n"
+    "3\r\n00:00:20,600 --> 00:00:21,000\r\nAnd more\r\n\r\n"
+    "4\r\n00:00:30,000 --> 00:00:34,000\r\nLong enough to be read\r\n\r\n";
+
+class RepairTest : public DocumentTest {
+protected:
+    HWND openRepairDialog()
+    {
+        postCommand(frame(), IDM_REPAIR);
+        return waitForDialog(processId(), kRepairCaption);
+    }
+
+    // The notice every lengthening shows first, answered.
+    void acceptNotice()
+    {
+        MessageBoxSeen notice = waitForMessageBox(processId(), "WARNING !");
+        ASSERT_TRUE(notice) << "no notice before the lengthening";
+        EXPECT_EQ(notice.body.rfind(kNoticeStart, 0), 0u) << notice.body;
+        ASSERT_TRUE(pressButton(notice.window, IDOK));
+    }
+
+    // The finished progress window's status text.
+    std::string finishedStatus()
+    {
+        std::string status;
+        waitUntil([&] {
+            for (HWND dialog : dialogs(processId()))
+                if (windowText(dialog).find("DONE !") != std::string::npos &&
+                    IsWindowEnabled(GetDlgItem(dialog, IDOK)))
+                    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                        if (className(child) == "Static" && windowText(child).find("Work done") != std::string::npos)
+                            status = windowText(child);
+            return !status.empty();
+        });
+        return status;
+    }
+
+    // Saves the result under `name` beside `source` and returns its bytes.
+    std::string saveAsBeside(const std::string& source, const std::string& name)
+    {
+        const std::string chosen = source.substr(0, source.rfind('\\') + 1) + name;
+        chooseThroughDialog(IDM_SAVE_AS, chosen);
+        EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+        return fileBytes(chosen);
+    }
+
+    // What sublira-cli writes for the same file and arguments.
+    static std::string cliResult(const std::string& command, const std::string& source,
+                                 const std::vector<std::string>& options = {})
+    {
+        const std::string out = source + "." + command + ".cli";
+        std::vector<std::string> arguments = {command, source, "-o", out};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli " << command;
+        return fileBytes(out);
+    }
+};
+
+TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
+{
+    launch();
+    ASSERT_NE(openSource(fileIn("texts", "order.srt", kOutOfOrderSrt)), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_LINE_ENDS_GROUP),
+              "Damaged files dloaded via FTP in BINARY mode instead of TEXT mode.");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_LINE_ENDS), "Repair IT !");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_ORDER_GROUP), "Sort lines in source file, using time as a base.");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_ORDER), "Repair IT !");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_LENGTHEN_GROUP), "Repair too quickly disappearing subtitles.");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_DEFAULT_LENGTHEN), "Use default settings.");
+    EXPECT_EQ(controlText(dialog, IDC_REPAIR_ADVANCED_LENGTHEN), "Advanced settings.");
+    EXPECT_EQ(controlText(dialog, IDCANCEL), "Cancel");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+    // The source commands are still there: the dialog opens again.
+    HWND again = openRepairDialog();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(pressButton(again, IDCANCEL));
+}
+
+// F1 in the repair dialog and in its advanced settings: the repair topic.
+TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
+{
+    endAllViewers();
+    launch();
+    ASSERT_NE(openSource(fileIn("help", "order.srt", kOutOfOrderSrt)), nullptr);
+    HWND repair = openRepairDialog();
+    ASSERT_NE(repair, nullptr);
+    {
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(repair));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
+        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_KEY));
+        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+    }
+    clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
+    HWND advanced = waitForDialog(processId(), kAdvancedCaption);
+    ASSERT_NE(advanced, nullptr);
+    {
+        StandInViewer viewer;
+        ASSERT_TRUE(pressF1(advanced));
+        ASSERT_TRUE(viewer.waitForCall()) << "F1 in the advanced settings sent nothing";
+        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+    }
+    ASSERT_TRUE(pressButton(advanced, IDCANCEL));
+    ASSERT_TRUE(pressButton(repair, IDCANCEL));
+}
+
+TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
+{
+    launch();
+    const std::string path = fileIn("line_ends", "damaged.sub", kDamagedMicroDvd);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_LINE_ENDS);
+    EXPECT_NE(finishedStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string expected = cliResult("fix-line-ends", path);
+    EXPECT_EQ(expected, kRepairedMicroDvd);
+    EXPECT_EQ(saveAsBeside(path, "repaired.sub"), expected);
+}
+
+TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
+{
+    launch();
+    const std::string path = fileIn("deleted", "damaged.sub", kDamagedMicroDvd);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    clickControl(dialog, IDC_REPAIR_LINE_ENDS);
+    MessageBoxSeen report = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report.body, "There was a problem during TEMP file creation!");
+    ASSERT_TRUE(pressButton(report.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+
+    // The order repair works on the copy read at the open, so it still runs.
+    dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    closeFinishedProgressWindow();
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr) << "a file in order gave a result";
+}
+
+TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
+{
+    launch();
+    const std::string path = fileIn("order", "order.srt", kOutOfOrderSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    EXPECT_EQ(finishedStatus().rfind("There was 2 movements", 0), 0u) << finishedStatus();
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 11u);
+    EXPECT_EQ(shown[2], "First");
+    EXPECT_EQ(shown[6], "Second");
+    EXPECT_EQ(shown[10], "Third");
+    const std::string expected = cliResult("sort", path);
+    EXPECT_EQ(saveAsBeside(path, "sorted.srt"), expected);
+
+    // Nothing to move: text 0025 and no output window.
+    const std::string sorted = fileIn("in_order", "sorted.srt", kInOrderSrt);
+    ASSERT_NE(openSource(sorted), nullptr);
+    dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    EXPECT_EQ(finishedStatus().rfind("Work done.", 0), 0u) << finishedStatus();
+    EXPECT_NE(finishedStatus().find("No errors were found."), std::string::npos) << finishedStatus();
+    closeFinishedProgressWindow();
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+}
+
+TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrites)
+{
+    launch();
+    const std::string path = fileIn("default_lengthen", "short.srt", kShortSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
+    acceptNotice();
+    EXPECT_EQ(finishedStatus().rfind("There was changes in 2 lines.", 0), 0u) << finishedStatus();
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string expected = cliResult("lengthen", path);
+    EXPECT_NE(expected, kShortSrt);
+    EXPECT_EQ(saveAsBeside(path, "longer.srt"), expected);
+}
+
+// A real file with LF line ends only, opened with the scan at the open
+// switched off: the line-end repair and the lengthening from the dialog.
+TEST_F(RepairTest, RealLfOnlyMicroDvdFileIsRepairedAndLengthenedAsTheCommandLineDoes)
+{
+    const std::string real = realWorldFile("032__alexpoint__Gangs-of-New-York-DVD-Deadman-2.sub");
+    if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
+    setProductValue("_CNF_ASK_10", "1");
+    launch();
+    const std::string path = e2e::freshFolder("real_lf") + "\\gangs.sub";
+    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_LINE_ENDS);
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string repaired = cliResult("fix-line-ends", path);
+    EXPECT_NE(repaired.find("{40}{68}Forever.\r\n"), std::string::npos);
+    EXPECT_EQ(saveAsBeside(path, "repaired.sub"), repaired);
+
+    ASSERT_NE(openSource(path), nullptr);
+    dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
+    acceptNotice();
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    const std::string longer = cliResult("lengthen", path);
+    EXPECT_NE(longer, fileBytes(path));
+    EXPECT_EQ(saveAsBeside(path, "longer.sub"), longer);
+}
+
+TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
+{
+    launch();
+    const std::string path = fileIn("advanced", "short.srt", kShortSrt);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND repair = openRepairDialog();
+    ASSERT_NE(repair, nullptr);
+    clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
+    HWND advanced = waitForDialog(processId(), kAdvancedCaption);
+    ASSERT_NE(advanced, nullptr);
+    // Nothing stored yet: the defaults, both boxes checked.
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_BASE), "8");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_PER_CHAR), "0.5");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_MAX_LINES), "3");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_MAX_CHARS), "90");
+    EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_JOIN));
+    EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_LIMIT_CHARS));
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_JOIN),
+              "Allow to join lines and limit maximum no. of lines to:");
+    holdForScreenshot();
+
+    // Letters are refused with the field's label; the dialog stays.
+    setControlText(advanced, IDC_LENGTHEN_BASE, "ten");
+    PostMessageA(advanced, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal.body.find("How many TPOS'es show each line"), std::string::npos) << refusal.body;
+    EXPECT_NE(refusal.body.find("ten"), std::string::npos) << refusal.body;
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(IsWindow(advanced));
+    EXPECT_EQ(productValue("_PopZnikajace_BASE_"), "") << "a refused value was stored";
+
+    setControlText(advanced, IDC_LENGTHEN_BASE, "12");
+    setControlText(advanced, IDC_LENGTHEN_PER_CHAR, "0.7");
+    clickControl(advanced, IDC_LENGTHEN_JOIN);
+    EXPECT_FALSE(isChecked(advanced, IDC_LENGTHEN_JOIN));
+    ASSERT_TRUE(pressButton(advanced, IDOK));
+    acceptNotice();
+    closeFinishedProgressWindow();
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(repair); })) << "the repair dialog stayed";
+    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
+    EXPECT_EQ(productValue("_PopZnikajace_BASE_"), "12");
+    EXPECT_EQ(productValue("_PopZnikajace_NaZNAK_"), "0.7");
+    EXPECT_EQ(productValue("_PopZnikajace_LINIE_"), "NIE 3");
+    EXPECT_EQ(productValue("_PopZnikajace_MaxCHAR_"), "TAK 90");
+    const std::string expected = cliResult("lengthen", path, {"--base", "12", "--per-char", "0.7", "--no-join"});
+    EXPECT_EQ(saveAsBeside(path, "advanced.srt"), expected);
+
+    // Next time the typed settings are shown; Restore puts the defaults in
+    // the fields and Cancel goes back to the repair dialog without storing.
+    ASSERT_NE(openSource(path), nullptr);
+    repair = openRepairDialog();
+    ASSERT_NE(repair, nullptr);
+    clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
+    advanced = waitForDialog(processId(), kAdvancedCaption);
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_BASE), "12");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_PER_CHAR), "0.7");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_MAX_LINES), "3");
+    EXPECT_FALSE(isChecked(advanced, IDC_LENGTHEN_JOIN));
+    EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_LIMIT_CHARS));
+    clickControl(advanced, IDC_LENGTHEN_RESTORE_DEFAULTS);
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_BASE), "8");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_PER_CHAR), "0.5");
+    EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_JOIN));
+    ASSERT_TRUE(pressButton(advanced, IDCANCEL));
+    EXPECT_TRUE(IsWindow(repair));
+    EXPECT_EQ(productValue("_PopZnikajace_BASE_"), "12");
+    ASSERT_TRUE(pressButton(repair, IDCANCEL));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The real subtitle files kept beside the repository (../shared/realworld,
+// from other projects' fixtures and films): each is either read with its
+// times as an independent reading of the file gives them, or refused with a
+// message that names the cause. Skipped when the folder is not there.
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <vector>
+
+#include "formats/detect_format.h"
+#include "formats/format_handlers.h"
+#include "formats/format_table.h"
+#include "formats/refusal.h"
+#include "formats/standard_file.h"
+#include "operations/fix_line_ends.h"
+#include "tests/unit/test_support.h"
+
+#ifndef SUBLIRA_SOURCE_DIR
+#define SUBLIRA_SOURCE_DIR "."
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path realFilesFolder()
+{
+    return fs::path(SUBLIRA_SOURCE_DIR) / ".." / "shared" / "realworld" / "files";
+}
+
+std::vector<fs::path> realFiles()
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(realFilesFolder(), error))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The start times of a file as a plain pattern match of its own layout
+// reads them, in tenths of a second (frames for MicroDVD).
+std::vector<int> startsByPattern(int format, const std::string& bytes)
+{
+    static const std::regex srt(R"((\d\d):(\d\d):(\d\d),(\d)\d\d --> \d\d:\d\d:\d\d,\d)");
+    static const std::regex ssa(R"(Dialogue: Marked=\d,(\d):(\d\d):(\d\d)\.(\d)\d,)");
+    static const std::regex subViewer2(R"((\d\d):(\d\d):(\d\d)\.(\d)\d,\d\d:)");
+    static const std::regex microDvd(R"((?:^|\n)\{(\d+)\}\{\d*\})");
+    const std::regex* pattern = format == Srt ? &srt : format == Ssa ? &ssa : format == SubViewer2 ? &subViewer2
+                                : format == MicroDvd ? &microDvd : nullptr;
+    std::vector<int> starts;
+    if (!pattern) return starts;
+    for (std::sregex_iterator match(bytes.begin(), bytes.end(), *pattern), end; match != end; ++match) {
+        if (format == MicroDvd) {
+            starts.push_back(std::stoi((*match)[1]));
+            continue;
+        }
+        starts.push_back(std::stoi((*match)[1]) * 36000 + std::stoi((*match)[2]) * 600 + std::stoi((*match)[3]) * 10 +
+                         std::stoi((*match)[4]));
+    }
+    return starts;
+}
+
+// Lines that claim to hold a record's times: "-->" (SRT), "Dialogue:" at
+// the start (SSA). Each must be read, or the user told.
+std::size_t timeClaims(int format, const std::string& bytes)
+{
+    const std::regex claim(format == Srt ? "-->" : format == Ssa ? "(^|\n)Dialogue:" : "$^");
+    return static_cast<std::size_t>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), claim), std::sregex_iterator()));
+}
+
+std::vector<int> standardStarts(const std::string& standardBytes)
+{
+    std::vector<int> starts;
+    std::size_t from = 0;
+    for (std::size_t lineEnd; (lineEnd = standardBytes.find('\n', from)) != std::string::npos; from = lineEnd + 1)
+        starts.push_back(parseStandardLine(standardBytes.substr(from, lineEnd + 1 - from)).start);
+    return starts;
+}
+
+class RealFilesTest : public SubliraTest {
+protected:
+    void SetUp() override
+    {
+        SubliraTest::SetUp();
+        if (realFiles().empty()) GTEST_SKIP() << "no real files at " << realFilesFolder();
+    }
+
+    // Detects and reads `path`; the format, or 0 when it was refused.
+    int open(const std::string& path)
+    {
+        fake.messages.clear();
+        forgetRefusal();
+        removeFile(appState().standardFile1);
+        const int format = detectFormat(nullptr, path);
+        if (format == NotRecognised) return 0;
+        handler.reset(createWriterHandler(format));
+        return handler->read(path, appState().standardFile1) == 0 ? format : 0;
+    }
+
+    std::unique_ptr<FormatHandler> handler;
+};
+
+}  // namespace
+
+TEST_F(RealFilesTest, EachIsReadWithItsOwnTimesOrRefusedNamingTheCause)
+{
+    int read = 0;
+    int refused = 0;
+    for (const fs::path& file : realFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        const int format = open(file.string());
+        if (format == 0) {
+            ++refused;
+            ASSERT_FALSE(fake.messages.empty());
+            const std::string& message = fake.messages.back().text;
+            const bool namesCause = message.find("Invalid file format !\r\n") == 0 ||
+                                    message.find("Error found in the following line (") == 0;
+            EXPECT_TRUE(namesCause) << message;
+            EXPECT_FALSE(fileExists(appState().standardFile1));
+            continue;
+        }
+        ++read;
+        const std::string standard = readFile(appState().standardFile1);
+        EXPECT_FALSE(standard.empty()) << "a file read without a subtitle";
+        const std::string bytes = readFile(file.string());
+        const std::vector<int> expected = startsByPattern(format, bytes);
+        if (!expected.empty()) {
+            EXPECT_EQ(standardStarts(standard), expected);
+        }
+        if (fake.messages.empty() && (format == Srt || format == Ssa)) {
+            EXPECT_EQ(timeClaims(format, bytes), expected.size()) << "time lines passed over without a word";
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(RealFilesTest, LfOnlyFilesAreReadAfterTheirLineEndsAreRepaired)
+{
+    int repaired = 0;
+    for (const fs::path& file : realFiles()) {
+        if (open(file.string()) != 0 || lastRefusal() != RefusalCause::LfLineEnds) continue;
+        if (fake.messages.back().text.find("first counter") != std::string::npos) continue;  // a second cause
+        SCOPED_TRACE(file.filename().string());
+        fixLineEnds(file.string());
+        ASSERT_EQ(appState().outputModified, 1);
+        const std::string fixed = writeFile("fixed.srt", readFile(appState().outputPath));
+        const int format = open(fixed);
+        EXPECT_EQ(format, Srt) << (fake.messages.empty() ? "" : fake.messages.back().text);
+        if (format == Srt) {
+            EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), startsByPattern(Srt, readFile(fixed)));
+        }
+        ++repaired;
+    }
+    EXPECT_GT(repaired, 0);
+}

@@ -1,0 +1,138 @@
+// Files that would be read wrongly, or not at all, are refused with text
+// 0045 and a line naming the cause; nothing is read from them. Each case is
+// a small fixture named after it.
+#include <memory>
+
+#include "formats/detect_format.h"
+#include "formats/format_handlers.h"
+#include "formats/format_table.h"
+#include "formats/refusal.h"
+#include "formats/standard_file.h"
+#include "operations/fix_line_ends.h"
+#include "tests/unit/test_support.h"
+
+#ifndef SUBLIRA_SOURCE_DIR
+#define SUBLIRA_SOURCE_DIR "."
+#endif
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    return std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/" + name;
+}
+
+struct RefusalCase {
+    const char* fixture;
+    RefusalCause cause;
+    const char* causeWords;  // the cause's line holds these words
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.fixture; }
+
+class RefusalTest : public SubliraTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    // Detects and reads the file as the open command does; the format, or 0
+    // when it was refused.
+    int open(const std::string& path)
+    {
+        forgetRefusal();
+        const int format = detectFormat(nullptr, path);
+        if (format == NotRecognised) return 0;
+        handler.reset(createWriterHandler(format));
+        return handler->read(path, appState().standardFile1) == 0 ? format : 0;
+    }
+
+    std::unique_ptr<FormatHandler> handler;
+};
+
+}  // namespace
+
+TEST_P(RefusalTest, IsRefusedNamingTheCause)
+{
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(open(fixture(c.fixture)), 0);
+    EXPECT_EQ(lastRefusal(), c.cause);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    const RecordedMessage& box = fake.messages[0];
+    EXPECT_EQ(box.caption, "WARNING !");
+    EXPECT_EQ(box.icon, Icon::Error);
+    EXPECT_EQ(box.text.rfind("Invalid file format !\r\n", 0), 0u) << box.text;
+    EXPECT_NE(box.text.find(c.causeWords), std::string::npos) << box.text;
+    EXPECT_FALSE(fileExists(appState().standardFile1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"srt_utf16_bom.srt", RefusalCause::ByteOrderMark, "UTF-16 byte-order mark"},
+        RefusalCase{"srt_utf32_bom.srt", RefusalCause::ByteOrderMark, "UTF-32 byte-order mark"},
+        RefusalCase{"srt_utf8_bom.srt", RefusalCause::ByteOrderMark, "UTF-8 byte-order mark"},
+        RefusalCase{"srt_lf_line_ends.srt", RefusalCause::LfLineEnds, "LF only"},
+        RefusalCase{"srt_blank_first_line.srt", RefusalCause::BlankFirstLine, "blank line"},
+        RefusalCase{"srt_two_digit_first_counter.srt", RefusalCause::LongFirstCounter, "first counter, 12,"},
+        RefusalCase{"not_a_subtitle.txt", RefusalCause::UnknownOpening, "matches none of the eight formats"},
+        RefusalCase{"srt_dot_before_millis.srt", RefusalCause::NothingRead, "passed over: 2 (the first is line 2)"},
+        RefusalCase{"srt_one_digit_hours.srt", RefusalCause::NothingRead, "No subtitle could be read"},
+        RefusalCase{"srt_arrow_without_blanks.srt", RefusalCause::NothingRead, "passed over: 2"},
+        RefusalCase{"ass_v4plus_styles.ass", RefusalCause::SsaVersion4Plus, "SSA v4+ (ASS)"},
+        RefusalCase{"ssa_two_digit_hours.ssa", RefusalCause::SsaEventLayout, "Line 11 is not an SSA v4 event"},
+        RefusalCase{"ssa_negative_time.ssa", RefusalCause::SsaEventLayout, "Line 10 is not an SSA v4 event"},
+        RefusalCase{"ssa_reduced_format_line.ssa", RefusalCause::SsaFormatLine, "Format line"}));
+
+TEST_F(RefusalTest, EmptyFileIsRefusedAsHoldingNoSubtitle)
+{
+    EXPECT_EQ(open(writeFile("empty.srt", "")), 0);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Invalid file format !\r\nNo subtitle could be read from it.");
+}
+
+TEST_F(RefusalTest, ReaderThatFindsNothingLeavesNoStandardFile)
+{
+    // Every format: only blank lines, or a header and nothing after it.
+    for (const auto& [format, bytes] : std::vector<std::pair<int, std::string>>{
+             {Clock2, "\r\n\r\n"}, {MicroDvd, "\r\n"}, {Srt, "1\r\n\r\n"}, {SubViewer1, "[TITLE]\r\nno times\r\n"},
+             {Ssa, "[Script Info]\r\nTitle: none\r\n"}}) {
+        SCOPED_TRACE(formatName(format));
+        fake.messages.clear();
+        handler.reset(createWriterHandler(format));
+        EXPECT_EQ(handler->read(writeFile("source.txt", bytes), appState().standardFile1), -1);
+        EXPECT_FALSE(fileExists(appState().standardFile1));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_NE(fake.messages[0].text.find("No subtitle could be read"), std::string::npos);
+    }
+}
+
+TEST_F(RefusalTest, RecordsReadButTimeLikeLinesPassedOverAreCounted)
+{
+    EXPECT_EQ(open(fixture("srt_two_digit_millis_in_second_record.srt")), Srt);
+    EXPECT_EQ(readFile(appState().standardFile1), "0000010|0000020|Hello\r\n");
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].icon, Icon::Warning);
+    EXPECT_NE(fake.messages[0].text.find("passed over: 1 (the first is line 6)"), std::string::npos)
+        << fake.messages[0].text;
+}
+
+TEST_F(RefusalTest, LinesPastTheLimitAreNoticed)
+{
+    std::string bytes;
+    for (int i = 0; i < 20001; ++i) bytes += "[1][2]x\r\n";
+    handler.reset(createWriterHandler(Mpl2));
+    ASSERT_EQ(handler->read(writeFile("long.txt", bytes), appState().standardFile1), 0);
+    ASSERT_EQ(fake.notices.size(), 1u);
+    EXPECT_NE(fake.notices[0].find("after line 20000"), std::string::npos);
+}
+
+TEST_F(RefusalTest, FixLineEndsRefusesWideTextAndMakesNothing)
+{
+    for (const char* name : {"srt_utf16_bom.srt", "srt_utf32_bom.srt"}) {
+        SCOPED_TRACE(name);
+        fake.messages.clear();
+        removeFile(appState().outputPath);
+        fixLineEnds(fixture(name));
+        EXPECT_EQ(appState().outputModified, 0);
+        EXPECT_FALSE(fileExists(appState().outputPath));
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_NE(fake.messages[0].text.find("byte-order mark"), std::string::npos);
+    }
+}

@@ -1,0 +1,44 @@
+#include "shell/file_commands/save_as_name.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/format_handler.h"
+#include "tests/unit/test_support.h"
+
+TEST(SaveAsName, EachFormatItsOwnExtension)
+{
+    const struct {
+        int format;
+        const char* extension;
+    } cases[] = {{Clock2, "txt"}, {Clock1, "txt"},      {MicroDvd, "sub"}, {Mpl2, "txt"}, {Srt, "srt"},
+                 {SubViewer1, "sub"}, {Ssa, "ssa"}, {SubViewer2, "sub"}, {0, "txt"}};
+    for (const auto& entry : cases) EXPECT_STREQ(resultExtension(entry.format), entry.extension) << entry.format;
+}
+
+TEST(SaveAsName, TheFileNamesExtensionIsReplacedOrAdded)
+{
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"C:\\films\\film.txt", "C:\\films\\film.srt"},
+        {"C:\\films\\film.en.sub", "C:\\films\\film.en.srt"},
+        {"C:\\films\\film", "C:\\films\\film.srt"},
+        {"C:\\my.films\\film", "C:\\my.films\\film.srt"},  // a dot in a folder is no extension
+        {"C:\\films\\.hidden", "C:\\films\\.hidden.srt"},
+        {"film.txt", "film.srt"},
+        {"", ".srt"},
+    };
+    for (const auto& entry : cases) EXPECT_EQ(nameWithExtension(entry.source, "srt"), entry.expected) << entry.source;
+}
+
+class SaveAsResultFormat : public SubliraTest {};
+
+TEST_F(SaveAsResultFormat, ReadFromTheResultsFirstBytes)
+{
+    EXPECT_EQ(resultFormat(writeFile("a.txt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n")), Srt);
+    EXPECT_EQ(resultFormat(writeFile("b.txt", "{1}{25}x\r\n")), MicroDvd);
+    EXPECT_EQ(resultFormat(writeFile("c.txt", "nothing like a subtitle\r\n")), 0);
+    EXPECT_EQ(resultFormat(path("missing.txt")), 0);
+    EXPECT_TRUE(fake.messages.empty());
+}

@@ -7,21 +7,16 @@
 #include <string>
 
 #include "player/film_position.h"
+#include "video/sync_panes/player_protocol.h"
 
-extern const char* const kLineValue;      // the line text the player is to find
-extern const char* const kTposValue;      // the chosen position in tenths of a second
-extern const char* const kFrameValue;     // the chosen position in frames
 extern const char* const kLastFilmValue;  // the film opened last (shared with AVI information)
 
-// Caption of Sublira's waiting window.
-extern const char* const kWaitingWindowCaption;
-// Player -> waiting window: still working, wait another 15 seconds.
-constexpr unsigned kKeepAliveMessage = 1029;
-// Player -> waiting window: the answer is stored, end the wait.
-constexpr unsigned kAnswerMessage = 1034;
-// The waiting window gives up 15 s after the last keep-alive (20 s after
-// its creation); the player speaks well within that.
+// The values, the waiting window's caption and its messages are Sublira's
+// (video/sync_panes/player_protocol.h). The waiting window gives up
+// kPlayerKeepAliveMs after the last keep-alive; the player speaks well
+// within that.
 constexpr unsigned kKeepAliveIntervalMs = 4000;
+static_assert(kKeepAliveIntervalMs * 3 <= kPlayerKeepAliveMs, "keep-alives well within the wait");
 
 // The line Sublira asks for, with its "|" line separators shown as line
 // breaks ("\r\n") for an edit box.

@@ -6,13 +6,13 @@
 // hold up the player.
 HWND findWaitingWindow()
 {
-    return FindWindowA(nullptr, kWaitingWindowCaption);
+    return FindWindowA(nullptr, kPlayerWaitCaption);
 }
 
 bool keepWaitingWindowAlive()
 {
     HWND waiting = findWaitingWindow();
-    return waiting && PostMessageA(waiting, kKeepAliveMessage, 0, 0);
+    return waiting && PostMessageA(waiting, kPlayerKeepAliveMessage, 0, 0);
 }
 
 bool answerWaitingWindow(long frame, FilmRate rate)
@@ -20,5 +20,5 @@ bool answerWaitingWindow(long frame, FilmRate rate)
     HWND waiting = findWaitingWindow();
     if (!waiting) return false;
     storeAnswer(frame, rate);
-    return PostMessageA(waiting, kAnswerMessage, 0, 0) != FALSE;
+    return PostMessageA(waiting, kPlayerAnsweredMessage, 0, 0) != FALSE;
 }

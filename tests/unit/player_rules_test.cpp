@@ -114,20 +114,20 @@ using SubliraExchangeTest = SubliraTest;
 TEST_F(SubliraExchangeTest, TheAnswerCarriesTenthsAndTheFrameAtTheFilmsRate)
 {
     storeAnswer(250, k25);
-    EXPECT_EQ(fake.values[kTposValue], "100");
-    EXPECT_EQ(fake.values[kFrameValue], "250");
+    EXPECT_EQ(fake.values["_AVI_SYNCHRO_DATA_DCS"], "100");
+    EXPECT_EQ(fake.values["_AVI_SYNCHRO_DATA_FRAME"], "250");
     storeAnswer(1798, kNtsc);
-    EXPECT_EQ(fake.values[kTposValue], "600");
-    EXPECT_EQ(fake.values[kFrameValue], "1798");
+    EXPECT_EQ(fake.values["_AVI_SYNCHRO_DATA_DCS"], "600");
+    EXPECT_EQ(fake.values["_AVI_SYNCHRO_DATA_FRAME"], "1798");
     // The values are the exact decimal texts, nothing padded after them.
-    EXPECT_EQ(fake.storedBytes[kFrameValue], 4u);
+    EXPECT_EQ(fake.storedBytes["_AVI_SYNCHRO_DATA_FRAME"], 4u);
 }
 
 TEST_F(SubliraExchangeTest, TheLineIsShownWithItsTextLinesOnLinesOfTheirOwn)
 {
-    fake.values[kLineValue] = "Where are you going?|Home.\r\n";
+    fake.values["_AVI_SYNCHRO_DATA_"] = "Where are you going?|Home.\r\n";
     EXPECT_EQ(lineToFind(), "Where are you going?\r\nHome.");
-    fake.values.erase(kLineValue);
+    fake.values.erase("_AVI_SYNCHRO_DATA_");
     EXPECT_EQ(lineToFind(), "");
 }
 

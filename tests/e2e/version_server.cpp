@@ -16,18 +16,34 @@ bool readable(SOCKET socket, int ms)
     return select(0, &set, nullptr, nullptr, &wait) == 1;
 }
 
-bool sendAll(SOCKET socket, const std::string& bytes)
+bool writable(SOCKET socket, int ms)
 {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const int now = send(socket, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-        if (now <= 0) return false;
-        sent += static_cast<std::size_t>(now);
-    }
-    return true;
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(socket, &set);
+    timeval wait{ms / 1000, (ms % 1000) * 1000};
+    return select(0, nullptr, &set, nullptr, &wait) == 1;
 }
 
 }  // namespace
+
+// Sends in steps that never block: a checker that stops reading (or has
+// gone) ends the sending after a second, and so does the server's end.
+bool VersionServer::sendAll(SOCKET socket, const std::string& bytes)
+{
+    std::size_t sent = 0;
+    DWORD stalledSince = GetTickCount();
+    while (sent < bytes.size()) {
+        if (stopping_ || GetTickCount() - stalledSince > 1000) return false;
+        if (!writable(socket, 50)) continue;
+        const int chunk = static_cast<int>(bytes.size() - sent < 4096 ? bytes.size() - sent : 4096);
+        const int now = send(socket, bytes.data() + sent, chunk, 0);
+        if (now <= 0) return false;
+        sent += static_cast<std::size_t>(now);
+        stalledSince = GetTickCount();
+    }
+    return true;
+}
 
 VersionServer::VersionServer(Behaviour behaviour, const std::string& version)
     : behaviour_(behaviour), version_(version)
@@ -66,6 +82,8 @@ void VersionServer::serve()
         if (!readable(listener_, 50)) continue;
         SOCKET client = accept(listener_, nullptr, nullptr);
         if (client == INVALID_SOCKET) continue;
+        u_long nonBlocking = 1;
+        ioctlsocket(client, FIONBIO, &nonBlocking);
         answer(client);
         closesocket(client);
     }

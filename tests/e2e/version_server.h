@@ -29,6 +29,7 @@ public:
 private:
     void serve();
     void answer(SOCKET client);
+    bool sendAll(SOCKET socket, const std::string& bytes);
 
     Behaviour behaviour_;
     std::string version_;

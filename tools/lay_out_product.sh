@@ -15,10 +15,17 @@ cp "$win/Sublira.exe" "$folder/Sublira.exe"
 # The player and the upgrade checker the installer puts beside it.
 cp "$win/Cinevue.exe" "$win/upgrade.exe" "$folder/"
 cp "$root"/resources/languages/*.lan "$folder/languages/"
-# The documents the installer writes beside the program (HELP_FILE_PATH names help.hlp).
-for document in help.hlp help.cnt readme.txt FAQ-English.doc; do
-    cp "$win/$document" "$folder/$document"
+# The documents the installer writes beside the program (HELP_FILE_PATH names
+# help.hlp; each language file's text 0332 names its FAQ document, *.doc).
+for document in "$win"/help.hlp "$win"/help.cnt "$win"/readme.txt "$win"/*.doc; do
+    cp "$document" "$folder/"
 done
 # The installer's registry values, written by a Windows program so that the
-# window rectangle comes from the display's own metrics.
-wine "$win/e2e_driver.exe" --write-installer-values
+# window rectangle comes from the display's own metrics. With
+# SUBLIRA_KEEP_SETTINGS=1 (tools/run.sh) an existing key is kept, as a
+# reinstallation keeps the recent folders and the window's place.
+if [ "${SUBLIRA_KEEP_SETTINGS:-0}" = 1 ]; then
+    wine "$win/e2e_driver.exe" --write-installer-values-if-missing
+else
+    wine "$win/e2e_driver.exe" --write-installer-values
+fi

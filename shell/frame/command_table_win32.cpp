@@ -23,6 +23,11 @@
 #include "shell/frame/command_state.h"
 #include "shell/frame/compile_line.h"
 #include "shell/status_bar/recent_folder_menu.h"
+#include "ui/configuration/configuration_dialog.h"
+#include "ui/small_dialogs/about/about_dialog.h"
+#include "ui/small_dialogs/credits/credits_dialog.h"
+#include "ui/small_dialogs/donation/donation_dialog.h"
+#include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_dialog.h"
 #include "ui/toolbar/toolbar_ids.h"
 #include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
@@ -104,16 +109,16 @@ const FrameCommand kCommands[] = {
     {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},
     {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  showFileInformationDialog, nullptr, After::Nothing},
     {IDM_EXIT,                   92,  0,                                Side::None,   Gate::None,         false, nullptr, exitProgram,    After::Nothing},
-    {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
+    {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true, showConfigurationDialog, nullptr,        After::Nothing},
     {IDM_CHECK_UPGRADE,          98,  0,                                Side::None,   Gate::None,         false, nullptr, checkUpgrade,   After::Nothing},
-    {IDM_TIP_OF_THE_DAY,         361, 0,                                Side::None,   Gate::None,         false, nullptr, nullptr,        After::Nothing},
+    {IDM_TIP_OF_THE_DAY,         361, 0,                                Side::None,   Gate::None,         false, showTipOfTheDayDialog, nullptr,        After::Nothing},
     {IDM_HELP_FILE,              60,  0,                                Side::None,   Gate::None,         false, nullptr, helpFile,       After::Nothing},
     {IDM_README,                 99,  0,                                Side::None,   Gate::None,         false, nullptr, readme,         After::Nothing},
     {IDM_FAQ,                    330, 0,                                Side::None,   Gate::None,         false, nullptr, faq,            After::Nothing},
     {IDM_FORUM,                  351, IDC_TOOLBAR_FORUM,                Side::None,   Gate::None,         false, nullptr, forum,          After::Nothing},
-    {IDM_ABOUT,                  100, 0,                                Side::None,   Gate::None,         true,  nullptr, about,          After::Nothing},
-    {IDM_CREDITS,                101, 0,                                Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
-    {IDM_DONATE,                 0,   0,                                Side::None,   Gate::None,         false, nullptr, nullptr,        After::Nothing},
+    {IDM_ABOUT,                  100, 0,                                Side::None,   Gate::None,         true, showAboutDialog, about,          After::Nothing},
+    {IDM_CREDITS,                101, 0,                                Side::None,   Gate::None,         true, showCreditsDialog, nullptr,        After::Nothing},
+    {IDM_DONATE,                 0,   0,                                Side::None,   Gate::None,         false, showDonationDialog, nullptr,        After::Nothing},
     {IDM_RECENT_FOLDER1,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},
     {IDM_RECENT_FOLDER2,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},
     {IDM_RECENT_FOLDER3,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},

@@ -126,6 +126,13 @@ bool clickListLine(HWND list, int index);
 // The text of one part of a status bar, read through memory in its process.
 std::string statusBarText(HWND statusBar, int part);
 
+// ---- other programs the cases start ----------------------------------------
+// A visible top-level window of another process than `exceptProcess` whose
+// caption holds `part`.
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess);
+// Ends the process that owns `window`.
+void endProcessOf(HWND window);
+
 // ---- texts in any language -------------------------------------------------
 // Read back through the wide-character functions, as UTF-8.
 std::string wideWindowText(HWND window);

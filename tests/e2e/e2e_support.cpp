@@ -234,10 +234,12 @@ void writeTextFile(const std::string& path, const std::string& text)
 
 // ---- processes ------------------------------------------------------------
 
-Process::Process(const std::string& program, const std::map<std::string, std::string>& changes)
+Process::Process(const std::string& program, const std::map<std::string, std::string>& changes,
+                 const std::string& parameters)
 {
     std::string environment = environmentWith(changes);
     std::string commandLine = "\"" + program + "\"";
+    if (!parameters.empty()) commandLine += " " + parameters;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     const BOOL started =

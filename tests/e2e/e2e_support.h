@@ -48,8 +48,10 @@ void writeTextFile(const std::string& path, const std::string& text);
 class Process {
 public:
     // Starts `program` with the driver's environment, `changes` replacing
-    // (or adding) variables. A failed start fails the test.
-    Process(const std::string& program, const std::map<std::string, std::string>& changes = {});
+    // (or adding) variables, and `parameters` after the program's name on
+    // its command line. A failed start fails the test.
+    Process(const std::string& program, const std::map<std::string, std::string>& changes = {},
+            const std::string& parameters = "");
     ~Process();  // ends a process that is still running
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

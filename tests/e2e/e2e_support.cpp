@@ -144,8 +144,7 @@ void writeInstallerValues()
 
 void switchOffStartupExtras()
 {
-    for (const char* name : {"_CNF_ASK_8", "_CNF_ASK_9", "_CNF_ASK_11", "_CNF_ASK_12"})
-        setProductValue(name, "1");
+    for (const char* name : {"_CNF_ASK_8", "_CNF_ASK_11", "_CNF_ASK_12"}) setProductValue(name, "1");
 }
 
 void deleteProductKey()

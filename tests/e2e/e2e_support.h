@@ -27,8 +27,7 @@ std::string besideDriver(const std::string& name);
 // Replaces the product key with the values the installer writes.
 void writeInstallerValues();
 // Switches off the start-up extras (logo, tip of the day, upgrade check)
-// and the idle animation, which a test does not look at (the animation
-// moves the mouse cursor when a case leaves it still for long).
+// that a test does not look at.
 void switchOffStartupExtras();
 void deleteProductKey();
 bool productKeyExists();

@@ -91,8 +91,8 @@ constexpr int kTextSameOldStarts = 390;
 // ---- move time ---------------------------------------------------------------
 constexpr int kTextFramesGroup = 26;
 constexpr int kTextTposGroup = 230;
-constexpr int kTextMoveTposUnit = 231;
-constexpr int kTextMoveFramesUnit = 232;
+constexpr int kTextTposUnit = 231;
+constexpr int kTextFramesUnit = 232;
 
 // ---- stamp-line --------------------------------------------------------------
 constexpr int kTextStampProposedStart = 384;
@@ -120,3 +120,10 @@ constexpr int kTextFrameRateFromFile = 395;
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
+
+// ---- synchronize: the time panes ---------------------------------------------
+constexpr int kTextPlayerButton = 212;          // "Or use AVI player to point me that line."
+constexpr int kTextTposLabel = 233;
+constexpr int kTextClockTab = 236;
+constexpr int kTextClockLabel = 237;
+constexpr int kTextFramesLabel = 238;

@@ -17,5 +17,11 @@ for document in help.hlp help.cnt readme.txt FAQ-English.doc; do
     cp "$win/$document" "$folder/$document"
 done
 # The installer's registry values, written by a Windows program so that the
-# window rectangle comes from the display's own metrics.
-wine "$win/e2e_driver.exe" --write-installer-values
+# window rectangle comes from the display's own metrics. With
+# SUBLIRA_KEEP_SETTINGS=1 (tools/run.sh) an existing key is kept, as a
+# reinstallation keeps the recent folders and the window's place.
+if [ "${SUBLIRA_KEEP_SETTINGS:-0}" = 1 ]; then
+    wine "$win/e2e_driver.exe" --write-installer-values-if-missing
+else
+    wine "$win/e2e_driver.exe" --write-installer-values
+fi

@@ -15,5 +15,5 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "Sublira runs on the private display $DISPLAY"
 fi
 wine_prepare_prefix
-bash tools/lay_out_product.sh
+SUBLIRA_KEEP_SETTINGS=1 bash tools/lay_out_product.sh
 wine "C:\\Program Files\\Sublira\\Sublira.exe"

@@ -205,7 +205,7 @@ private:
     {
         const int format = appState().sourceFormat;
         const bool frames = format == MicroDvd;
-        unit_ = text(frames ? kTextMoveFramesUnit : kTextMoveTposUnit);
+        unit_ = text(frames ? kTextFramesUnit : kTextTposUnit);
         applyControlTexts(window(), kCountTexts);
         setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextFramesGroup : kTextTposGroup));
         initCommon();

@@ -1,5 +1,7 @@
 #include "shell/documents/document_window.h"
 
+#include <windowsx.h>
+
 #include <string>
 #include <vector>
 
@@ -87,7 +89,11 @@ public:
 private:
     void onCreate();
     void onSize(LPARAM size);
-    void onContextMenu();
+    // `point`: where the right button was pressed, in screen coordinates
+    // (-1, -1 from the keyboard).
+    void onContextMenu(LPARAM point);
+    void selectLineAt(POINT screenPoint);
+    void takeSelection();
     LRESULT onCommand(WPARAM wParam, LPARAM lParam);
     // The close question of a result window; false when the user keeps it.
     bool mayClose();
@@ -125,7 +131,7 @@ LRESULT DocumentWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onSize(lParam);
         return byDefault(message, wParam, lParam);
     case WM_CONTEXTMENU:
-        onContextMenu();
+        onContextMenu(lParam);
         return byDefault(message, wParam, lParam);
     case WM_COMMAND:
         return onCommand(wParam, lParam);
@@ -213,9 +219,36 @@ void DocumentWindow::onSize(LPARAM size)
     if (list_) MoveWindow(list_, 0, 0, width_, height_, TRUE);
 }
 
-void DocumentWindow::onContextMenu()
+void DocumentWindow::onContextMenu(LPARAM point)
 {
+    // The menu's commands act on the line the user pointed at.
+    const POINT screen{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    if (!(screen.x == -1 && screen.y == -1)) selectLineAt(screen);
     showDocumentContextMenu(window_, entry_.kind);
+}
+
+void DocumentWindow::selectLineAt(POINT screenPoint)
+{
+    POINT client = screenPoint;
+    if (!ScreenToClient(list_, &client)) return;
+    RECT area{};
+    GetClientRect(list_, &area);
+    if (!PtInRect(&area, client)) return;
+    const LRESULT hit = SendMessageW(list_, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+    // The high word is set when the point lies below the last line.
+    if (HIWORD(hit) != 0) return;
+    const int line = LOWORD(hit);
+    if (SendMessageW(list_, LB_GETCURSEL, 0, 0) == line) return;
+    SendMessageW(list_, LB_SETCURSEL, line, 0);
+    takeSelection();
+}
+
+void DocumentWindow::takeSelection()
+{
+    if (entry_.kind != DocumentKind::Source) return;
+    AppState& state = appState();
+    state.selectedLine = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+    showSelectedLine(state.selectedLine);
 }
 
 LRESULT DocumentWindow::onCommand(WPARAM wParam, LPARAM lParam)
@@ -223,10 +256,7 @@ LRESULT DocumentWindow::onCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     AppState& state = appState();
     if (lParam && reinterpret_cast<HWND>(lParam) == list_) {
-        if (entry_.kind == DocumentKind::Source && HIWORD(wParam) == LBN_SELCHANGE) {
-            state.selectedLine = static_cast<int>(SendMessageA(list_, LB_GETCURSEL, 0, 0));
-            showSelectedLine(state.selectedLine);
-        }
+        if (HIWORD(wParam) == LBN_SELCHANGE) takeSelection();
         return 0;
     }
     if (id == IDM_EXIT) {

@@ -105,3 +105,31 @@ TEST_F(DocumentWindowsTest, JoinRefusesAnotherFormatAndShowsTwoSourcesInTheLeftC
     ASSERT_TRUE(roundTrip(frame()));
     expectPlace(placeOf(source), {0, 0, client.right / 2, client.bottom}, "first source alone");
 }
+
+// A right-click selects the line under the pointer before the context menu
+// opens, so its commands act on that line.
+TEST_F(DocumentWindowsTest, RightClickSelectsTheLineUnderThePointer)
+{
+    launch();
+    HWND source = openSource(fileIn("right_click", "film.srt", kSrtFile));
+    ASSERT_NE(source, nullptr);
+    HWND list = GetDlgItem(source, 1);
+    ASSERT_NE(list, nullptr);
+    constexpr int kLine = 5;
+    RECT item{};
+    ASSERT_NE(SendMessageA(list, LB_GETITEMRECT, kLine, reinterpret_cast<LPARAM>(&item)), LB_ERR);
+    POINT point{item.left + 10, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &point);
+
+    PostMessageA(source, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(point.x, point.y));
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr; }))
+        << "no context menu";
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), kLine);
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: " + std::to_string(kLine); }))
+        << statusBarText(statusBar(), 2);
+    PostMessageA(source, WM_CANCELMODE, 0, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(menu); }));
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), kLine);
+}

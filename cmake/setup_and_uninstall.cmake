@@ -110,5 +110,12 @@ target_include_directories(setup PRIVATE ${CMAKE_BINARY_DIR})
 target_link_libraries(setup PRIVATE install_plans sublira_win32 sublira_portable ${windows_libraries})
 target_link_options(setup PRIVATE ${static_link})
 add_dependencies(setup ${payload_programs} help_documents)
+# The programs are linked into the build folder itself.
+list(TRANSFORM payload_programs APPEND .exe OUTPUT_VARIABLE program_files)
+list(TRANSFORM program_files PREPEND ${CMAKE_BINARY_DIR}/)
 set_source_files_properties(setup/setup.rc PROPERTIES OBJECT_DEPENDS
-  "${payload_files};${CMAKE_BINARY_DIR}/setup_payload.rc;$<TARGET_FILE:Sublira>;$<TARGET_FILE:uninstall>;$<TARGET_FILE:upgrade>;$<TARGET_FILE:Cinevue>")
+  "${payload_files};${program_files};${CMAKE_BINARY_DIR}/setup_payload.rc")
+# The end-to-end cases install and remove the programs just built.
+if(TARGET e2e_driver)
+  add_dependencies(e2e_driver setup uninstall)
+endif()

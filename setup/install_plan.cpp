@@ -257,12 +257,16 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
     while (at < arguments.size()) {
         while (at < arguments.size() && arguments[at] == ' ') ++at;
         if (at >= arguments.size()) break;
-        std::size_t end = arguments.find(' ', at);
+        // A word in quotes ("/D=C:\Program Files\Sublira") runs to its closing quote.
+        const bool quoted = arguments[at] == '"';
+        const std::size_t begin = quoted ? at + 1 : at;
+        std::size_t end = arguments.find(quoted ? '"' : ' ', begin);
         if (end == std::string::npos) end = arguments.size();
-        const std::string word = arguments.substr(at, end - at);
+        const std::string word = arguments.substr(begin, end - begin);
+        at = quoted && end < arguments.size() ? end + 1 : end;
         if (startsWithOption(word, "/D=")) {
-            // The folder is the rest of the line, blanks and all; quotes around it are dropped.
-            std::string folder = arguments.substr(at + 3);
+            // Unquoted, the folder is the rest of the line, blanks and all.
+            std::string folder = quoted ? word.substr(3) : arguments.substr(begin + 3);
             while (!folder.empty() && folder.back() == ' ') folder.pop_back();
             if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
                 folder = folder.substr(1, folder.size() - 2);
@@ -283,7 +287,6 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
             result.error = "unknown option: " + word;
             return result;
         }
-        at = end;
     }
     return result;
 }

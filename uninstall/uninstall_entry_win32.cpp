@@ -48,7 +48,7 @@ std::string ownPath()
     return path;
 }
 
-bool start(const std::string& program, const std::string& parameters, int show)
+bool start(const std::string& program, const std::string& parameters, int show, DWORD flags = 0)
 {
     std::string line = "\"" + program + "\"" + (parameters.empty() ? "" : " " + parameters);
     STARTUPINFOA startup{};
@@ -56,7 +56,7 @@ bool start(const std::string& program, const std::string& parameters, int show)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(show);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -96,7 +96,7 @@ void writeSelfDeletingBatch()
         MessageBeep(0xFFFFFFFF);
         return;
     }
-    start(batch, "", SW_HIDE);
+    start(batch, "", SW_HIDE, CREATE_NO_WINDOW);
 }
 
 int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool silent)

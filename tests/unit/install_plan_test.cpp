@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"/S /LANG=2", true, 2, "", false},
                     CommandLineCase{"/S /lang=27 /D=C:\\My Programs\\Sublira", true, 27, "C:\\My Programs\\Sublira", false},
                     CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", false},
+                    CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", false},
+                    CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", false},
                     CommandLineCase{"/S /LANG=28", false, 0, "", true},
                     CommandLineCase{"/S /LANG=", false, 0, "", true},
                     CommandLineCase{"/S /D=", false, 0, "", true},

@@ -189,3 +189,25 @@ TEST_F(UninstallerTest, AMissingKeyOrADamagedFolderValueIsRefusedAndNothingIsRem
 }
 
 }  // namespace
+
+namespace {
+
+// Sublira running from the installation folder: its file cannot be replaced
+// or removed while it runs.
+TEST_F(UninstallerTest, ARunningSubliraStopsTheInstallerAndIsKeptByTheUninstaller)
+{
+    e2e::switchOffStartupExtras();
+    e2e::Process sublira(e2e::programPath());
+    ASSERT_NE(e2e::waitForFrame(sublira), nullptr);
+
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S"), 2) << "setup overwrote a running Sublira.exe";
+
+    EXPECT_EQ(e2e::runAndWait(installed_, "/S"), 0);
+    EXPECT_TRUE(e2e::waitUntil([] { return !e2e::productKeyExists(); }, 20000));
+    EXPECT_TRUE(e2e::waitUntil([&] { return !e2e::fileExists(copy_); }, 20000));
+    EXPECT_TRUE(e2e::fileExists(e2e::programPath()));
+    EXPECT_TRUE(e2e::folderExists(e2e::productFolder()));
+    EXPECT_FALSE(e2e::fileExists(e2e::productFolder() + "\\help.hlp"));
+}
+
+}  // namespace

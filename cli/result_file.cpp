@@ -67,7 +67,19 @@ fs::path uniqueSibling(const fs::path& target)
            std::to_string(generator() % 1000000000u);
 }
 
-int replaceThroughSibling(const std::string& from, const fs::path& target, bool targetExists)
+// Puts `from` at `partial`: moved when allowed and on the same file system,
+// copied otherwise.
+bool placeAt(const std::string& from, const fs::path& partial, bool consume)
+{
+    if (consume) {
+        std::error_code error;
+        fs::rename(from, partial, error);
+        if (!error) return true;
+    }
+    return copyFileOver(from, partial.string());
+}
+
+int replaceThroughSibling(const std::string& from, const fs::path& target, bool targetExists, bool consume)
 {
     std::error_code error;
     fs::perms mode = fs::perms::none;
@@ -76,7 +88,7 @@ int replaceThroughSibling(const std::string& from, const fs::path& target, bool 
         if (access(target.string().c_str(), W_OK) != 0) return refuse(target.string(), "it is read-only");
     }
     const fs::path partial = uniqueSibling(target);
-    if (!copyFileOver(from, partial.string())) {
+    if (!placeAt(from, partial, consume)) {
         fs::remove(partial, error);
         return refuse(target.string(), std::string());
     }
@@ -92,14 +104,14 @@ int replaceThroughSibling(const std::string& from, const fs::path& target, bool 
 
 }  // namespace
 
-int writeResultFile(const std::string& from, const std::string& outputPath)
+int writeResultFile(const std::string& from, const std::string& outputPath, bool consume)
 {
     if (outputPath == "-") return writeToStdout(from);
     std::error_code error;
     if (isWindowsDeviceName(outputPath))
         return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
     const fs::file_status status = fs::status(outputPath, error);  // follows links
-    if (!fs::exists(status)) return replaceThroughSibling(from, outputPath, false);
+    if (!fs::exists(status)) return replaceThroughSibling(from, outputPath, false, consume);
     if (fs::is_directory(status)) return refuse(outputPath, "it is a folder");
     if (!fs::is_regular_file(status)) {
         // A device or a pipe: write into it, never put a file in its place.
@@ -109,5 +121,5 @@ int writeResultFile(const std::string& from, const std::string& outputPath)
                                 ? fs::canonical(outputPath, error)
                                 : fs::path(outputPath);
     if (error) return refuse(outputPath, error.message());
-    return replaceThroughSibling(from, target, true);
+    return replaceThroughSibling(from, target, true, consume);
 }

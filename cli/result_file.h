@@ -11,4 +11,6 @@
 // symbolic link is followed and its target replaced. Anything else that already exists (a device such as
 // /dev/null, a pipe) is written in place and never replaced; a directory is
 // refused.
-int writeResultFile(const std::string& from, const std::string& outputPath);
+// With `from` a work file the run no longer needs (`consume`), it is moved
+// into place when it lies on the target's file system, saving a copy.
+int writeResultFile(const std::string& from, const std::string& outputPath, bool consume = false);

@@ -63,7 +63,7 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
                   const std::string& outputPath, const std::string& unchangedSource)
 {
     if (console.questionDeclined()) return declinedNothingWritten();
-    if (resultWritten) return writeResultFile(workPath, outputPath);
+    if (resultWritten) return writeResultFile(workPath, outputPath, true);
     if (console.errorMessages() > 0 || unchangedSource.empty()) {
         reportError("no result: nothing written");
         return kRefused;

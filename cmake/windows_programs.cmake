@@ -32,6 +32,8 @@ if(EXISTS ${gtest_root}/src/gtest-all.cc AND e2e_sources)
   add_executable(e2e_driver ${e2e_sources})
   target_link_libraries(e2e_driver PRIVATE gtest_win32 ${windows_libraries})
   target_include_directories(e2e_driver PRIVATE ${CMAKE_SOURCE_DIR})
+  # Read under Wine through its Z: drive (the FAQ sources the word processor's text is held to).
+  target_compile_definitions(e2e_driver PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(e2e_driver PRIVATE ${static_link})
 endif()
 

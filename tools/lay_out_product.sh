@@ -12,9 +12,10 @@ folder="$WINEPREFIX/drive_c/Program Files/Sublira"
 mkdir -p "$folder/languages"
 cp "$win/Sublira.exe" "$folder/Sublira.exe"
 cp "$root"/resources/languages/*.lan "$folder/languages/"
-# The documents the installer writes beside the program (HELP_FILE_PATH names help.hlp).
-for document in help.hlp help.cnt readme.txt FAQ-English.doc; do
-    cp "$win/$document" "$folder/$document"
+# The documents the installer writes beside the program (HELP_FILE_PATH names
+# help.hlp; each language file's text 0332 names its FAQ document, *.doc).
+for document in "$win"/help.hlp "$win"/help.cnt "$win"/readme.txt "$win"/*.doc; do
+    cp "$document" "$folder/"
 done
 # The installer's registry values, written by a Windows program so that the
 # window rectangle comes from the display's own metrics. With

@@ -55,6 +55,7 @@ bool writeInstallRegistry(const InstallChoice& choice)
 
     RegistryKeyHolder entry;
     bool entryCreated = false;
-    if (entry.create(HKEY_LOCAL_MACHINE, kUninstallKey, entryCreated)) writeValues(entry, uninstallEntryValues(choice.folder));
+    if (entry.create(HKEY_LOCAL_MACHINE, kUninstallKey, entryCreated))
+        writeValues(entry, uninstallEntryValues(choice.folder));
     return true;
 }

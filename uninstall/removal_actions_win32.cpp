@@ -18,6 +18,11 @@ bool sameFile(const std::string& a, const std::string& b)
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
+bool fileIsBusy(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED;
+}
+
 }  // namespace
 
 bool MachineRemoval::deleteProductKey()
@@ -34,7 +39,7 @@ bool MachineRemoval::deleteFile(const std::string& path)
 {
     if (DeleteFileA(path.c_str())) return true;
     if (sameFile(path, ownPath_)) return false;  // deleted by the batch file once this program ends
-    for (int i = 1; i < kBusyFileTries && (GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED); ++i) {
+    for (int i = 1; i < kBusyFileTries && fileIsBusy(GetLastError()); ++i) {
         Sleep(kBusyFilePauseMs);
         if (DeleteFileA(path.c_str())) return true;
     }

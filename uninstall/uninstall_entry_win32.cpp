@@ -7,6 +7,7 @@
 
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "uninstall/log_dialog/log_dialog.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
-constexpr int kTextConfirm = 148;
-constexpr int kTextCaption = 149;
-constexpr int kTextRemovedAskLog = 150;
 
 std::string arguments()
 {
@@ -108,7 +106,9 @@ int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool sil
             return 2;
         }
         platform().setTextCodePage(textCodePage());
-        if (showTextMessage(nullptr, kTextConfirm, kTextCaption, Icon::Question, Buttons::YesNo) != Answer::Yes) {
+        const Answer answer =
+            showTextMessage(nullptr, kTextUninstallConfirm, kTextUninstallCaption, Icon::Question, Buttons::YesNo);
+        if (answer != Answer::Yes) {
             key.setText("UNINSTALL", "no");
             return 0;
         }
@@ -116,8 +116,8 @@ int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool sil
     key.close();  // the key itself is deleted next
     MachineRemoval machine(ownPath(), silent);
     const std::string log = removeInstallation(folder, machine);
-    if (!silent && showTextMessage(nullptr, kTextRemovedAskLog, kTextCaption, Icon::Question, Buttons::YesNo) ==
-                       Answer::Yes)
+    if (!silent && showTextMessage(nullptr, kTextUninstallRemovedAskLog, kTextUninstallCaption, Icon::Question,
+                                   Buttons::YesNo) == Answer::Yes)
         showRemovalLog(log);
     writeSelfDeletingBatch();
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/folder_page/folder_page_ids.h"
@@ -13,10 +14,6 @@
 #include "win32/dialog_base_win32.h"
 
 namespace {
-
-constexpr int kTextProgram = 125;
-constexpr int kTextSpaceRequired = 126;
-constexpr int kTextBrowseTitle = 129;
 
 constexpr ControlText kTexts[] = {
     {IDC_FOLDER_PATH_GROUP, 127}, {IDC_FOLDER_CHANGE, 128}, {IDOK, 130}, {IDCANCEL, 131},
@@ -56,9 +53,9 @@ protected:
     bool onInit() override
     {
         applyControlTexts(window(), kTexts);
-        std::string line = text(kTextProgram);
+        std::string line = text(kTextSetupProgram);
         line += kProductTitle;
-        line += text(kTextSpaceRequired);
+        line += text(kTextSetupSpaceRequired);
         line += kProductSize;
         setControlText(window(), IDC_FOLDER_PROGRAM_LINE, line);
         showFolder();
@@ -89,7 +86,7 @@ private:
     void browse()
     {
         wchar_t displayName[MAX_PATH] = {};
-        const std::wstring title = widen(text(kTextBrowseTitle));
+        const std::wstring title = widen(text(kTextSetupBrowseTitle));
         BROWSEINFOW info{};
         info.hwndOwner = window();
         info.pszDisplayName = displayName;

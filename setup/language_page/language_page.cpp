@@ -5,15 +5,13 @@
 
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "setup/language_page/language_page_ids.h"
 #include "setup/payload_writer_win32.h"
 #include "win32/dialog_base_win32.h"
 
 namespace {
-
-constexpr int kTextPreviousVersion = 138;
-constexpr int kTextPreviousVersionCaption = 139;
 
 std::string temporaryLanguageFile()
 {
@@ -57,7 +55,7 @@ protected:
         if (!read) return fail(file, "ERROR: Can't open language file:");
         platform().setTextCodePage(textCodePage());
         if (earlier_.keyExists &&
-            showTextMessage(window(), kTextPreviousVersion, kTextPreviousVersionCaption, Icon::Warning,
+            showTextMessage(window(), kTextSetupPreviousVersion, kTextSetupPreviousVersionCaption, Icon::Warning,
                             Buttons::YesNo) != Answer::Yes) {
             end(IDCANCEL);
             return false;

@@ -142,7 +142,8 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
     for (const e2e::PayloadFile& file : e2e::payloadFiles()) {
         const std::string built = e2e::wholeFile(file.built);
         ASSERT_FALSE(built.empty()) << file.built;
-        EXPECT_TRUE(e2e::wholeFile(installed + file.installed) == built) << file.installed << " differs from the build's";
+        EXPECT_TRUE(e2e::wholeFile(installed + file.installed) == built)
+            << file.installed << " differs from the build's";
     }
     EXPECT_EQ(e2e::payloadFiles().size(), 48u);
 
@@ -180,7 +181,8 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
     };
     for (const Expected& expected : {Expected{0, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
                                      Expected{1, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
-                                     Expected{2, "\\uninstall.exe", "Uninstall"}, Expected{3, "\\help.hlp", "Help file"},
+                                     Expected{2, "\\uninstall.exe", "Uninstall"},
+                                     Expected{3, "\\help.hlp", "Help file"},
                                      Expected{4, "\\readme.txt", "Read Me"},
                                      Expected{14, "\\FAQ-French.doc", "FAQ - Fran\xc3\xa7" "ais"},
                                      Expected{15, "\\FAQ-Romana.doc", "FAQ - Romana"},

@@ -103,7 +103,8 @@ TEST_F(UninstallerTest, AcceptedRemovesEverythingLogsEachTrueMarkAndDeletesItsel
     ASSERT_EQ(lines.size(), 84u) << "the log dialog did not show the whole log";
 
     EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - REMOVED");
-    EXPECT_EQ(lines[2], "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
+    EXPECT_EQ(lines[2],
+              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
     // 50 file lines: all removed but the two the help viewer would have made.
     EXPECT_EQ(countEnding(lines, 5, 55, " - REMOVED"), 48);
     EXPECT_EQ(lines[26], e2e::productFolder() + "\\help.gid - NOT FOUND / FAILED");

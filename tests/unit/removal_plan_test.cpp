@@ -86,7 +86,8 @@ TEST(Removal, ACompleteInstallationIsRemovedWholeAndEveryLineSaysSo)
     EXPECT_EQ(countEnding(lines, " - NOT FOUND / FAILED"), 2);
     EXPECT_EQ(lines[0], "  Registry keys:");
     EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - REMOVED");
-    EXPECT_EQ(lines[2], "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
+    EXPECT_EQ(lines[2],
+              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
     EXPECT_EQ(lines[4], "  Removed files:");
     EXPECT_EQ(lines[5], "C:\\S\\Sublira.exe - REMOVED");
     EXPECT_EQ(lines[26], "C:\\S\\help.gid - NOT FOUND / FAILED");
@@ -131,7 +132,8 @@ TEST(Removal, KeysThatCannotBeDeletedAreLoggedAsFailed)
     const std::vector<std::string> lines = logLines(removeInstallation("C:\\S", machine));
     EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - NOT FOUND / FAILED");
     EXPECT_EQ(lines[2],
-              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - NOT FOUND / FAILED");
+              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira"
+              " - NOT FOUND / FAILED");
 }
 
 TEST(Removal, WithoutTheShellFoldersNoShortcutIsTriedAndAllAreLoggedAsFailed)

@@ -97,9 +97,10 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/setup_payload.rc CONTENT
 
 if(missing_payload)
   string(REPLACE ";" "\n  " missing_text "${missing_payload}")
+  string(REPLACE ";" ", " missing_list "${missing_payload}")
   message(WARNING "setup.exe cannot be built yet; its payload lacks:\n  ${missing_text}")
   add_custom_target(setup
-    COMMAND ${CMAKE_COMMAND} -E echo "setup.exe: the payload lacks ${missing_payload}"
+    COMMAND ${CMAKE_COMMAND} -E echo "setup.exe: the payload lacks ${missing_list}"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
   return()

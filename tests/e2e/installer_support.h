@@ -58,5 +58,7 @@ void deleteUninstallEntry();
 // the uninstaller's copy and batch file in TEMP (the product folder stays).
 void clearInstallationTraces();
 std::string temporaryFolder();
+// Deletes a folder with everything in it.
+void removeFolderTree(const std::string& folder);
 
 }  // namespace e2e

@@ -276,6 +276,26 @@ TEST_F(InstallerTest, ReinstallationPreselectsTheStoredLanguageAsksAndKeepsTheWi
     EXPECT_EQ(e2e::productValue("LANGUAGE"), e2e::productFolder() + "\\languages\\DANISH_language.lan");
 }
 
+TEST_F(InstallerTest, ADamagedStoredLanguageSelectsNothingUntilTheUserPicksOne)
+{
+    e2e::writeInstallerValues();
+    e2e::setProductValue("SELECTED_LAN", "9x");
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    for (int button : {kEnglishButton, kPolishButton, kDanishButton})
+        EXPECT_FALSE(e2e::buttonChecked(languages, button)) << button;
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(languages, IDOK)));
+    e2e::clickButton(languages, kDanishButton);
+    EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowEnabled(GetDlgItem(languages, IDOK)) != FALSE; }));
+    EXPECT_TRUE(e2e::buttonChecked(languages, kDanishButton));
+    e2e::clickButton(languages, IDCANCEL);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "9x");
+}
+
 TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
 {
     // A folder of the user's where the read-me goes: the write is refused

@@ -32,6 +32,8 @@ protected:
         if (!e2e::fileExists(e2e::setupProgram()))
             GTEST_SKIP() << "setup.exe is not built: its build names the payload it lacks";
         e2e::clearInstallationTraces();
+        // Files other cases left in the folder would keep it; here it holds only what setup writes.
+        e2e::removeFolderTree(e2e::productFolder());
         ASSERT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=" + e2e::productFolder()), 0);
         installed_ = e2e::productFolder() + "\\uninstall.exe";
         copy_ = e2e::temporaryFolder() + "\\__uninstall.exe";

@@ -128,6 +128,33 @@ constexpr int kTextClockTab = 236;
 constexpr int kTextClockLabel = 237;
 constexpr int kTextFramesLabel = 238;
 
+// ---- the configuration dialog ----------------------------------------------------
+constexpr int kTextImportantSettingsTab = 160;
+constexpr int kTextConfigurationCaption = 266;
+constexpr int kTextConfirmationsTab = 267;
+constexpr int kTextLanguagesTab = 268;
+constexpr int kTextSwitchGroup = 272;
+constexpr int kTextSaveChanges = 282;
+constexpr int kTextSaveChangesCaption = 283;
+constexpr int kTextSaveChangesQuestion = 284;
+constexpr int kTextCurrentLanguageGroup = 288;
+constexpr int kTextAvailableLanguagesGroup = 289;
+constexpr int kTextUseSelectedLanguage = 290;
+constexpr int kTextLoadOtherLanguage = 291;
+
+// ---- the small dialogs: logo, tip of the day, about, translators, donation ----------
+constexpr int kTextHomePageGroup = 43;
+constexpr int kTextTranslatorsGroup = 112;
+constexpr int kTextTranslationHelpGroup = 113;
+constexpr int kTextTipsHeader = 169;            // the tips are the texts after it
+constexpr int kTextTipOnStartup = 360;
+constexpr int kTextTipCaption = 361;
+constexpr int kTextTipHeading = 362;
+constexpr int kTextNextTip = 363;
+
+// ---- AVI information ---------------------------------------------------------
+constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
+
 // ---- setup.exe and uninstall.exe -----------------------------------------------
 constexpr int kTextSetupProgram = 125;            // "Program:  "
 constexpr int kTextSetupSpaceRequired = 126;      // "\n\nHDD space required:  "

@@ -1,5 +1,7 @@
 #include "win32/control_texts_win32.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "core/language_texts.h"
@@ -42,4 +44,24 @@ int addListItem(HWND list, const std::string& text)
 int addComboItem(HWND combo, const std::string& text)
 {
     return static_cast<int>(SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(text).c_str())));
+}
+
+void addTabItem(HWND tab, int index, const std::string& text)
+{
+    std::wstring wide = widen(text);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = &wide[0];
+    SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void setControlFileName(HWND dialog, int controlId, const std::string& path)
+{
+    SetWindowTextW(GetDlgItem(dialog, controlId), widenSystemText(path).c_str());
+}
+
+int addListFileName(HWND list, const std::string& name)
+{
+    return static_cast<int>(
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widenSystemText(name).c_str())));
 }

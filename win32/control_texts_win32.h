@@ -34,3 +34,8 @@ std::string controlText(HWND dialog, int controlId);
 // A line added to a list box or combo box; its index.
 int addListItem(HWND list, const std::string& text);
 int addComboItem(HWND combo, const std::string& text);
+// A tab of a tab control, added at `index`.
+void addTabItem(HWND tab, int index, const std::string& text);
+// File names and paths are in the system's own code page, not the language's.
+void setControlFileName(HWND dialog, int controlId, const std::string& path);
+int addListFileName(HWND list, const std::string& name);

@@ -185,6 +185,16 @@ def avi_information_icon():
     return shapes
 
 
+def avi_preview_icon():
+    # A film frame with the play mark: the file dialog that previews the film.
+    shapes = [rect(1, 6, 31, 26, FILM), rect(5, 10, 27, 22, SKY)]
+    for column in range(6):
+        x = 2.5 + column * 5
+        shapes.append(rect(x, 7, x + 2.5, 9, HOLE))
+        shapes.append(rect(x, 23, x + 2.5, 25, HOLE))
+    return shapes + outlined_polygon([(12, 11), (22, 16), (12, 21)], GREEN, INK, 0.9)
+
+
 def repair_icon():
     return [
         line(7, 25, 20, 12, 6.2, INK),
@@ -307,6 +317,136 @@ def donate_strip(width, height):
     return colour_at
 
 
+# ---------------------------------------------------------------- dialog pictures
+# Bitmaps of the small dialogs, drawn in pixels (not on the icon grid): the
+# shapes carry a bounding box, so each row tests only the shapes it crosses.
+def boxed(shape, x0, y0, x1, y1):
+    inside, colour = shape
+    return inside, colour, (x0, y0, x1, y1)
+
+
+def stroke_letters(word, left, top, width, height, gap, stroke, colour):
+    """Block capitals from straight strokes on a 4 x 6 grid per letter."""
+    glyphs = {
+        'S': [[(4, 0), (0, 0), (0, 3), (4, 3), (4, 6), (0, 6)]],
+        'U': [[(0, 0), (0, 6), (4, 6), (4, 0)]],
+        'B': [[(0, 0), (0, 6), (3, 6), (4, 5), (4, 4), (3, 3), (0, 3)],
+              [(0, 0), (3, 0), (4, 1), (4, 2), (3, 3)]],
+        'L': [[(0, 0), (0, 6), (4, 6)]],
+        'I': [[(2, 0), (2, 6)], [(0.8, 0), (3.2, 0)], [(0.8, 6), (3.2, 6)]],
+        'R': [[(0, 6), (0, 0), (3, 0), (4, 1), (4, 2), (3, 3), (0, 3)], [(2, 3), (4, 6)]],
+        'A': [[(0, 6), (2, 0), (4, 6)], [(0.9, 3.6), (3.1, 3.6)]],
+    }
+    sx, sy = width / 4.0, height / 6.0
+    shapes = []
+    for index, letter in enumerate(word):
+        x_base = left + index * (width + gap)
+        for path in glyphs[letter]:
+            for (ax, ay), (bx, by) in zip(path, path[1:]):
+                x0, y0 = x_base + ax * sx, top + ay * sy
+                x1, y1 = x_base + bx * sx, top + by * sy
+                pad = stroke
+                shapes.append(boxed(line(x0, y0, x1, y1, stroke, colour),
+                                    min(x0, x1) - pad, min(y0, y1) - pad,
+                                    max(x0, x1) + pad, max(y0, y1) + pad))
+    return shapes
+
+
+def rounded_bar(x0, y0, x1, y1, colour):
+    r = (y1 - y0) / 2.0
+    return [boxed(line(x0 + r, y0 + r, x1 - r, y0 + r, y1 - y0, colour), x0 - 1, y0 - 1, x1 + 1, y1 + 1)]
+
+
+def clock_face(cx, cy, r):
+    def disc(radius, colour):
+        return boxed(circle(cx, cy, radius, colour), cx - radius, cy - radius, cx + radius, cy + radius)
+    shapes = [disc(r, INK), disc(r * 0.88, WHITE)]
+    for hour in range(12):
+        a = hour * math.pi / 6
+        x, y = cx + r * 0.74 * math.sin(a), cy - r * 0.74 * math.cos(a)
+        dot = r * (0.09 if hour % 3 == 0 else 0.05)
+        shapes.append(boxed(circle(x, y, dot, INK), x - dot, y - dot, x + dot, y + dot))
+    hands = [(0, -0.55, 0.11, INK), (0.5, 0.18, 0.11, INK), (-0.36, 0.58, 0.04, RED)]
+    for dx, dy, w, colour in hands:
+        x, y = cx + dx * r, cy + dy * r
+        shapes.append(boxed(line(cx, cy, x, y, w * r, colour), min(cx, x) - r * w, min(cy, y) - r * w,
+                            max(cx, x) + r * w, max(cy, y) + r * w))
+    shapes.append(disc(r * 0.1, RED))
+    return shapes
+
+
+def film_strip(x0, y0, x1, y1, hole):
+    shapes = [boxed(rect(x0, y0, x1, y1, FILM), x0, y0, x1, y1)]
+    step = hole * 2.2
+    x = x0 + hole * 0.6
+    while x + hole < x1:
+        for top in (y0 + hole * 0.4, y1 - hole * 1.2):
+            shapes.append(boxed(rect(x, top, x + hole, top + hole * 0.8, HOLE), x, top, x + hole, top + hole))
+        x += step
+    return shapes
+
+
+def render_bitmap(shapes, width, height, background_at, samples=3):
+    """(r, g, b) rows of shapes drawn in pixel units over a background."""
+    rows = []
+    for py in range(height):
+        crossing = [(inside, colour) for inside, colour, (x0, y0, x1, y1) in shapes
+                    if y0 <= py + 1 and y1 >= py]
+        row = []
+        for px in range(width):
+            base = background_at(px, py)
+            candidates = [(inside, colour) for inside, colour in crossing]
+            r = g = b = 0.0
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = px + (sx + 0.5) / samples
+                    y = py + (sy + 0.5) / samples
+                    colour = base
+                    for inside, c in reversed(candidates):
+                        if inside(x, y):
+                            colour = c[:3]
+                            break
+                    r += colour[0]
+                    g += colour[1]
+                    b += colour[2]
+            n = samples * samples
+            row.append((round(r / n), round(g / n), round(b / n)))
+        rows.append(row)
+    return rows
+
+
+def logo_bitmap(width=384, height=240):
+    """The start-up logo: the program's clock over a film strip, the name in
+    gold block capitals and two subtitle lines beneath it."""
+    shapes = film_strip(0, 184, width, 232, 12)
+    shapes += clock_face(96, 96, 64)
+    shapes += stroke_letters('SUBLIRA', 178, 58, 19, 52, 10, 6, GOLD)
+    shapes += rounded_bar(190, 132, 358, 144, WHITE)
+    shapes += rounded_bar(214, 152, 334, 164, PALE_YELLOW)
+
+    def sky(x, y):
+        t = y / (height - 1)
+        return (int(30 - 14 * t), int(60 - 28 * t), int(112 - 48 * t))
+    return render_bitmap(shapes, width, height, sky)
+
+
+def tip_picture(size=48, band=(112, 96, 96)):
+    """The tip of the day's bulb on the colour of the band it sits in."""
+    rows = []
+    for row in render(tip_icon(), size):
+        out = []
+        for r, g, b, a in row:
+            t = a / 255.0
+            out.append((round(r * t + band[0] * (1 - t)), round(g * t + band[1] * (1 - t)),
+                        round(b * t + band[2] * (1 - t))))
+        rows.append(out)
+    return rows
+
+
+def write_rows(name, rows):
+    write_bitmap(name, len(rows[0]), len(rows), lambda x, y: rows[y][x])
+
+
 ICONS = {
     'frame.ico': frame_icon(),
     'source_document.ico': document(BLUE, second=False),
@@ -317,6 +457,7 @@ ICONS = {
     'tip.ico': tip_icon(),
     'donate_letter.ico': donate_letter_icon(),
     'avi_information.ico': avi_information_icon(),
+    'avi_preview.ico': avi_preview_icon(),
     'repair.ico': repair_icon(),
     'stamp_line.ico': stamp_line_icon(),
 }
@@ -325,3 +466,5 @@ if __name__ == '__main__':
     for file_name, drawing in ICONS.items():
         write_icon(file_name, drawing)
     write_bitmap('donate_strip.bmp', 224, 40, donate_strip(224, 40))
+    write_rows('logo.bmp', logo_bitmap())
+    write_rows('tip_picture.bmp', tip_picture())

@@ -7,6 +7,7 @@
 #include "core/language_texts.h"
 #include "core/product.h"
 #include "core/text_ids.h"
+#include "operations/convert/convert_dialog.h"
 #include "operations/file_information/file_information_dialog.h"
 #include "operations/join_split/join_split_dialog.h"
 #include "operations/join_split/save_two_files_dialog.h"
@@ -23,7 +24,13 @@
 #include "shell/frame/command_state.h"
 #include "shell/frame/compile_line.h"
 #include "shell/status_bar/recent_folder_menu.h"
+#include "ui/configuration/configuration_dialog.h"
+#include "ui/small_dialogs/about/about_dialog.h"
+#include "ui/small_dialogs/credits/credits_dialog.h"
+#include "ui/small_dialogs/donation/donation_dialog.h"
+#include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_dialog.h"
 #include "ui/toolbar/toolbar_ids.h"
+#include "video/avi_information/avi_information_dialog.h"
 #include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
 
@@ -88,6 +95,12 @@ void aviInformation(HWND frame, const FrameCommand& command, LPARAM)
     showDialog(frame, command);
 }
 
+// The convert dialog takes its frame rate from the AVI information dialog.
+void showConvertWithAviInformation(HWND frame)
+{
+    showConvertDialog(frame, showAviInformationDialog);
+}
+
 // clang-format off
 const FrameCommand kCommands[] = {
     // id                        menu  button                            side          gate               wrapped dialog   handler         after
@@ -95,25 +108,25 @@ const FrameCommand kCommands[] = {
     {IDM_SAVE,                   86,  IDC_TOOLBAR_SAVE,                 Side::Output, Gate::None,         false, nullptr, save,           After::Nothing},
     {IDM_SAVE_AS,                87,  IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, showSaveTwoFilesDialog, saveAs, After::Nothing},
     {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  showMoveTimeDialog, nullptr, After::ShowResult},
-    {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  nullptr, nullptr,        After::ShowResult},
+    {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  showConvertWithAviInformation, nullptr, After::ShowResult},
     {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  showRepairDialog, nullptr,   After::ShowResult},
     {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  synchronize, nullptr,    After::ShowResult},
     {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  showStampLineDialog, nullptr, After::ShowResult},
     {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, showJoinDialog, join,    After::Nothing},
     {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, showSplitDialog, split,  After::Nothing},
-    {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},
+    {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  showAviInformationDialog, aviInformation, After::Nothing},
     {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  showFileInformationDialog, nullptr, After::Nothing},
     {IDM_EXIT,                   92,  0,                                Side::None,   Gate::None,         false, nullptr, exitProgram,    After::Nothing},
-    {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
+    {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true, showConfigurationDialog, nullptr,        After::Nothing},
     {IDM_CHECK_UPGRADE,          98,  0,                                Side::None,   Gate::None,         false, nullptr, checkUpgrade,   After::Nothing},
-    {IDM_TIP_OF_THE_DAY,         361, 0,                                Side::None,   Gate::None,         false, nullptr, nullptr,        After::Nothing},
+    {IDM_TIP_OF_THE_DAY,         361, 0,                                Side::None,   Gate::None,         false, showTipOfTheDayDialog, nullptr,        After::Nothing},
     {IDM_HELP_FILE,              60,  0,                                Side::None,   Gate::None,         false, nullptr, helpFile,       After::Nothing},
     {IDM_README,                 99,  0,                                Side::None,   Gate::None,         false, nullptr, readme,         After::Nothing},
     {IDM_FAQ,                    330, 0,                                Side::None,   Gate::None,         false, nullptr, faq,            After::Nothing},
     {IDM_FORUM,                  351, IDC_TOOLBAR_FORUM,                Side::None,   Gate::None,         false, nullptr, forum,          After::Nothing},
-    {IDM_ABOUT,                  100, 0,                                Side::None,   Gate::None,         true,  nullptr, about,          After::Nothing},
-    {IDM_CREDITS,                101, 0,                                Side::None,   Gate::None,         true,  nullptr, nullptr,        After::Nothing},
-    {IDM_DONATE,                 0,   0,                                Side::None,   Gate::None,         false, nullptr, nullptr,        After::Nothing},
+    {IDM_ABOUT,                  100, 0,                                Side::None,   Gate::None,         true, showAboutDialog, about,          After::Nothing},
+    {IDM_CREDITS,                101, 0,                                Side::None,   Gate::None,         true, showCreditsDialog, nullptr,        After::Nothing},
+    {IDM_DONATE,                 0,   0,                                Side::None,   Gate::None,         false, showDonationDialog, nullptr,        After::Nothing},
     {IDM_RECENT_FOLDER1,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},
     {IDM_RECENT_FOLDER2,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},
     {IDM_RECENT_FOLDER3,         0,   0,                                Side::None,   Gate::None,         false, nullptr, recentFolder,   After::Nothing},

@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_table.h"
+#include "ui/small_dialogs/donation/donate_picture_win32.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "win32/gdi_holders_win32.h"
@@ -119,32 +120,6 @@ HBITMAP makeOpenPicture(HINSTANCE instance)
     }
     DeleteObject(square);
     DestroyIcon(icon);
-    return picture;
-}
-
-// Bitmap 201 with "D", icon 195 standing for the letter O, and "NATE...".
-HBITMAP makeDonatePicture(HINSTANCE instance)
-{
-    HBITMAP picture = static_cast<HBITMAP>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDB_DONATE), IMAGE_BITMAP, 0, 0, 0));
-    if (!picture) return nullptr;
-    HICON letter = static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDI_DONATE_LETTER), IMAGE_ICON, 32, 32, 0));
-    ScreenDc screen;
-    BitmapCanvas canvas(screen.dc(), picture);
-    HFONT font = CreateFontA(appState().dialogUnitHeight * 5 / 2, 0, 0, 0, 900, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             PROOF_QUALITY, DEFAULT_PITCH, "Arial");
-    HGDIOBJ previousFont = SelectObject(canvas.dc(), font);
-    SetBkMode(canvas.dc(), TRANSPARENT);
-    SIZE d{};
-    GetTextExtentPoint32A(canvas.dc(), "D", 1, &d);
-    TextOutA(canvas.dc(), 10, 2, "D", 1);
-    if (letter) DrawIconEx(canvas.dc(), d.cx + 10, 2, letter, 32, 32, 0, nullptr, DI_NORMAL);
-    TextOutA(canvas.dc(), d.cx + 42, 2, "NATE...", 7);
-    SelectObject(canvas.dc(), previousFont);
-    DeleteObject(font);
-    if (letter) DestroyIcon(letter);
     return picture;
 }
 

@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, CommandDialogHelpTest,
     ::testing::Values(
         DialogHelp{"MoveTime", 40006, "Making text to appear earlier or later...", kHelpKeywordMoveTime, true},
+        DialogHelp{"Convert", 40009, "File converting...", kHelpKeywordConvert, true},
         DialogHelp{"Synchronize", 40013, "Synchronizing text with video...", kHelpKeywordSynchronize, true},
+        DialogHelp{"AviInformation", 40021, "Extracting AVI file information:", kHelpKeywordAviInformation, false},
         DialogHelp{"StampLine", 40036, "Add stamp-line to output file...", kHelpKeywordStampLine, false},
         DialogHelp{"SubtitleInformation", 40023, "Information about subtitle files...",
                    kHelpKeywordSubtitleInformation, false}),

@@ -103,6 +103,9 @@ protected:
     {
         HWND found = nullptr;
         e2e::waitUntil([&] { return (found = document(windowClass)) != nullptr; });
+        // The window can be found while it is still being made; once its
+        // thread answers, its creation (and the filling of its list) is over.
+        if (found) e2e::roundTrip(found);
         return found;
     }
     int documentCount() const

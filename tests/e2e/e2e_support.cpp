@@ -234,10 +234,12 @@ void writeTextFile(const std::string& path, const std::string& text)
 
 // ---- processes ------------------------------------------------------------
 
-Process::Process(const std::string& program, const std::map<std::string, std::string>& changes)
+Process::Process(const std::string& program, const std::map<std::string, std::string>& changes,
+                 const std::string& parameters)
 {
     std::string environment = environmentWith(changes);
     std::string commandLine = "\"" + program + "\"";
+    if (!parameters.empty()) commandLine += " " + parameters;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     const BOOL started =
@@ -604,6 +606,33 @@ MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption
         },
         timeoutMs);
     return seen;
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+// A visible top-level window of another process whose caption holds `part`.
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
+{
+    HWND found = nullptr;
+    waitUntil([&] {
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
+                windowText(window).find(part) != std::string::npos)
+                found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void endProcessOf(HWND window)
+{
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window))) {
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, kDefaultTimeoutMs);
+        CloseHandle(process);
+    }
 }
 
 }  // namespace e2e

@@ -48,8 +48,10 @@ void writeTextFile(const std::string& path, const std::string& text);
 class Process {
 public:
     // Starts `program` with the driver's environment, `changes` replacing
-    // (or adding) variables. A failed start fails the test.
-    Process(const std::string& program, const std::map<std::string, std::string>& changes = {});
+    // (or adding) variables, and `parameters` after the program's name on
+    // its command line. A failed start fails the test.
+    Process(const std::string& program, const std::map<std::string, std::string>& changes = {},
+            const std::string& parameters = "");
     ~Process();  // ends a process that is still running
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -123,6 +125,13 @@ std::vector<std::string> listBoxLines(HWND list, UINT codePage = CP_ACP);
 bool clickListLine(HWND list, int index);
 // The text of one part of a status bar, read through memory in its process.
 std::string statusBarText(HWND statusBar, int part);
+
+// ---- other programs the cases start ----------------------------------------
+// A visible top-level window of another process than `exceptProcess` whose
+// caption holds `part`.
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess);
+// Ends the process that owns `window`.
+void endProcessOf(HWND window);
 
 // ---- texts in any language -------------------------------------------------
 // Read back through the wide-character functions, as UTF-8.

@@ -154,29 +154,6 @@ BOOL CALLBACK matchClassPart(HWND window, LPARAM parameter)
     return FALSE;
 }
 
-// A visible top-level window of another process whose caption holds `part`.
-HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
-{
-    HWND found = nullptr;
-    waitUntil([&] {
-        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
-                windowText(window).find(part) != std::string::npos)
-                found = window;
-        return found != nullptr;
-    });
-    return found;
-}
-
-void endProcessOf(HWND window)
-{
-    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window))) {
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, kDefaultTimeoutMs);
-        CloseHandle(process);
-    }
-}
-
 class FaqDocumentTest : public ProgramTest, public ::testing::WithParamInterface<LanguageFaq> {
 protected:
     void SetUp() override

@@ -14,29 +14,6 @@ constexpr int kCommandHelpFile = 40034;
 constexpr int kCommandReadme = 40008;
 constexpr int kCommandFaq = 40024;
 
-// A visible top-level window of another process whose caption holds `part`.
-HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
-{
-    HWND found = nullptr;
-    waitUntil([&] {
-        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
-                windowText(window).find(part) != std::string::npos)
-                found = window;
-        return found != nullptr;
-    });
-    return found;
-}
-
-void endProcessOf(HWND window)
-{
-    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processOf(window))) {
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, kDefaultTimeoutMs);
-        CloseHandle(process);
-    }
-}
-
 
 // Associates a file extension with a registered file type, as a Windows
 // machine does out of the box (the test prefix knows neither .txt nor .doc),

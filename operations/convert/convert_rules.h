@@ -1,0 +1,42 @@
+// The convert dialog's rules that need no window: which conversions lose
+// end times, when a frame rate is asked for and how the frame-rate box is
+// read, and where the SSA settings panel goes beside the dialog.
+#pragma once
+
+#include <string>
+
+// The frame-rate box's text when the dialog opens.
+extern const char* const kDefaultFrameRateText;
+
+// True when the source keeps end times (MicroDVD, MPL2, SRT, SSA,
+// SubViewer 2) that the target cannot hold ("00:00:00", "0:00:00",
+// SubViewer 1): the user is asked first.
+bool losesEndTimes(int sourceFormat, int targetFormat);
+// True when MicroDVD (frames) is on either side: the frame rate converts
+// between frames and time.
+bool needsFrameRate(int sourceFormat, int targetFormat);
+
+// The number at the start of the box's first 40 characters: optional
+// blanks, an optional sign, digits with "." as the decimal point and an
+// optional exponent. Reading stops at the first character that does not
+// fit ("25,5" gives 25); a text without a number gives 0.
+double frameRateFromText(const std::string& text);
+// The conversion factor of a value read from the box; false when it is no
+// finite positive number that a float holds as a normal number (0, -5,
+// "inf", "nan", 1e39, 1e-50): such a factor would write garbage times.
+bool conversionFactorOf(double value, float& factor);
+
+// A rectangle in screen pixels.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The dialog while the SSA panel is shown: 270 pixels wider, its left edge
+// 135 pixels further left, top and height unchanged.
+ScreenRect widenedForSsaPanel(const ScreenRect& dialog);
+// The panel's place in the widened dialog: 270 pixels from its right edge,
+// 30 below its top, 255 wide and 40 less high than the dialog.
+ScreenRect ssaPanelPlace(const ScreenRect& dialog);

@@ -1,0 +1,153 @@
+// The real Cinevue started by the synchronize dialog's player button: the
+// line it shows, frame 250 sent back into the pane for a clock-based and a
+// frame-based source, the wait kept alive while the user works, and the
+// wait's end when the player is closed without an answer.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "player/player_window_ids.h"
+#include "tests/e2e/command_dialog_support.h"
+#include "tests/e2e/document_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int IDM_SYNCHRONIZE = 40013;
+constexpr const char* kSynchronizeCaption = "Synchronizing text with video...";
+constexpr const char* kPlayerCaption = "Load AVI file, play it and point me when line is in movie...";
+constexpr int kTposBox = 99;
+constexpr int kFramesBox = 103;
+constexpr int kPlayerButton = 10;
+
+const char* const kThreeSubtitles =
+    "1\r\n00:00:10,000 --> 00:00:12,000\r\nWhere are you going?\r\n\r\n"
+    "2\r\n00:00:20,000 --> 00:00:22,000\r\nHome.\r\n\r\n"
+    "3\r\n00:00:30,000 --> 00:00:32,000\r\nGood night.\r\n\r\n";
+const char* const kThreeFrames = "{100}{150}Where are you going?\r\n{300}{350}Home.\r\n{500}{550}Good night.\r\n";
+
+std::string item(HWND window, int id)
+{
+    return windowText(GetDlgItem(window, id));
+}
+
+class PlayerWithSubliraTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        ASSERT_TRUE(CopyFileA(besideDriver("Cinevue.exe").c_str(), (productFolder() + "\\Cinevue.exe").c_str(), FALSE));
+        setProductValue("_AVI_SYNCHRO_LASTFILE_", besideDriver("films\\counter_25fps.avi"));
+    }
+
+    // The synchronize dialog's panes, the upper one first, for `source`.
+    std::vector<HWND> synchronizePanes(const std::string& source)
+    {
+        launch();
+        EXPECT_NE(openSource(source), nullptr);
+        postCommand(frame(), IDM_SYNCHRONIZE);
+        dialog_ = waitForDialog(processId(), kSynchronizeCaption);
+        EXPECT_NE(dialog_, nullptr);
+        std::vector<HWND> panes;
+        HWND pane = nullptr;
+        while ((pane = FindWindowExA(dialog_, pane, "#32770", nullptr)) != nullptr) panes.push_back(pane);
+        std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) {
+            RECT ra{}, rb{};
+            GetWindowRect(a, &ra);
+            GetWindowRect(b, &rb);
+            return ra.top < rb.top;
+        });
+        return panes;
+    }
+
+    // Presses the pane's player button; Cinevue's window once its film is open.
+    static HWND startPlayer(HWND pane)
+    {
+        pressButton(pane, kPlayerButton, false);
+        HWND player = nullptr;
+        waitUntil([&] {
+            player = FindWindowA("#32770", kPlayerCaption);
+            return player && item(player, IDC_PLAYER_CURRENT_FRAME) == "0";
+        });
+        return player;
+    }
+
+    // Jumps 10 s into the film (frame 250), selects it and sends it.
+    static void sendFrame250(HWND player)
+    {
+        postCommand(player, IDC_PLAYER_JUMP_TEN_SECONDS);
+        ASSERT_TRUE(waitUntil([&] { return item(player, IDC_PLAYER_CURRENT_FRAME) == "250"; }));
+        postCommand(player, IDC_PLAYER_SELECT);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(GetDlgItem(player, IDC_PLAYER_SEND)) != FALSE; }))
+            << "the player sees the waiting window";
+        postCommand(player, IDC_PLAYER_SEND);
+    }
+
+    static bool waitEnded(DWORD timeoutMs = kDefaultTimeoutMs)
+    {
+        return waitUntil([] { return FindWindowA(nullptr, "abc_SL_") == nullptr; }, timeoutMs);
+    }
+
+    HWND dialog_ = nullptr;
+};
+
+TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirstPane)
+{
+    const std::vector<HWND> panes = synchronizePanes(fileIn("player_srt", "three.srt", kThreeSubtitles));
+    ASSERT_EQ(panes.size(), 2u);
+    HWND player = startPlayer(panes[0]);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Where are you going?");
+    EXPECT_FALSE(IsWindowEnabled(dialog_)) << "the dialog waits for the player";
+    sendFrame250(player);
+    ASSERT_TRUE(waitEnded());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], kTposBox) == "100"; })) << controlText(panes[0], kTposBox);
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
+    EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_FRAME"), "250");
+    pressButton(dialog_, IDCANCEL);
+}
+
+TEST_F(PlayerWithSubliraTest, AMicroDvdSourceTakesFrameTwoHundredFifty)
+{
+    const std::vector<HWND> panes = synchronizePanes(fileIn("player_sub", "three.sub", kThreeFrames));
+    ASSERT_EQ(panes.size(), 2u);
+    HWND player = startPlayer(panes[1]);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Good night.");
+    sendFrame250(player);
+    ASSERT_TRUE(waitEnded());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[1], kFramesBox) == "250"; }))
+        << controlText(panes[1], kFramesBox);
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
+    pressButton(dialog_, IDCANCEL);
+}
+
+TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsFifteenAfterThePlayerCloses)
+{
+    const std::vector<HWND> panes = synchronizePanes(fileIn("player_alive", "three.srt", kThreeSubtitles));
+    ASSERT_EQ(panes.size(), 2u);
+    HWND player = startPlayer(panes[0]);
+    ASSERT_NE(player, nullptr);
+    postCommand(player, IDC_PLAYER_PLAY);
+    Sleep(21000);
+    EXPECT_NE(FindWindowA(nullptr, "abc_SL_"), nullptr) << "the first 20 s have passed; the keep-alives hold the wait";
+    EXPECT_TRUE(IsWindow(player));
+
+    PostMessageA(player, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(waitUntilGone(player));
+    const DWORD closed = GetTickCount();
+    MessageBoxSeen box = waitForMessageBox(processId(), "ok", 20000);
+    ASSERT_TRUE(box);
+    const DWORD after = GetTickCount() - closed;
+    EXPECT_EQ(box.body, "PLAYER is not responding !\n\nLet's go back to Sublira !");
+    EXPECT_GE(after, 10000u) << "the last keep-alive came at most 4 s before the close";
+    EXPECT_LE(after, 16500u);
+    ASSERT_TRUE(pressButton(box.window, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
+    pressButton(dialog_, IDCANCEL);
+}
+
+}  // namespace

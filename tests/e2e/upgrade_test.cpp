@@ -1,0 +1,163 @@
+// upgrade.exe against a web server of the driver's own on 127.0.0.1: the
+// notices from the menu and at start-up, the bounded wait for servers that
+// do not answer as they should, and Sublira's start that never waits.
+// Winsock's header must come before <windows.h>, which the fixture brings.
+#include "tests/e2e/version_server.h"
+
+#include "tests/e2e/program_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr const char* kNewVersionCaption = "New version found !";
+constexpr const char* kUpgradeCaption = "Sublira upgrade";
+constexpr const char* kCannotConnect =
+    "I can't connect to the Internet.\r\nCheck your connection and try again later.\r\n\r\n";
+// The checker's bound is 5 s; the cases allow start-up and Wine's pace on top.
+constexpr DWORD kWithinBoundMs = 8000;
+
+class UpgradeTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(CopyFileA(besideDriver("upgrade.exe").c_str(), checkerPath().c_str(), FALSE));
+    }
+
+    static std::string checkerPath() { return productFolder() + "\\upgrade.exe"; }
+
+    std::unique_ptr<Process> check(const std::string& parameter)
+    {
+        return std::make_unique<Process>(checkerPath(), std::map<std::string, std::string>{{"TEMP", temp()}},
+                                         parameter);
+    }
+
+    // Expects the checker to end within the bound without showing anything.
+    static void expectSilentEnd(Process& checker)
+    {
+        DWORD code = 12345;
+        bool sawWindow = false;
+        const bool ended = waitUntil(
+            [&] {
+                sawWindow = sawWindow || !dialogs(checker.id()).empty();
+                return !checker.running();
+            },
+            kWithinBoundMs);
+        ASSERT_TRUE(ended) << "the checker did not end within its bound";
+        ASSERT_TRUE(checker.waitForExit(code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_FALSE(sawWindow) << "a start-up check that finds nothing new shows nothing";
+    }
+};
+
+TEST_F(UpgradeTest, ANewerVersionIsOfferedWithTheHomePageFromTheMenuAndAtStartUp)
+{
+    VersionServer server(VersionServer::Behaviour::Version, "3.0\r\n");
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    for (const char* parameter : {"", "1"}) {
+        auto checker = check(parameter);
+        MessageBoxSeen box = waitForMessageBox(checker->id(), kNewVersionCaption, kWithinBoundMs);
+        ASSERT_TRUE(box) << "start with '" << parameter << "'";
+        EXPECT_EQ(box.body, "New version of Sublira is available !\r\n\r\nDo you want to visit download page now ?");
+        EXPECT_NE(GetDlgItem(box.window, IDYES), nullptr) << "Yes opens the home page";
+        ASSERT_TRUE(pressButton(box.window, IDNO));
+        expectExitCode(*checker, 0);
+    }
+    EXPECT_EQ(server.requests(), 2);
+}
+
+TEST_F(UpgradeTest, TheSameVersionIsSilentAtStartUpAndUpToDateFromTheMenu)
+{
+    VersionServer server(VersionServer::Behaviour::Version, "2.9\n");
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    auto atStartUp = check("1");
+    expectSilentEnd(*atStartUp);
+    EXPECT_EQ(server.requests(), 1);
+
+    auto fromTheMenu = check("");
+    MessageBoxSeen box = waitForMessageBox(fromTheMenu->id(), kUpgradeCaption, kWithinBoundMs);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box.body, "You have the newest version of Sublira.");
+    ASSERT_TRUE(pressButton(box.window, IDOK));
+    expectExitCode(*fromTheMenu, 0);
+}
+
+TEST_F(UpgradeTest, TheStartUpsSecondStartAsksNothing)
+{
+    VersionServer server(VersionServer::Behaviour::Version, "3.0");
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    auto second = check("2");
+    expectSilentEnd(*second);
+    EXPECT_EQ(server.requests(), 0);
+}
+
+struct BadServer {
+    const char* name;
+    VersionServer::Behaviour behaviour;
+    const char* cause;
+};
+
+class UpgradeBadServerTest : public UpgradeTest, public ::testing::WithParamInterface<BadServer> {};
+
+TEST_P(UpgradeBadServerTest, EndsWithinItsBoundSayingWhyFromTheMenuAndSilentAtStartUp)
+{
+    VersionServer server(GetParam().behaviour, "3.0");
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    const DWORD started = GetTickCount();
+    auto fromTheMenu = check("");
+    MessageBoxSeen box = waitForMessageBox(fromTheMenu->id(), kUpgradeCaption, kWithinBoundMs);
+    ASSERT_TRUE(box) << "no message within the bound";
+    EXPECT_LT(GetTickCount() - started, kWithinBoundMs);
+    EXPECT_EQ(box.body.rfind(kCannotConnect + server.address() + ":\r\n", 0), 0u) << box.body;
+    EXPECT_NE(box.body.find(GetParam().cause), std::string::npos) << box.body;
+    ASSERT_TRUE(pressButton(box.window, IDOK));
+    expectExitCode(*fromTheMenu, 0);
+
+    auto atStartUp = check("1");
+    expectSilentEnd(*atStartUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UpgradeBadServerTest, ::testing::Values(
+    BadServer{"Silent", VersionServer::Behaviour::Silent, "no complete answer within 5 seconds"},
+    BadServer{"Slow", VersionServer::Behaviour::Slow, "no complete answer within 5 seconds"},
+    BadServer{"TenMegabytes", VersionServer::Behaviour::Huge, "longer than 16 KB"},
+    BadServer{"Garbage", VersionServer::Behaviour::Garbage, "not an HTTP reply"},
+    BadServer{"RedirectElsewhere", VersionServer::Behaviour::RedirectElsewhere, "another host"}),
+    [](const ::testing::TestParamInfo<BadServer>& info) { return std::string(info.param.name); });
+
+TEST_F(UpgradeTest, NoServerAtTheAddressIsToldFromTheMenu)
+{
+    std::string address;
+    {
+        VersionServer gone(VersionServer::Behaviour::Version, "3.0");
+        address = gone.address();
+    }
+    setProductValue("UPGRADE_CHECK_ADDRESS", address);
+    auto fromTheMenu = check("");
+    MessageBoxSeen box = waitForMessageBox(fromTheMenu->id(), kUpgradeCaption, kWithinBoundMs);
+    ASSERT_TRUE(box);
+    EXPECT_NE(box.body.find("refuses the connection"), std::string::npos) << box.body;
+    ASSERT_TRUE(pressButton(box.window, IDOK));
+    expectExitCode(*fromTheMenu, 0);
+}
+
+TEST_F(UpgradeTest, SublirasFrameAppearsWithoutWaitingForTheCheck)
+{
+    VersionServer server(VersionServer::Behaviour::Silent);
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    setProductValue("_CNF_ASK_11", "");
+    const DWORD started = GetTickCount();
+    auto sublira = start();
+    HWND frame = waitForFrame(*sublira);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(GetTickCount() - started, 4000u) << "the frame waited for something";
+    ASSERT_TRUE(waitUntil([&] { return server.requests() == 1; }, 4000)) << "the start-up check asks once";
+    // Past the checker's bound: it has given up without a word.
+    Sleep(6000);
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(FindWindowA(nullptr, kUpgradeCaption), nullptr);
+    closeAndExpectCleanExit(*sublira, frame);
+}
+
+}  // namespace

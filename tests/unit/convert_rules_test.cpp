@@ -1,0 +1,113 @@
+#include "operations/convert/convert_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "formats/format_handler.h"
+
+namespace {
+
+struct FrameRateCase {
+    const char* text;
+    double read;      // what the box's rule reads
+    bool accepted;    // whether a conversion may use it
+};
+
+void PrintTo(const FrameRateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class FrameRateBox : public ::testing::TestWithParam<FrameRateCase> {};
+
+TEST_P(FrameRateBox, ReadsTheLeadingNumberAndRefusesWhatNoConversionCanUse)
+{
+    const FrameRateCase& c = GetParam();
+    const double read = frameRateFromText(c.text);
+    EXPECT_DOUBLE_EQ(read, c.read);
+    float factor = -1.0f;
+    EXPECT_EQ(conversionFactorOf(read, factor), c.accepted);
+    if (c.accepted) EXPECT_FLOAT_EQ(factor, static_cast<float>(c.read));
+    else EXPECT_EQ(factor, -1.0f) << "a refused value leaves the factor alone";
+}
+
+const std::string kThirtyEightBlanks(38, ' ');
+
+const FrameRateCase kFrameRates[] = {
+    {"25.00000", 25.0, true},
+    {"23.976", 23.976, true},
+    {"29.970030", 29.97003, true},
+    {"25,5", 25.0, true},          // the comma ends the number
+    {"  +30", 30.0, true},
+    {"\t24fps", 24.0, true},
+    {".5", 0.5, true},
+    {"5.", 5.0, true},
+    {"2.5e1", 25.0, true},
+    {"2.5E+1x", 25.0, true},
+    {"25e", 25.0, true},           // an exponent without digits is not read
+    {"25e-", 25.0, true},
+    {"0", 0.0, false},
+    {"0.000", 0.0, false},
+    {"abc", 0.0, false},
+    {"", 0.0, false},
+    {".", 0.0, false},
+    {"-", 0.0, false},
+    {"-5", -5.0, false},
+    {"- 5", 0.0, false},
+    {",5", 0.0, false},
+    {"inf", 0.0, false},
+    {"infinity", 0.0, false},
+    {"nan", 0.0, false},
+    {"0x19", 0.0, false},          // no hexadecimal: the number is the 0 before the x
+    {"1e39", 1e39, false},         // beyond a float
+    {"1e-50", 1e-50, false},       // a float holds it as 0
+    {"1e400", HUGE_VAL, false},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, FrameRateBox, ::testing::ValuesIn(kFrameRates));
+
+TEST(FrameRateBoxLength, OnlyTheFirstFortyCharactersAreRead)
+{
+    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + "25"), 25.0);
+    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + " 25"), 2.0);
+    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + "  25"), 0.0);
+}
+
+TEST(ConvertFormats, EndTimesAreLostOnlyFromFormatsThatKeepThemToTheClockAndSubViewer1Formats)
+{
+    const int keepers[] = {MicroDvd, Mpl2, Srt, Ssa, SubViewer2};
+    const int droppers[] = {Clock2, Clock1, SubViewer1};
+    for (int source = Clock2; source <= SubViewer2; ++source) {
+        for (int target = Clock2; target <= SubViewer2; ++target) {
+            bool expected = false;
+            for (int keeper : keepers)
+                for (int dropper : droppers) expected = expected || (source == keeper && target == dropper);
+            EXPECT_EQ(losesEndTimes(source, target), expected) << source << " -> " << target;
+        }
+    }
+}
+
+TEST(ConvertFormats, AFrameRateIsNeededWhenMicroDvdIsOnEitherSide)
+{
+    EXPECT_TRUE(needsFrameRate(MicroDvd, Srt));
+    EXPECT_TRUE(needsFrameRate(Srt, MicroDvd));
+    EXPECT_TRUE(needsFrameRate(MicroDvd, Clock1));
+    EXPECT_FALSE(needsFrameRate(Srt, Ssa));
+    EXPECT_FALSE(needsFrameRate(Mpl2, Clock2));
+}
+
+TEST(SsaPanelGeometry, TheDialogGrowsBothWaysAndThePanelFillsTheNewRightPart)
+{
+    const ScreenRect dialog{200, 100, 674, 461};
+    const ScreenRect widened = widenedForSsaPanel(dialog);
+    EXPECT_EQ(widened.left, 65);
+    EXPECT_EQ(widened.right, 809);
+    EXPECT_EQ(widened.top, 100);
+    EXPECT_EQ(widened.bottom, 461);
+
+    const ScreenRect panel = ssaPanelPlace(widened);
+    EXPECT_EQ(panel.left, 539);
+    EXPECT_EQ(panel.right, 794);
+    EXPECT_EQ(panel.top, 130);
+    EXPECT_EQ(panel.bottom, 130 + 361 - 40);
+}
+
+}  // namespace

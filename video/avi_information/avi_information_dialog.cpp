@@ -1,0 +1,207 @@
+// video/avi_information/avi_information_dialog.cpp — picks an AVI file and
+// shows its file information as the system's AVI library reports it.
+#include "video/avi_information/avi_information_dialog.h"
+
+#include <vfw.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/help_keywords.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
+#include "platform/win32/wide_text_win32.h"
+#include "resources/resource_ids.h"
+#include "video/avi_information/avi_information_dialog_ids.h"
+#include "video/avi_information/avi_information_rules.h"
+#include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
+
+namespace {
+
+// Loads the file in the name buffer (posted after a pick).
+constexpr UINT kLoadFile = WM_USER + 1;
+
+constexpr std::size_t kFileNameSize = 300;
+constexpr int kButtonIconPixels = 16;
+constexpr const char* kLastFileValue = "_AVI_SYNCHRO_LASTFILE_";
+// Filter text and pattern, each closed by a NUL, and the list by another.
+constexpr char kFilter[] = "AVI files (*.avi)\0*.avi\0";
+
+constexpr ControlText kTexts[] = {
+    {kDialogCaption, 253},
+    {IDC_AVI_FILE_NAME_GROUP, 8},
+    {IDC_AVI_INFORMATION_GROUP, 243},
+    {IDC_AVI_PREVIEW_PICK_GROUP, 242},
+    {IDC_AVI_PICK_GROUP, 242},
+    {IDC_AVI_FILE_TYPE_GROUP, 241},
+    {IDC_AVI_MAX_BYTES_LABEL, 244},
+    {IDC_AVI_STREAMS_LABEL, 245},
+    {IDC_AVI_WIDTH_LABEL, 246},
+    {IDC_AVI_HEIGHT_LABEL, 247},
+    {IDC_AVI_SCALE_LABEL, 248},
+    {IDC_AVI_RATE_LABEL, 249},
+    {IDC_AVI_LENGTH_LABEL, 250},
+    {IDC_AVI_FRAMES_PER_SECOND_LABEL, 30},
+    {IDOK, 20},
+};
+
+// The AVI file library, initialised for one file and shut down with it.
+class AviFile {
+public:
+    AviFile() { AVIFileInit(); }
+    ~AviFile()
+    {
+        if (file_) AVIFileRelease(file_);
+        AVIFileExit();
+    }
+    AviFile(const AviFile&) = delete;
+    AviFile& operator=(const AviFile&) = delete;
+
+    bool open(const std::string& path) { return AVIFileOpenA(&file_, path.c_str(), OF_READ, nullptr) == 0; }
+    bool read(AviFileFacts& facts) const
+    {
+        AVIFILEINFOA info{};
+        if (AVIFileInfoA(file_, &info, sizeof info) != 0) return false;
+        facts.maxBytesPerSecond = info.dwMaxBytesPerSec;
+        facts.streams = info.dwStreams;
+        facts.width = info.dwWidth;
+        facts.height = info.dwHeight;
+        facts.scale = info.dwScale;
+        facts.rate = info.dwRate;
+        facts.length = info.dwLength;
+        facts.fileType.assign(info.szFileType, strnlen(info.szFileType, sizeof info.szFileType));
+        return true;
+    }
+
+private:
+    PAVIFILE file_ = nullptr;
+};
+
+// The folder of a path ("C:\films\a.avi" -> "C:\films"), the path itself
+// when it names none.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+void setButtonIcon(HWND dialog, int button, int icon)
+{
+    const HANDLE image = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon), IMAGE_ICON,
+                                    kButtonIconPixels, kButtonIconPixels, LR_SHARED);
+    SendDlgItemMessageA(dialog, button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
+}
+
+class AviInformationDialog : public DialogBase<AviInformationDialog> {
+public:
+    static constexpr int kTemplate = IDD_AVI_INFORMATION;
+    static constexpr const char* kHelpKeyword = kHelpKeywordAviInformation;
+
+private:
+    bool onInit() override
+    {
+        const std::string given = fitTo(appState().textBuffer, kFileNameSize);
+        std::memcpy(fileName_, given.c_str(), given.size() + 1);
+        // The library's file last loaded here; the file dialog starts in its folder.
+        initialFolder_ = folderOf(configGet(kLastFileValue));
+        request_.lStructSize = sizeof request_;
+        request_.hwndOwner = window();
+        request_.lpstrFilter = kFilter;
+        request_.lpstrFile = fileName_;
+        request_.nMaxFile = kFileNameSize;
+        request_.lpstrFileTitle = fileTitle_;
+        request_.nMaxFileTitle = kFileNameSize;
+        request_.lpstrDefExt = "avi";
+        request_.Flags = OFN_CREATEPROMPT;
+        applyControlTexts(window(), kTexts);
+        setButtonIcon(window(), IDC_AVI_PICK_WITH_PREVIEW, IDI_AVI_PREVIEW);
+        setButtonIcon(window(), IDC_AVI_PICK, IDI_OPEN_MENU);
+        if (fileName_[0]) PostMessageA(window(), kLoadFile, 0, 0);
+        return true;
+    }
+
+    bool onCommand(int id, int code, HWND) override
+    {
+        if (code != BN_CLICKED || (id != IDC_AVI_PICK_WITH_PREVIEW && id != IDC_AVI_PICK)) return false;
+        pick(id == IDC_AVI_PICK_WITH_PREVIEW);
+        return true;
+    }
+
+    INT_PTR onMessage(UINT message, WPARAM, LPARAM, bool& handled) override
+    {
+        handled = message == kLoadFile;
+        if (!handled) return FALSE;
+        load();
+        return TRUE;
+    }
+
+    bool onOk() override
+    {
+        setTextBuffer(controlText(window(), IDC_AVI_FRAMES_PER_SECOND));
+        return true;
+    }
+
+    bool onCancel() override
+    {
+        setTextBuffer("");
+        return true;
+    }
+
+    void pick(bool withPreview)
+    {
+        request_.lpstrInitialDir = initialFolder_.empty() ? nullptr : initialFolder_.c_str();
+        const BOOL picked = withPreview ? GetOpenFileNamePreviewA(&request_) : GetOpenFileNameA(&request_);
+        BringWindowToTop(window());
+        if (!picked) return;
+        initialFolder_ = folderOf(fileName_);
+        PostMessageA(window(), kLoadFile, 0, 0);
+    }
+
+    void load()
+    {
+        const std::string path = fileName_;
+        // A path is in the system's code page, not the language's.
+        SetWindowTextW(control(IDC_AVI_FILE_NAME), widenSystemText(path).c_str());
+        AviFileFacts facts;
+        bool read = false;
+        if (!hasStreamWithoutRate(path)) {
+            AviFile file;
+            read = file.open(path) && file.read(facts);
+        }
+        if (!read) {
+            showTextMessage(window(), kTextAviCannotOpen, kTextErrorCaption, Icon::Error, Buttons::Ok);
+            BringWindowToTop(window());
+            return;
+        }
+        configSet(kLastFileValue, path);
+        const AviFieldTexts texts = aviFieldTexts(facts);
+        // The library names the file type in the system's code page.
+        SetWindowTextW(control(IDC_AVI_FILE_TYPE), widenSystemText(texts.fileType).c_str());
+        const struct {
+            int control;
+            const std::string& text;
+        } numbers[] = {
+            {IDC_AVI_MAX_BYTES, texts.maxBytesPerSecond}, {IDC_AVI_STREAMS, texts.streams},
+            {IDC_AVI_WIDTH, texts.width},                 {IDC_AVI_HEIGHT, texts.height},
+            {IDC_AVI_SCALE, texts.scale},                 {IDC_AVI_RATE, texts.rate},
+            {IDC_AVI_FRAMES_PER_SECOND, texts.framesPerSecond}, {IDC_AVI_LENGTH, texts.length},
+        };
+        for (const auto& number : numbers) setControlText(window(), number.control, number.text);
+    }
+
+    char fileName_[kFileNameSize] = {};
+    char fileTitle_[kFileNameSize] = {};
+    std::string initialFolder_;
+    OPENFILENAMEA request_{};
+};
+
+}  // namespace
+
+void showAviInformationDialog(HWND owner)
+{
+    AviInformationDialog dialog;
+    if (dialog.runModal(owner) == -1) setTextBuffer("");
+}

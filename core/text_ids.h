@@ -154,3 +154,13 @@ constexpr int kTextNextTip = 363;
 
 // ---- AVI information ---------------------------------------------------------
 constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
+
+// ---- setup.exe and uninstall.exe -----------------------------------------------
+constexpr int kTextSetupProgram = 125;            // "Program:  "
+constexpr int kTextSetupSpaceRequired = 126;      // "\n\nHDD space required:  "
+constexpr int kTextSetupBrowseTitle = 129;        // "Select folder where Sublira will be installed:"
+constexpr int kTextSetupPreviousVersion = 138;    // "I found that there is previous version of Sublira..."
+constexpr int kTextSetupPreviousVersionCaption = 139;  // "Previous version found !"
+constexpr int kTextUninstallConfirm = 148;        // "Are you sure to remove Sublira and all it's components ?..."
+constexpr int kTextUninstallCaption = 149;        // "Uninstallation process."
+constexpr int kTextUninstallRemovedAskLog = 150;  // "Sublira was REMOVED from your system..."

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs Sublira under Wine: builds what is missing, lays the product out in
+# Runs Sublira under Wine: builds what is missing, installs the product in
 # a private prefix and starts it, on your display when DISPLAY is set,
 # otherwise on a private Xvfb (take a look with: import -window root x.png).
 set -euo pipefail
@@ -15,5 +15,5 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "Sublira runs on the private display $DISPLAY"
 fi
 wine_prepare_prefix
-SUBLIRA_KEEP_SETTINGS=1 bash tools/lay_out_product.sh
+SUBLIRA_KEEP_SETTINGS=1 bash tools/install_product.sh
 wine "C:\\Program Files\\Sublira\\Sublira.exe"

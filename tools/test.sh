@@ -18,7 +18,7 @@ exec 9>build/e2e.lock
 flock 9
 source tools/wine_env.sh
 trap wine_stop EXIT
-if wine_start_display && wine_prepare_prefix && bash tools/lay_out_product.sh; then
+if wine_start_display && wine_prepare_prefix && bash tools/install_product.sh; then
     wine build/win/e2e_driver.exe --gtest_color=no || status=1
 else
     echo "the Wine environment could not be prepared"

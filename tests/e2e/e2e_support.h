@@ -17,7 +17,7 @@ constexpr DWORD kPollStepMs = 25;
 
 // ---- the installed product ------------------------------------------------
 
-// "C:\Program Files\Sublira", where tools/lay_out_product.sh put the program.
+// "C:\Program Files\Sublira", where tools/install_product.sh installed the program.
 std::string productFolder();
 std::string programPath();
 std::string englishLanguageFile();

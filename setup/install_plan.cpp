@@ -1,0 +1,292 @@
+#include "setup/install_plan.h"
+
+#include <cctype>
+
+#include "setup/language_page/language_page_ids.h"
+#include "setup/payload_ids.h"
+
+const char* const kExeResourceType = "EXE";
+const char* const kLanResourceType = "LAN";
+const char* const kDefaultInstallFolder = "C:\\Program Files\\Sublira";
+const char* const kProductKey = "Software\\Korvane\\Sublira";
+const char* const kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira";
+const char* const kProductTitle = "Sublira v2.9     (STANDARD)";
+const char* const kProductSize = "1.45MB";
+
+const InstallLanguage kInstallLanguages[kLanguageCount] = {
+    {1, IDC_LANGUAGE_ENGLISH, IDR_LAN_ENGLISH_LANGUAGE, IDB_FLAG_ENGLISH, "ENGLISH_language.lan"},
+    {2, IDC_LANGUAGE_POLISH, IDR_LAN_JEZYK_POLSKI, IDB_FLAG_POLISH, "Jezyk_POLSKI.lan"},
+    {3, IDC_LANGUAGE_LATVIAN, IDR_LAN_LATVIESHU_LATVIAN, IDB_FLAG_LATVIAN, "Latvieshu_LATVIAN.lan"},
+    {4, IDC_LANGUAGE_FRENCH, IDR_LAN_FRENCH_LANGUAGE, IDB_FLAG_FRENCH, "FRENCH_language.lan"},
+    {5, IDC_LANGUAGE_ITALIAN, IDR_LAN_ITALIAN_LANGUAGE, IDB_FLAG_ITALIAN, "ITALIAN_language.lan"},
+    {6, IDC_LANGUAGE_SPANISH, IDR_LAN_ESPANOL_LANGUAGE, IDB_FLAG_SPANISH, "Espanol_language.lan"},
+    {7, IDC_LANGUAGE_SLOVAK, IDR_LAN_SLOVENSKY_JAZYK, IDB_FLAG_SLOVAK, "Slovensky_jazyk.lan"},
+    {8, IDC_LANGUAGE_HUNGARIAN, IDR_LAN_MAGYAR_NYELV, IDB_FLAG_HUNGARIAN, "MAGYAR_nyelv.lan"},
+    {9, IDC_LANGUAGE_ROMANIAN, IDR_LAN_ROMANA_LANGUAGE, IDB_FLAG_ROMANIAN, "Romana_language.lan"},
+    {10, IDC_LANGUAGE_CROATIAN, IDR_LAN_HRVATSKI_JEZIK, IDB_FLAG_CROATIAN, "Hrvatski_jezik.lan"},
+    {11, IDC_LANGUAGE_BRAZILIAN, IDR_LAN_BRAZILIAN_PORTUGUESE_LANGUAGE, IDB_FLAG_BRAZILIAN, "BRAZILIAN_PORTUGUESE_language.lan"},
+    {12, IDC_LANGUAGE_CZECH, IDR_LAN_CESKY_JAZYK, IDB_FLAG_CZECH, "Cesky_jazyk.lan"},
+    {13, IDC_LANGUAGE_GREEK, IDR_LAN_GREEK_LANGUAGE, IDB_FLAG_GREEK, "GREEK_language.lan"},
+    {14, IDC_LANGUAGE_DUTCH, IDR_LAN_DUTCH_LANGUAGE, IDB_FLAG_DUTCH, "Dutch_language.lan"},
+    {15, IDC_LANGUAGE_LITHUANIAN, IDR_LAN_LITHUANIAN_LANGUAGE, IDB_FLAG_LITHUANIAN, "Lithuanian_language.lan"},
+    {16, IDC_LANGUAGE_PORTUGUESE, IDR_LAN_PORTUGUESE_LANGUAGE, IDB_FLAG_PORTUGUESE, "Portuguese_language.lan"},
+    {17, IDC_LANGUAGE_ESTONIAN, IDR_LAN_EESTI_KEEL, IDB_FLAG_ESTONIAN, "Eesti_keel.lan"},
+    {18, IDC_LANGUAGE_CATALAN, IDR_LAN_CATALAN_LANGUAGE, IDB_FLAG_CATALAN, "Catalan_language.lan"},
+    {19, IDC_LANGUAGE_HEBREW, IDR_LAN_HEBREW_LANGUAGE, IDB_FLAG_HEBREW, "HEBREW_language.lan"},
+    {20, IDC_LANGUAGE_TURKISH, IDR_LAN_TURKSH_LANGUAGE, IDB_FLAG_TURKISH, "TURKSH_language.lan"},
+    {21, IDC_LANGUAGE_SLOVENIAN, IDR_LAN_SLOVENSKI_JEZIK, IDB_FLAG_SLOVENIAN, "SLOVENSKI_jezik.lan"},
+    {22, IDC_LANGUAGE_GALICIAN, IDR_LAN_GALEGO_LANGUAGE, IDB_FLAG_GALICIAN, "Galego_language.lan"},
+    {23, IDC_LANGUAGE_SWEDISH, IDR_LAN_SWEDISH_LANGUAGE, IDB_FLAG_SWEDISH, "SWEDISH_language.lan"},
+    {24, IDC_LANGUAGE_FINNISH, IDR_LAN_FINNISH_LANGUAGE, IDB_FLAG_FINNISH, "Finnish_language.lan"},
+    {25, IDC_LANGUAGE_DANISH, IDR_LAN_DANISH_LANGUAGE, IDB_FLAG_DANISH, "DANISH_language.lan"},
+    {26, IDC_LANGUAGE_NORWEGIAN, IDR_LAN_NORVEGIAN_LANGUAGE, IDB_FLAG_NORWEGIAN, "Norvegian_language.lan"},
+    {27, IDC_LANGUAGE_GERMAN, IDR_LAN_GERMAN_LANGUAGE, IDB_FLAG_GERMAN, "GERMAN_language.lan"},
+};
+
+const PayloadRow kPayload[kPayloadCount] = {
+    {PayloadKind::Folder, 0, "", 2},
+    {PayloadKind::Folder, 0, "\\languages", 2},
+    {PayloadKind::Lan, IDR_LAN_ITALIAN_LANGUAGE, "\\languages\\ITALIAN_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_DANISH_LANGUAGE, "\\languages\\DANISH_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_SWEDISH_LANGUAGE, "\\languages\\SWEDISH_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_NORVEGIAN_LANGUAGE, "\\languages\\Norvegian_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_FINNISH_LANGUAGE, "\\languages\\Finnish_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_SLOVENSKI_JEZIK, "\\languages\\SLOVENSKI_jezik.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_GALEGO_LANGUAGE, "\\languages\\Galego_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_HEBREW_LANGUAGE, "\\languages\\HEBREW_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_CATALAN_LANGUAGE, "\\languages\\Catalan_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_TURKSH_LANGUAGE, "\\languages\\TURKSH_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_LITHUANIAN_LANGUAGE, "\\languages\\Lithuanian_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_EESTI_KEEL, "\\languages\\Eesti_keel.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_ROMANA_LANGUAGE, "\\languages\\Romana_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_GERMAN_LANGUAGE, "\\languages\\GERMAN_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_DUTCH_LANGUAGE, "\\languages\\Dutch_language.lan", 2},
+    {PayloadKind::Lan, IDR_LAN_PORTUGUESE_LANGUAGE, "\\languages\\Portuguese_language.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_GREEK_LANGUAGE, "\\languages\\GREEK_language.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_CESKY_JAZYK, "\\languages\\Cesky_jazyk.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_SLOVENSKY_JAZYK, "\\languages\\Slovensky_jazyk.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_BRAZILIAN_PORTUGUESE_LANGUAGE, "\\languages\\BRAZILIAN_PORTUGUESE_language.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_MAGYAR_NYELV, "\\languages\\MAGYAR_nyelv.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_ESPANOL_LANGUAGE, "\\languages\\Espanol_language.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_FRENCH_LANGUAGE, "\\languages\\FRENCH_language.lan", 3},
+    {PayloadKind::Lan, IDR_LAN_ENGLISH_LANGUAGE, "\\languages\\ENGLISH_language.lan", 4},
+    {PayloadKind::Lan, IDR_LAN_JEZYK_POLSKI, "\\languages\\jezyk_POLSKI.lan", 4},
+    {PayloadKind::Lan, IDR_LAN_HRVATSKI_JEZIK, "\\languages\\Hrvatski_jezik.lan", 4},
+    {PayloadKind::Lan, IDR_LAN_LATVIESHU_LATVIAN, "\\languages\\Latvieshu_LATVIAN.lan", 4},
+    {PayloadKind::Exe, IDR_PAYLOAD_SUBLIRA, "\\Sublira.exe", 4},
+    {PayloadKind::Exe, IDR_PAYLOAD_HELP_HLP, "\\help.hlp", 5},
+    {PayloadKind::Exe, IDR_PAYLOAD_HELP_CNT, "\\help.cnt", 5},
+    {PayloadKind::Exe, IDR_PAYLOAD_UNINSTALL, "\\uninstall.exe", 5},
+    {PayloadKind::Exe, IDR_PAYLOAD_UPGRADE, "\\upgrade.exe", 5},
+    {PayloadKind::Exe, IDR_PAYLOAD_CINEVUE, "\\Cinevue.exe", 6},
+    {PayloadKind::Exe, IDR_PAYLOAD_README_TXT, "\\readme.txt", 6},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_ENGLISH, "\\FAQ-English.doc", 7},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_GERMAN, "\\FAQ-German.doc", 7},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_SLOVENSKI, "\\FAQ-Slovenski.doc", 8},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_ESTONIAN, "\\FAQ-Estonian.doc", 9},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_ROMANA, "\\FAQ-Romana.doc", 10},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_GREEK, "\\FAQ-GREEK.doc", 11},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_HEBREW, "\\FAQ-Hebrew.doc", 12},
+    {PayloadKind::Exe, IDR_PAYLOAD_PMF_CATALAN, "\\PMF-Catalan.doc", 14},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_ESPANOL, "\\FAQ-Espanol.doc", 16},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_TURKSH, "\\FAQ-Turksh.doc", 20},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_ITALIAN, "\\FAQ-Italian.doc", 25},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_FRENCH, "\\FAQ-French.doc", 33},
+    {PayloadKind::Exe, IDR_PAYLOAD_GYIK_MAGYAR, "\\GYIK-Magyar.doc", 50},
+    {PayloadKind::Exe, IDR_PAYLOAD_FAQ_POLSKI, "\\FAQ-Polski.doc", 100},
+};
+
+const InstallLanguage* languageOfState(int state)
+{
+    for (const InstallLanguage& language : kInstallLanguages)
+        if (language.state == state) return &language;
+    return nullptr;
+}
+
+const InstallLanguage* languageOfButton(int buttonId)
+{
+    for (const InstallLanguage& language : kInstallLanguages)
+        if (language.buttonId == buttonId) return &language;
+    return nullptr;
+}
+
+int strictNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 9) return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+const InstallLanguage* preselectedLanguage(bool keyExists, const std::string& selectedLan)
+{
+    if (!keyExists || selectedLan.empty()) return languageOfState(1);
+    const int state = strictNumber(selectedLan);
+    return languageOfState(state == 0 ? 1 : state);
+}
+
+std::string proposedInstallFolder(const std::string& earlierPath, const std::string& programFilesDir,
+                                  const std::string& programFilesPath)
+{
+    if (!earlierPath.empty()) return earlierPath;
+    if (!programFilesDir.empty()) return programFilesDir + "\\Sublira";
+    if (!programFilesPath.empty()) return programFilesPath + "\\Sublira";
+    return kDefaultInstallFolder;
+}
+
+std::string folderFromPicked(const std::string& picked)
+{
+    if (picked.size() >= 1 && picked.size() <= 3) return picked + "Sublira";
+    return picked + "\\Sublira";
+}
+
+bool installFolderIsUsable(const std::string& folder)
+{
+    const bool drivePath = folder.size() >= 3 && std::isalpha(static_cast<unsigned char>(folder[0])) &&
+                           folder[1] == ':' && folder[2] == '\\';
+    const bool sharePath = folder.size() >= 3 && folder[0] == '\\' && folder[1] == '\\';
+    if (!drivePath && !sharePath) return false;
+    if (folder.back() == '\\') return false;
+    std::size_t longest = 0;
+    for (const PayloadRow& row : kPayload) {
+        const std::string relative = row.path;
+        if (relative.size() > longest) longest = relative.size();
+    }
+    return folder.size() + longest <= kLongestWrittenPath;
+}
+
+std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
+                                         bool keyCreatedNow, int fullScreenWidth, int fullScreenHeight)
+{
+    std::vector<RegistryValue> values = {
+        {"UNINSTALL", "no", false},
+        {"VER", "2.9", false},
+        {"VERSION_TODISPLAY", "2.9", false},
+        {"PATH", folder, false},
+    };
+    if (keyCreatedNow) {
+        values.push_back({"WINDOW_LEFT", "50", false});
+        values.push_back({"WINDOW_TOP", "50", false});
+        values.push_back({"WINDOW_RIGHT", std::to_string(fullScreenWidth - 50), false});
+        values.push_back({"WINDOW_BOTTOM", std::to_string(fullScreenHeight - 50), false});
+    }
+    values.push_back({"LANGUAGE", folder + "\\languages\\" + language.fileName, false});
+    values.push_back({"HELP_FILE_PATH", folder + "\\help.hlp", false});
+    values.push_back({"SELECTED_LAN", std::to_string(language.state), false});
+    return values;
+}
+
+std::vector<RegistryValue> uninstallEntryValues(const std::string& folder)
+{
+    return {
+        {"DisplayName", kProductTitle, false},
+        {"UninstallString", "\"" + folder + "\\uninstall.exe\"", false},
+        {"DisplayIcon", folder + "\\Sublira.exe", false},
+        {"DisplayVersion", "2.9", false},
+        {"Publisher", "Korvane", false},
+        {"InstallLocation", folder, false},
+        {"NoModify", "1", true},
+        {"NoRepair", "1", true},
+    };
+}
+
+Shortcut desktopShortcut(const std::string& folder, const std::string& desktop)
+{
+    return {desktop + "\\Sublira.lnk", folder + "\\Sublira.exe", "Sublira by Pavo Brenholt"};
+}
+
+std::vector<std::string> startMenuFolders(const std::string& programs)
+{
+    return {programs + "\\Sublira", programs + "\\Sublira\\FAQs"};
+}
+
+std::vector<Shortcut> startMenuShortcuts(const std::string& folder, const std::string& programs)
+{
+    struct Row {
+        const char* link;
+        const char* target;
+        const char* description;
+    };
+    static const Row rows[] = {
+        {"\\Sublira.lnk", "\\Sublira.exe", "Sublira by Pavo Brenholt"},
+        {"\\Uninstall.lnk", "\\uninstall.exe", "Uninstall"},
+        {"\\Help.lnk", "\\help.hlp", "Help file"},
+        {"\\README.lnk", "\\readme.txt", "Read Me"},
+        {"\\FAQs\\FAQ-English.lnk", "\\FAQ-English.doc", "FAQ - English"},
+        {"\\FAQs\\FAQ-Estonian.lnk", "\\FAQ-Estonian.doc", "FAQ - Estonian"},
+        {"\\FAQs\\FAQ-GREEK.lnk", "\\FAQ-GREEK.doc", "FAQ - Greek"},
+        {"\\FAQs\\FAQ-Slovenski.lnk", "\\FAQ-Slovenski.doc", "FAQ - Slovenski"},
+        {"\\FAQs\\FAQ-German.lnk", "\\FAQ-German.doc", "FAQ - German"},
+        {"\\FAQs\\FAQ-Turksh.lnk", "\\FAQ-Turksh.doc", "FAQ - Turkish"},
+        {"\\FAQs\\FAQ-Espanol.lnk", "\\FAQ-Espanol.doc", "FAQ - Espanol"},
+        {"\\FAQs\\FAQ-Hebrew.lnk", "\\FAQ-Hebrew.doc", "FAQ - Hebrew"},
+        {"\\FAQs\\FAQ-Italian.lnk", "\\FAQ-Italian.doc", "FAQ - Italian"},
+        {"\\FAQs\\FAQ-French.lnk", "\\FAQ-French.doc", "FAQ - Fran\xe7" "ais"},
+        {"\\FAQs\\FAQ-Romanian.lnk", "\\FAQ-Romana.doc", "FAQ - Romana"},
+        {"\\FAQs\\FAQ-Polski.lnk", "\\FAQ-Polski.doc", "FAQ - Polski"},
+        {"\\FAQs\\GYIK-Magyar.lnk", "\\GYIK-Magyar.doc", "GYIK - Magyar"},
+        {"\\FAQs\\PMF-Catalan.lnk", "\\PMF-Catalan.doc", "PMF-Catalan"},
+    };
+    std::vector<Shortcut> shortcuts;
+    for (const Row& row : rows)
+        shortcuts.push_back({programs + "\\Sublira" + row.link, folder + row.target, row.description});
+    return shortcuts;
+}
+
+namespace {
+
+bool startsWithOption(const std::string& word, const char* option)
+{
+    std::size_t i = 0;
+    for (; option[i]; ++i) {
+        if (i >= word.size()) return false;
+        if (std::toupper(static_cast<unsigned char>(word[i])) != option[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SetupCommandLine parseSetupCommandLine(const std::string& arguments)
+{
+    SetupCommandLine result;
+    std::size_t at = 0;
+    while (at < arguments.size()) {
+        while (at < arguments.size() && arguments[at] == ' ') ++at;
+        if (at >= arguments.size()) break;
+        // A word in quotes ("/D=C:\Program Files\Sublira") runs to its closing quote.
+        const bool quoted = arguments[at] == '"';
+        const std::size_t begin = quoted ? at + 1 : at;
+        std::size_t end = arguments.find(quoted ? '"' : ' ', begin);
+        if (end == std::string::npos) end = arguments.size();
+        const std::string word = arguments.substr(begin, end - begin);
+        at = quoted && end < arguments.size() ? end + 1 : end;
+        if (startsWithOption(word, "/D=")) {
+            // Unquoted, the folder is the rest of the line, blanks and all.
+            std::string folder = quoted ? word.substr(3) : arguments.substr(begin + 3);
+            while (!folder.empty() && folder.back() == ' ') folder.pop_back();
+            if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
+                folder = folder.substr(1, folder.size() - 2);
+            result.folder = folder;
+            if (folder.empty()) result.error = "/D= names no folder";
+            break;
+        }
+        if (word == "/S" || word == "/s") {
+            result.silent = true;
+        } else if (startsWithOption(word, "/LANG=")) {
+            const int state = strictNumber(word.substr(6));
+            if (!languageOfState(state)) {
+                result.error = "unknown language number: " + word;
+                return result;
+            }
+            result.languageState = state;
+        } else {
+            result.error = "unknown option: " + word;
+            return result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,126 @@
+// What the installer puts on the machine, as data: the languages of the
+// first page, the payload files in the order they are written with the
+// progress position sent after each, the product key's values, the uninstall
+// entry, the shortcuts, and the rules for the installation folder and the
+// command line. No window and no registry call here; setup/ carries it out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// ---- languages ---------------------------------------------------------------
+
+struct InstallLanguage {
+    int state;             // what SELECTED_LAN stores
+    int buttonId;          // the radio button on the language page
+    int lanResource;       // the "LAN" resource holding the file
+    int flagBitmap;        // the bitmap beside the button
+    const char* fileName;  // installed in "languages", named by LANGUAGE
+};
+
+constexpr int kLanguageCount = 27;
+extern const InstallLanguage kInstallLanguages[kLanguageCount];
+
+// The language of a state number, or null for a state outside 1..27.
+const InstallLanguage* languageOfState(int state);
+const InstallLanguage* languageOfButton(int buttonId);
+// The language preselected from the product key: English when the key is
+// missing or SELECTED_LAN is empty or 0, the stored language for 2..27, and
+// none (null) for any other text, so the user picks one.
+const InstallLanguage* preselectedLanguage(bool keyExists, const std::string& selectedLan);
+// A decimal text read strictly: digits only, at most 9 of them; -1 otherwise.
+int strictNumber(const std::string& text);
+
+// ---- payload -----------------------------------------------------------------
+
+enum class PayloadKind { Folder, Exe, Lan };
+
+struct PayloadRow {
+    PayloadKind kind;
+    int resource;      // 0 for a folder
+    const char* path;  // relative to the installation folder, "" for the folder itself
+    int progress;      // sent to the progress page after the row
+};
+
+constexpr int kPayloadCount = 50;
+extern const PayloadRow kPayload[kPayloadCount];
+
+// Custom resource types of the payload.
+extern const char* const kExeResourceType;
+extern const char* const kLanResourceType;
+
+// ---- installation folder -------------------------------------------------------
+
+constexpr std::size_t kFolderTextLimit = 780;
+// The longest path the installer writes (the system's limit less the terminator).
+constexpr std::size_t kLongestWrittenPath = 259;
+
+extern const char* const kDefaultInstallFolder;  // "C:\Program Files\Sublira"
+
+// The proposal of the folder page: an earlier installation's PATH, else the
+// system's program-files folder (ProgramFilesDir, else ProgramFilesPath) +
+// "\Sublira", else the default.
+std::string proposedInstallFolder(const std::string& earlierPath, const std::string& programFilesDir,
+                                  const std::string& programFilesPath);
+// The folder made from a folder picked in the browser: a drive root ("E:\",
+// 1 to 3 characters) gets "Sublira", any other folder "\Sublira".
+std::string folderFromPicked(const std::string& picked);
+// True when every payload path under `folder` fits the system's path limit
+// and the folder is a full path ("C:\..." or "\\server\share...").
+bool installFolderIsUsable(const std::string& folder);
+
+// ---- registry -------------------------------------------------------------------
+
+extern const char* const kProductKey;    // under HKEY_LOCAL_MACHINE
+extern const char* const kUninstallKey;  // under HKEY_LOCAL_MACHINE
+extern const char* const kProductTitle;  // "Sublira v2.9     (STANDARD)"
+extern const char* const kProductSize;   // "1.45MB"
+
+struct RegistryValue {
+    std::string name;
+    std::string text;   // REG_SZ, or the number of a REG_DWORD
+    bool isNumber;      // REG_DWORD
+};
+
+// The product key's values, in the order written; the four window values
+// only when the key was created now, from the full-screen client size.
+std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
+                                         bool keyCreatedNow, int fullScreenWidth, int fullScreenHeight);
+// The uninstall entry's values, with the program's path quoted.
+std::vector<RegistryValue> uninstallEntryValues(const std::string& folder);
+
+// ---- shortcuts ------------------------------------------------------------------
+
+struct Shortcut {
+    std::string link;
+    std::string target;
+    std::string description;  // Windows-1252
+};
+
+// The desktop shortcut.
+Shortcut desktopShortcut(const std::string& folder, const std::string& desktop);
+// The Start-menu folders, created before the shortcuts, in order.
+std::vector<std::string> startMenuFolders(const std::string& programs);
+// The Start-menu shortcuts in the order they are made.
+std::vector<Shortcut> startMenuShortcuts(const std::string& folder, const std::string& programs);
+
+// ---- command line -------------------------------------------------------------
+
+struct SetupCommandLine {
+    bool silent = false;   // /S: no pages
+    int languageState = 0; // /LANG=n, 0 when not given
+    std::string folder;    // /D=folder (the rest of the line), empty when not given
+    std::string error;     // what was not understood; empty when all was
+};
+
+SetupCommandLine parseSetupCommandLine(const std::string& arguments);
+
+// ---- one installation's choices ---------------------------------------------------
+
+struct InstallChoice {
+    const InstallLanguage* language = nullptr;
+    std::string folder;    // the installation folder F
+    std::string desktop;   // D
+    std::string programs;  // P, the Start-menu programs folder
+};

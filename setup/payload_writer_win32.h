@@ -1,0 +1,29 @@
+// Writing the carried files: one resource to one file, and the whole payload
+// table in order, reporting each row's progress position and path.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "setup/install_plan.h"
+
+// Writes resource `id` of `type` to `path` whole (replacing a file there);
+// false when the file cannot be created or written, and then no part of it
+// is left behind.
+bool writeResourceToFile(int id, const char* type, const std::string& path);
+
+// The message of a file that could not be written: "Can't open TEMP file."
+// and the file's path.
+std::string fileNotWrittenMessage(const std::string& path);
+extern const char* const kFileNotWrittenCaption;  // "ERROR !"
+
+class PayloadReporter {
+public:
+    virtual ~PayloadReporter() = default;
+    virtual void rowWritten(int progress, const std::string& path) = 0;
+};
+
+// Writes every payload row under `folder`; the path that could not be
+// written, or empty when all were.
+std::string writePayload(const std::string& folder, PayloadReporter& reporter);

@@ -1,0 +1,101 @@
+// setup/progress_page/progress_page.cpp — the copying, shown as it goes.
+#include "setup/progress_page/progress_page.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
+#include "setup/copying_thread_win32.h"
+#include "setup/payload_writer_win32.h"
+#include "setup/progress_page/progress_page_ids.h"
+#include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
+
+namespace {
+
+constexpr ControlText kTexts[] = {
+    {IDC_PROGRESS_GROUP, 17}, {IDC_PROGRESS_STATUS_GROUP, 18}, {IDC_PROGRESS_WORKING, 23},
+};
+
+class ProgressPage : public DialogBase<ProgressPage> {
+public:
+    static constexpr int kTemplate = IDD_PROGRESS_PAGE;
+    static constexpr const char* kHelpKeyword = nullptr;
+
+    explicit ProgressPage(const InstallChoice& choice) : choice_(choice) {}
+    ~ProgressPage() override
+    {
+        if (thread_) {
+            WaitForSingleObject(thread_, INFINITE);
+            CloseHandle(thread_);
+        }
+    }
+    bool failed() const { return failed_; }
+
+protected:
+    bool onInit() override
+    {
+        applyControlTexts(window(), kTexts);
+        SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+        thread_ = startCopying(window(), choice_);
+        if (!thread_) fail("The copying could not start.");
+        return true;
+    }
+
+    // The copying cannot be stopped half-way: Escape and the close box do nothing.
+    bool onCancel() override { return false; }
+
+    INT_PTR onMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override
+    {
+        handled = true;
+        switch (message) {
+        case kCopyProgress:
+            SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+            SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(lParam), 0);
+            return TRUE;
+        case kCopyStatus:
+            SetDlgItemTextW(window(), IDC_PROGRESS_STATUS,
+                            widenSystemText(reinterpret_cast<const char*>(lParam)).c_str());
+            UpdateWindow(window());
+            Sleep(100);
+            return TRUE;
+        case kCopyDone:
+            end(IDOK);
+            return TRUE;
+        case kCopyFileFailed:
+            fail(fileNotWrittenMessage(reinterpret_cast<const char*>(lParam)));
+            return TRUE;
+        case kCopyRegistryFailed:
+            fail("The registry key HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira could not be created.\n"
+                 "Run setup as an administrator.");
+            return TRUE;
+        default:
+            handled = false;
+            return 0;
+        }
+    }
+
+private:
+    void fail(const std::string& message)
+    {
+        platform().messageBox(nullptr, message, kFileNotWrittenCaption, Icon::Error, Buttons::Ok);
+        failed_ = true;
+        end(IDCANCEL);
+    }
+
+    const InstallChoice& choice_;
+    HANDLE thread_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+PageEnd runProgressPage(HWND backdrop, const InstallChoice& choice)
+{
+    ProgressPage page(choice);
+    const INT_PTR result = page.runModal(backdrop);
+    if (page.failed() || result != IDOK) return PageEnd::Failed;
+    return PageEnd::Forward;
+}

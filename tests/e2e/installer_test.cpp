@@ -1,0 +1,365 @@
+// setup.exe driven as a user: the four pages, the language chosen on the
+// first page speaking from the second, a reinstallation, the unattended
+// mode, and the folders it cannot use.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/help_viewer.h"
+#include "tests/e2e/installer_support.h"
+
+namespace {
+
+constexpr int kPolishButton = 1001;
+constexpr int kEnglishButton = 1000;
+constexpr int kDanishButton = 1042;
+constexpr int kProgramLine = 1004;
+constexpr int kFolderField = 1009;
+constexpr int kProgressBar = 1012;
+constexpr int kReadmeBox = 1016, kLaunchBox = 1017, kDesktopBox = 1018, kStartMenuBox = 1019;
+
+std::string page(int number)
+{
+    return "Sublira (" + std::to_string(number) + "/4)";
+}
+
+std::string languageFile(const char* name)
+{
+    return e2e::besideDriver(std::string("..\\..\\resources\\languages\\") + name);
+}
+
+class InstallerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!e2e::fileExists(e2e::setupProgram()))
+            GTEST_SKIP() << "setup.exe is not built: its build names the payload it lacks";
+        e2e::clearInstallationTraces();
+    }
+
+    // The standard installation the other cases expect, as tools/test.sh makes it.
+    void TearDown() override
+    {
+        if (!e2e::fileExists(e2e::setupProgram())) return;
+        endLaunchedProgram();
+        e2e::clearInstallationTraces();
+        EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=" + e2e::productFolder()), 0);
+    }
+
+    static void endLaunchedProgram()
+    {
+        if (HWND frame = FindWindowA("MdiSL_Frame", nullptr)) {
+            HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, e2e::processOf(frame));
+            if (process) {
+                TerminateProcess(process, 0);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+        }
+    }
+
+    // Goes through the progress page to the completion page and leaves it with
+    // the boxes as given; the installer must then end with code 0.
+    void finishInstallation(e2e::Process& setup, bool launch, bool desktop, bool startMenu)
+    {
+        HWND progress = e2e::waitForAnyDialog(page(3));
+        ASSERT_NE(progress, nullptr) << "the progress page did not open";
+        HWND completion = e2e::waitForAnyDialog(page(4), 60000);
+        ASSERT_NE(completion, nullptr) << "the completion page did not open";
+        e2e::setButtonChecked(completion, kLaunchBox, launch);
+        e2e::setButtonChecked(completion, kDesktopBox, desktop);
+        e2e::setButtonChecked(completion, kStartMenuBox, startMenu);
+        e2e::clickButton(completion, IDOK);
+        DWORD code = 99;
+        ASSERT_TRUE(setup.waitForExit(code, 30000)) << "setup did not end after the completion page";
+        EXPECT_EQ(code, 0u);
+    }
+};
+
+TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTheShortcuts)
+{
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr) << "the language page did not open";
+    EXPECT_TRUE(e2e::buttonChecked(languages, kEnglishButton));
+    EXPECT_FALSE(e2e::buttonChecked(languages, kPolishButton));
+    EXPECT_FALSE(e2e::buttonChecked(languages, kDanishButton));
+    e2e::holdForScreenshot();
+    e2e::clickButton(languages, IDOK);
+
+    // No earlier installation: no question, straight to the folder page.
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr) << "the folder page did not open";
+    EXPECT_EQ(e2e::wideControlText(folder, kFolderField), "C:\\Program Files\\Sublira");
+    EXPECT_EQ(e2e::wideControlText(folder, kProgramLine),
+              "Program:  Sublira v2.9     (STANDARD)\r\n\r\nHDD space required:  1.45MB");
+    EXPECT_EQ(e2e::wideControlText(folder, IDOK), "Start installation");
+    EXPECT_EQ(e2e::wideControlText(folder, IDCANCEL), "Quit installation");
+    e2e::holdForScreenshot();
+    e2e::clickButton(folder, IDOK);
+
+    HWND progress = e2e::waitForAnyDialog(page(3));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(e2e::wideControlText(progress, 1010), "Progress...");
+    // The copying paces itself at 100 ms a file: the bar is seen on its way.
+    int position = 0;
+    EXPECT_TRUE(e2e::waitUntil([&] {
+        DWORD_PTR value = 0;
+        SendMessageTimeoutW(GetDlgItem(progress, kProgressBar), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &value);
+        position = static_cast<int>(value);
+        return position >= 2;
+    }));
+    EXPECT_NE(e2e::wideControlText(progress, 1014).find("C:\\Program Files\\Sublira"), std::string::npos);
+    e2e::holdForScreenshot();
+
+    HWND completion = e2e::waitForAnyDialog(page(4), 60000);
+    ASSERT_NE(completion, nullptr);
+    EXPECT_FALSE(e2e::buttonChecked(completion, kReadmeBox));
+    EXPECT_TRUE(e2e::buttonChecked(completion, kLaunchBox));
+    EXPECT_TRUE(e2e::buttonChecked(completion, kDesktopBox));
+    EXPECT_TRUE(e2e::buttonChecked(completion, kStartMenuBox));
+    EXPECT_EQ(e2e::wideControlText(completion, kLaunchBox), "Launch Sublira.");
+    e2e::holdForScreenshot();
+    // Only the extras a first start would show; the installer writes none of these values.
+    e2e::switchOffStartupExtras();
+    e2e::clickButton(completion, IDOK);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code, 30000));
+    EXPECT_EQ(code, 0u);
+
+    // "Launch Sublira." started the installed program, which found its key.
+    HWND frame = nullptr;
+    EXPECT_TRUE(e2e::waitUntil([&] { return (frame = FindWindowA("MdiSL_Frame", nullptr)) != nullptr; }))
+        << "the installed Sublira did not open";
+    EXPECT_EQ(e2e::waitForAnyDialog("Can't run program.", 500), nullptr);
+    endLaunchedProgram();
+
+    const std::string installed = e2e::productFolder();
+    for (const e2e::PayloadFile& file : e2e::payloadFiles()) {
+        const std::string built = e2e::wholeFile(file.built);
+        ASSERT_FALSE(built.empty()) << file.built;
+        EXPECT_TRUE(e2e::wholeFile(installed + file.installed) == built)
+            << file.installed << " differs from the build's";
+    }
+    EXPECT_EQ(e2e::payloadFiles().size(), 48u);
+
+    EXPECT_EQ(e2e::productValue("UNINSTALL"), "no");
+    EXPECT_EQ(e2e::productValue("VER"), "2.9");
+    EXPECT_EQ(e2e::productValue("VERSION_TODISPLAY"), "2.9");
+    EXPECT_EQ(e2e::productValue("PATH"), installed);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), installed + "\\languages\\ENGLISH_language.lan");
+    EXPECT_EQ(e2e::productValue("HELP_FILE_PATH"), installed + "\\help.hlp");
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "1");
+    EXPECT_EQ(e2e::productValue("WINDOW_LEFT"), "50");
+    EXPECT_EQ(e2e::productValue("WINDOW_TOP"), "50");
+    EXPECT_EQ(e2e::productNumber("WINDOW_RIGHT"), GetSystemMetrics(SM_CXFULLSCREEN) - 50);
+    EXPECT_EQ(e2e::productNumber("WINDOW_BOTTOM"), GetSystemMetrics(SM_CYFULLSCREEN) - 50);
+    if (GetSystemMetrics(SM_CXSCREEN) == 1024 && GetSystemMetrics(SM_CYFULLSCREEN) == 742) {
+        EXPECT_EQ(e2e::productValue("WINDOW_RIGHT"), "974");
+        EXPECT_EQ(e2e::productValue("WINDOW_BOTTOM"), "692");
+    }
+
+    EXPECT_EQ(e2e::uninstallEntryValue("DisplayName"), "Sublira v2.9     (STANDARD)");
+    EXPECT_EQ(e2e::uninstallEntryValue("UninstallString"), "\"" + installed + "\\uninstall.exe\"");
+    EXPECT_EQ(e2e::uninstallEntryValue("DisplayIcon"), installed + "\\Sublira.exe");
+    EXPECT_EQ(e2e::uninstallEntryValue("DisplayVersion"), "2.9");
+    EXPECT_EQ(e2e::uninstallEntryValue("Publisher"), "Korvane");
+    EXPECT_EQ(e2e::uninstallEntryValue("InstallLocation"), installed);
+    EXPECT_EQ(e2e::uninstallEntryNumber("NoModify"), 1u);
+    EXPECT_EQ(e2e::uninstallEntryNumber("NoRepair"), 1u);
+
+    const std::vector<std::string> links = e2e::allShortcutPaths();
+    ASSERT_EQ(links.size(), 19u);
+    struct Expected {
+        std::size_t index;
+        const char* target;
+        const char* description;
+    };
+    for (const Expected& expected : {Expected{0, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
+                                     Expected{1, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
+                                     Expected{2, "\\uninstall.exe", "Uninstall"},
+                                     Expected{3, "\\help.hlp", "Help file"},
+                                     Expected{4, "\\readme.txt", "Read Me"},
+                                     Expected{14, "\\FAQ-French.doc", "FAQ - Fran\xc3\xa7" "ais"},
+                                     Expected{15, "\\FAQ-Romana.doc", "FAQ - Romana"},
+                                     Expected{18, "\\PMF-Catalan.doc", "PMF-Catalan"}}) {
+        const e2e::LinkSeen link = e2e::readShortcut(links[expected.index]);
+        ASSERT_TRUE(link.read) << links[expected.index];
+        EXPECT_EQ(link.target, installed + expected.target) << links[expected.index];
+        EXPECT_EQ(link.description, expected.description) << links[expected.index];
+    }
+    for (const std::string& path : links) {
+        const e2e::LinkSeen link = e2e::readShortcut(path);
+        EXPECT_TRUE(link.read && e2e::fileExists(link.target)) << path << " -> " << link.target;
+    }
+}
+
+TEST_F(InstallerTest, PolishChosenSpeaksPolishFromTheSecondPageAndNamesItsFile)
+{
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, kPolishButton);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::buttonChecked(languages, kPolishButton); }));
+    EXPECT_FALSE(e2e::buttonChecked(languages, kEnglishButton));
+    e2e::clickButton(languages, IDOK);
+
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr);
+    const std::string polish = languageFile("Jezyk_POLSKI.lan");
+    EXPECT_EQ(e2e::wideControlText(folder, IDOK), e2e::languageFileText(polish, 130, 1250));
+    EXPECT_EQ(e2e::wideControlText(folder, 1008), e2e::languageFileText(polish, 128, 1250));
+    EXPECT_NE(e2e::wideControlText(folder, IDOK), "Start installation");
+    e2e::holdForScreenshot();
+    e2e::clickButton(folder, IDOK);
+
+    // Both shortcut boxes unchecked: no link and no Start-menu folder.
+    finishInstallation(setup, false, false, false);
+    const std::string language = e2e::productValue("LANGUAGE");
+    EXPECT_EQ(language, e2e::productFolder() + "\\languages\\Jezyk_POLSKI.lan");
+    EXPECT_TRUE(e2e::fileExists(language));
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "2");
+    for (const std::string& link : e2e::allShortcutPaths()) EXPECT_FALSE(e2e::fileExists(link)) << link;
+    EXPECT_FALSE(e2e::folderExists(e2e::shellFolder("Programs") + "\\Sublira"));
+}
+
+TEST_F(InstallerTest, ReinstallationPreselectsTheStoredLanguageAsksAndKeepsTheWindowValues)
+{
+    e2e::writeInstallerValues();
+    e2e::setProductValue("SELECTED_LAN", "25");
+    e2e::setProductValue("WINDOW_LEFT", "123");
+    e2e::setProductValue("WINDOW_BOTTOM", "456");
+    e2e::setProductValue("LDIR1", "C:\\Films\\");
+    const std::string danish = languageFile("DANISH_language.lan");
+    const std::string caption = e2e::languageFileText(danish, 139, 1252);
+
+    // Answering No to the question ends the installer and changes nothing.
+    {
+        e2e::Process setup(e2e::setupProgram());
+        HWND languages = e2e::waitForAnyDialog(page(1));
+        ASSERT_NE(languages, nullptr);
+        EXPECT_TRUE(e2e::buttonChecked(languages, kDanishButton));
+        EXPECT_FALSE(e2e::buttonChecked(languages, kEnglishButton));
+        e2e::clickButton(languages, IDOK);
+        HWND question = e2e::waitForAnyDialog(caption);
+        ASSERT_NE(question, nullptr) << "the previous-version question did not appear";
+        EXPECT_EQ(e2e::messageBoxBody(question), e2e::languageFileText(danish, 138, 1252));
+        e2e::clickButton(question, IDNO);
+        DWORD code = 99;
+        ASSERT_TRUE(setup.waitForExit(code));
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(e2e::waitForAnyDialog(page(2), 300), nullptr);
+        EXPECT_FALSE(e2e::uninstallEntryExists());
+    }
+
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, IDOK);
+    HWND question = e2e::waitForAnyDialog(caption);
+    ASSERT_NE(question, nullptr);
+    e2e::clickButton(question, IDYES);
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(e2e::wideControlText(folder, kFolderField), e2e::productFolder());
+    e2e::clickButton(folder, IDOK);
+    finishInstallation(setup, false, false, false);
+
+    EXPECT_EQ(e2e::productValue("WINDOW_LEFT"), "123");
+    EXPECT_EQ(e2e::productValue("WINDOW_BOTTOM"), "456");
+    EXPECT_EQ(e2e::productValue("LDIR1"), "C:\\Films\\");
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "25");
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), e2e::productFolder() + "\\languages\\DANISH_language.lan");
+}
+
+TEST_F(InstallerTest, ADamagedStoredLanguageSelectsNothingUntilTheUserPicksOne)
+{
+    e2e::writeInstallerValues();
+    e2e::setProductValue("SELECTED_LAN", "9x");
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    for (int button : {kEnglishButton, kPolishButton, kDanishButton})
+        EXPECT_FALSE(e2e::buttonChecked(languages, button)) << button;
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(languages, IDOK)));
+    e2e::clickButton(languages, kDanishButton);
+    EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowEnabled(GetDlgItem(languages, IDOK)) != FALSE; }));
+    EXPECT_TRUE(e2e::buttonChecked(languages, kDanishButton));
+    e2e::clickButton(languages, IDCANCEL);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "9x");
+}
+
+TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
+{
+    // A folder of the user's where the read-me goes: the write is refused
+    // (a read-only attribute does not stop a root user's Wine).
+    const std::string target = e2e::freshFolder("blocked_install") + "\\Sublira";
+    CreateDirectoryA(target.c_str(), nullptr);
+    const std::string blocked = target + "\\readme.txt";
+    CreateDirectoryA(blocked.c_str(), nullptr);
+    e2e::writeTextFile(blocked + "\\mine.txt", "the user's own\r\n");
+    e2e::writeInstallerValues();
+    e2e::setProductValue("PATH", target);
+
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, IDOK);
+    HWND question = e2e::waitForAnyDialog("Previous version found !");
+    ASSERT_NE(question, nullptr);
+    e2e::clickButton(question, IDYES);
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(e2e::wideControlText(folder, kFolderField), target);
+    e2e::clickButton(folder, IDOK);
+    HWND error = e2e::waitForAnyDialog("ERROR !", 60000);
+    ASSERT_NE(error, nullptr) << "no message for the file that could not be written";
+    const std::string body = e2e::messageBoxBody(error);
+    EXPECT_NE(body.find("Can't open TEMP file."), std::string::npos) << body;
+    EXPECT_NE(body.find(blocked), std::string::npos) << body;
+    e2e::clickButton(error, IDOK);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(e2e::wholeFile(blocked + "\\mine.txt"), "the user's own\r\n");
+    // No registry values after a failed copy: the earlier key is as it was.
+    EXPECT_EQ(e2e::productValue("PATH"), target);
+    EXPECT_FALSE(e2e::uninstallEntryExists());
+}
+
+TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCode)
+{
+    e2e::deleteProductKey();
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=C:\\" + std::string(777, 'a')), 1);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=relative\\Sublira"), 1);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=28"), 1);
+    EXPECT_FALSE(e2e::productKeyExists());
+
+    const std::string target = e2e::freshFolder("silent_blocked") + "\\Sublira";
+    CreateDirectoryA(target.c_str(), nullptr);
+    CreateDirectoryA((target + "\\Sublira.exe").c_str(), nullptr);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=" + target), 2);
+    EXPECT_FALSE(e2e::productKeyExists());
+
+    // Chosen language and folder; the Start-menu shortcuts, not the desktop's.
+    const std::string folder = e2e::freshFolder("silent_install") + "\\My Sublira";
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=13 /D=" + folder), 0);
+    EXPECT_EQ(e2e::productValue("PATH"), folder);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), folder + "\\languages\\GREEK_language.lan");
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "13");
+    for (const e2e::PayloadFile& file : e2e::payloadFiles())
+        EXPECT_TRUE(e2e::wholeFile(folder + file.installed) == e2e::wholeFile(file.built)) << file.installed;
+    const std::vector<std::string> links = e2e::allShortcutPaths();
+    EXPECT_FALSE(e2e::fileExists(links[0]));
+    for (std::size_t i = 1; i < links.size(); ++i) EXPECT_TRUE(e2e::fileExists(links[i])) << links[i];
+    EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "the unattended install launched the program";
+}
+
+}  // namespace

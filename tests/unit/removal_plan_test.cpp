@@ -1,0 +1,200 @@
+// The uninstaller's removal: its order, the log's marks from the true
+// outcome of each deletion, the phases and the batch file.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "setup/install_plan.h"
+#include "uninstall/removal_plan.h"
+
+namespace {
+
+// Deletions answered from a set of items that "exist"; a folder goes only
+// when nothing below it is left. Every call is recorded in order.
+class FakeMachine : public RemovalActions {
+public:
+    std::set<std::string> items;
+    bool productKey = true, uninstallEntry = true, shellFolders = true;
+    std::vector<std::string> calls;
+
+    bool deleteProductKey() override { return take(productKey, "key"); }
+    bool deleteUninstallEntry() override { return take(uninstallEntry, "entry"); }
+    bool deleteFile(const std::string& path) override
+    {
+        calls.push_back("file " + path);
+        return items.erase(lower(path)) == 1;
+    }
+    bool removeEmptyFolder(const std::string& path) override
+    {
+        calls.push_back("folder " + path);
+        const std::string prefix = lower(path) + "\\";
+        for (const std::string& item : items)
+            if (item.compare(0, prefix.size(), prefix) == 0) return false;
+        return items.erase(lower(path)) == 1;
+    }
+    bool readShellFolders(std::string& desktop, std::string& programs) override
+    {
+        if (!shellFolders) return false;
+        desktop = "C:\\D";
+        programs = "C:\\M";
+        return true;
+    }
+    void add(const std::string& path) { items.insert(lower(path)); }
+
+private:
+    static std::string lower(std::string text)
+    {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+    bool take(bool& flag, const char* name)
+    {
+        calls.push_back(name);
+        const bool had = flag;
+        flag = false;
+        return had;
+    }
+};
+
+// What the installer puts there: its 48 files, its folders and all its shortcuts.
+void installEverything(FakeMachine& machine, const std::string& folder)
+{
+    for (const PayloadRow& row : kPayload) machine.add(folder + row.path);
+    machine.add(desktopShortcut(folder, "C:\\D").link);
+    for (const std::string& menu : startMenuFolders("C:\\M")) machine.add(menu);
+    for (const Shortcut& link : startMenuShortcuts(folder, "C:\\M")) machine.add(link.link);
+}
+
+int countEnding(const std::vector<std::string>& lines, const std::string& mark)
+{
+    int count = 0;
+    for (const std::string& line : lines)
+        if (line.size() >= mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0) ++count;
+    return count;
+}
+
+TEST(Removal, ACompleteInstallationIsRemovedWholeAndEveryLineSaysSo)
+{
+    FakeMachine machine;
+    installEverything(machine, "C:\\S");
+    const std::vector<std::string> lines = logLines(removeInstallation("C:\\S", machine));
+
+    EXPECT_TRUE(machine.items.empty());
+    // The help system's two files were never installed: they are the only failures.
+    EXPECT_EQ(countEnding(lines, " - NOT FOUND / FAILED"), 2);
+    EXPECT_EQ(lines[0], "  Registry keys:");
+    EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - REMOVED");
+    EXPECT_EQ(lines[2],
+              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
+    EXPECT_EQ(lines[4], "  Removed files:");
+    EXPECT_EQ(lines[5], "C:\\S\\Sublira.exe - REMOVED");
+    EXPECT_EQ(lines[26], "C:\\S\\help.gid - NOT FOUND / FAILED");
+    EXPECT_EQ(lines[54], "C:\\S\\languages\\FRENCH_language.lan - REMOVED");
+    EXPECT_EQ(lines[55], "C:\\S\\languages - REMOVED");
+    EXPECT_EQ(lines[57], "  Removed dirs:");
+    EXPECT_EQ(lines[58], "C:\\S - REMOVED");
+    EXPECT_EQ(lines[60], "  Removed shortcuts:");
+    EXPECT_EQ(lines[61], "C:\\D\\Sublira.lnk - REMOVED");
+    EXPECT_EQ(lines[79], "C:\\M\\Sublira\\FAQs\\GYIK-Magyar.lnk - REMOVED");
+    EXPECT_EQ(lines[81], "  Removed dirs:");
+    EXPECT_EQ(lines[82], "C:\\M\\Sublira\\FAQs - REMOVED");
+    EXPECT_EQ(lines[83], "C:\\M\\Sublira - REMOVED");
+    EXPECT_EQ(lines.size(), 84u);
+    // The keys go first, the installed files next, in the list's order.
+    EXPECT_EQ(machine.calls[0], "key");
+    EXPECT_EQ(machine.calls[1], "entry");
+    EXPECT_EQ(machine.calls[2], "file C:\\S\\Sublira.exe");
+}
+
+TEST(Removal, AFileTheUserAddedKeepsItsFolderAndTheFolderIsLoggedAsFailed)
+{
+    FakeMachine machine;
+    installEverything(machine, "C:\\S");
+    machine.add("C:\\S\\my notes.txt");
+    machine.add("C:\\M\\Sublira\\FAQs\\mine.lnk");
+    const std::string log = removeInstallation("C:\\S", machine);
+
+    EXPECT_NE(log.find("\nC:\\S\\languages - REMOVED\n"), std::string::npos);
+    EXPECT_NE(log.find("\nC:\\S - NOT FOUND / FAILED\n"), std::string::npos);
+    EXPECT_NE(log.find("\nC:\\M\\Sublira\\FAQs - NOT FOUND / FAILED\n"), std::string::npos);
+    EXPECT_NE(log.find("\nC:\\M\\Sublira - NOT FOUND / FAILED\n"), std::string::npos);
+    EXPECT_EQ(machine.items, (std::set<std::string>{"c:\\s", "c:\\s\\my notes.txt", "c:\\m\\sublira",
+                                                     "c:\\m\\sublira\\faqs", "c:\\m\\sublira\\faqs\\mine.lnk"}));
+}
+
+TEST(Removal, KeysThatCannotBeDeletedAreLoggedAsFailed)
+{
+    FakeMachine machine;
+    machine.productKey = false;
+    machine.uninstallEntry = false;
+    const std::vector<std::string> lines = logLines(removeInstallation("C:\\S", machine));
+    EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - NOT FOUND / FAILED");
+    EXPECT_EQ(lines[2],
+              "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira"
+              " - NOT FOUND / FAILED");
+}
+
+TEST(Removal, WithoutTheShellFoldersNoShortcutIsTriedAndAllAreLoggedAsFailed)
+{
+    FakeMachine machine;
+    machine.shellFolders = false;
+    const std::vector<std::string> lines = logLines(removeInstallation("C:\\S", machine));
+    for (const std::string& call : machine.calls) EXPECT_EQ(call.find(".lnk"), std::string::npos) << call;
+    EXPECT_EQ(lines[61], "\\Sublira.lnk - NOT FOUND / FAILED");
+    EXPECT_EQ(countEnding(lines, " - NOT FOUND / FAILED"), 73);
+}
+
+TEST(Removal, TheListNamesEveryInstalledFileAndEveryShortcut)
+{
+    std::set<std::string> removed;
+    for (const char* name : kRemovedFiles) {
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        removed.insert(lower);
+    }
+    EXPECT_EQ(removed.size(), 50u);
+    for (const PayloadRow& row : kPayload) {
+        if (row.kind == PayloadKind::Folder) continue;
+        std::string lower = row.path;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(removed.count(lower), 1u) << row.path;
+    }
+    EXPECT_EQ(removedShortcuts("D", "P").size(), 19u);
+}
+
+TEST(UninstallPhase, OnlyAnNBeginsTheFirstPhase)
+{
+    EXPECT_EQ(phaseOf("no"), UninstallPhase::CopyToTemp);
+    EXPECT_EQ(phaseOf("n"), UninstallPhase::CopyToTemp);
+    EXPECT_EQ(phaseOf("yes"), UninstallPhase::Remove);
+    EXPECT_EQ(phaseOf("No"), UninstallPhase::Remove);
+    EXPECT_EQ(phaseOf(""), UninstallPhase::Remove);
+}
+
+TEST(SelfDeletingBatch, RepeatsUntilTheProgramIsGoneThenDeletesItself)
+{
+    EXPECT_EQ(selfDeletingBatch("C:\\T\\__uninstall.exe", "C:\\T\\__uninstall.bat"),
+              ":Repeat\r\ndel \"C:\\T\\__uninstall.exe\"\r\nif exist \"C:\\T\\__uninstall.exe\" goto Repeat\r\n"
+              "del \"C:\\T\\__uninstall.bat\"");
+}
+
+TEST(RemovalFolder, OnlyAFullPathBelowADriveOrShareIsSafe)
+{
+    for (const char* safe : {"C:\\Program Files\\Sublira", "D:\\S", "\\\\server\\share\\Sublira"})
+        EXPECT_TRUE(removalFolderIsSafe(safe)) << safe;
+    for (const char* unsafe : {"", "C:", "C:\\", "C:\\Sublira\\", "Sublira", "\\Sublira", "\\\\server\\share",
+                               "\\\\server\\share\\", "C:\\A\\..\\B", "C:/Sublira"})
+        EXPECT_FALSE(removalFolderIsSafe(unsafe)) << unsafe;
+}
+
+TEST(UninstallArguments, OnlyTheSilentSwitchIsKnown)
+{
+    EXPECT_FALSE(parseUninstallCommandLine("").silent);
+    EXPECT_TRUE(parseUninstallCommandLine("/S").silent);
+    EXPECT_TRUE(parseUninstallCommandLine(" /s ").error.empty());
+    EXPECT_FALSE(parseUninstallCommandLine("/S /X").error.empty());
+}
+
+}  // namespace

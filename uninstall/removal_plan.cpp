@@ -1,0 +1,182 @@
+#include "uninstall/removal_plan.h"
+
+#include <cctype>
+
+const char* const kRemovedMark = " - REMOVED\n";
+const char* const kFailedMark = " - NOT FOUND / FAILED\n";
+
+const char* const kRemovedFiles[kRemovedFileCount] = {
+    "\\Sublira.exe",
+    "\\uninstall.exe",
+    "\\upgrade.exe",
+    "\\cinevue.exe",
+    "\\readme.txt",
+    "\\FAQ-English.doc",
+    "\\FAQ-Estonian.doc",
+    "\\FAQ-Hebrew.doc",
+    "\\FAQ-French.doc",
+    "\\FAQ-Slovenski.doc",
+    "\\FAQ-Polski.doc",
+    "\\FAQ-Turksh.doc",
+    "\\FAQ-German.doc",
+    "\\FAQ-Italian.doc",
+    "\\FAQ-Espanol.doc",
+    "\\FAQ-GREEK.doc",
+    "\\PMF-Catalan.doc",
+    "\\GYIK-Magyar.doc",
+    "\\FAQ-Romana.doc",
+    "\\help.hlp",
+    "\\help.cnt",
+    "\\help.gid",
+    "\\help.fts",
+    "\\languages\\ITALIAN_language.lan",
+    "\\languages\\Hrvatski_jezik.lan",
+    "\\languages\\BRAZILIAN_PORTUGUESE_language.lan",
+    "\\languages\\ENGLISH_language.lan",
+    "\\languages\\Portuguese_language.lan",
+    "\\languages\\GREEK_language.lan",
+    "\\languages\\DANISH_language.lan",
+    "\\languages\\Dutch_language.lan",
+    "\\languages\\Cesky_jazyk.lan",
+    "\\languages\\Latvieshu_LATVIAN.lan",
+    "\\languages\\JEZYK_POLSKI.lan",
+    "\\languages\\Lithuanian_language.lan",
+    "\\languages\\Espanol_language.lan",
+    "\\languages\\Slovensky_jazyk.lan",
+    "\\languages\\Eesti_keel.lan",
+    "\\languages\\HEBREW_language.lan",
+    "\\languages\\SLOVENSKI_jezik.lan",
+    "\\languages\\TURKSH_language.lan",
+    "\\languages\\Norvegian_language.lan",
+    "\\languages\\MAGYAR_nyelv.lan",
+    "\\languages\\Galego_language.lan",
+    "\\languages\\Finnish_language.lan",
+    "\\languages\\SWEDISH_language.lan",
+    "\\languages\\Romana_language.lan",
+    "\\languages\\Catalan_language.lan",
+    "\\languages\\GERMAN_language.lan",
+    "\\languages\\FRENCH_language.lan",
+};
+
+std::vector<std::string> removedShortcuts(const std::string& desktop, const std::string& programs)
+{
+    static const char* const faqs[] = {
+        "FAQ-English.lnk", "FAQ-Slovenski.lnk", "FAQ-Hebrew.lnk", "FAQ-Turksh.lnk", "PMF-Catalan.lnk",
+        "FAQ-Estonian.lnk", "FAQ-Romanian.lnk", "FAQ-Greek.lnk", "FAQ-German.lnk", "FAQ-Italian.lnk",
+        "FAQ-French.lnk", "FAQ-Espanol.lnk", "FAQ-Polski.lnk", "GYIK-Magyar.lnk",
+    };
+    std::vector<std::string> links = {
+        desktop + "\\Sublira.lnk",
+        programs + "\\Sublira\\Sublira.lnk",
+        programs + "\\Sublira\\uninstall.lnk",
+        programs + "\\Sublira\\help.lnk",
+        programs + "\\Sublira\\readme.lnk",
+    };
+    for (const char* faq : faqs) links.push_back(programs + "\\Sublira\\FAQs\\" + faq);
+    return links;
+}
+
+namespace {
+
+void logItem(std::string& log, const std::string& what, bool removed)
+{
+    log += what;
+    log += removed ? kRemovedMark : kFailedMark;
+}
+
+}  // namespace
+
+std::string removeInstallation(const std::string& folder, RemovalActions& actions)
+{
+    std::string log = "  Registry keys:\n";
+    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira"), actions.deleteProductKey());
+    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira"),
+            actions.deleteUninstallEntry());
+
+    log += "\n  Removed files:\n";
+    for (const char* name : kRemovedFiles) {
+        const std::string path = folder + name;
+        logItem(log, path, actions.deleteFile(path));
+    }
+    const std::string languages = folder + "\\languages";
+    logItem(log, languages, actions.removeEmptyFolder(languages));
+    log += "\n  Removed dirs:\n";
+    logItem(log, folder, actions.removeEmptyFolder(folder));
+
+    std::string desktop;
+    std::string programs;
+    const bool shellFoldersRead = actions.readShellFolders(desktop, programs);
+    log += "\n  Removed shortcuts:\n";
+    for (const std::string& link : removedShortcuts(desktop, programs))
+        logItem(log, link, shellFoldersRead && actions.deleteFile(link));
+
+    log += "\n  Removed dirs:\n";
+    const std::string faqs = programs + "\\Sublira\\FAQs";
+    logItem(log, faqs, shellFoldersRead && actions.removeEmptyFolder(faqs));
+    const std::string menu = programs + "\\Sublira";
+    logItem(log, menu, shellFoldersRead && actions.removeEmptyFolder(menu));
+    return log;
+}
+
+std::vector<std::string> logLines(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : log) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+UninstallPhase phaseOf(const std::string& uninstallValue)
+{
+    return !uninstallValue.empty() && uninstallValue[0] == 'n' ? UninstallPhase::CopyToTemp : UninstallPhase::Remove;
+}
+
+std::string selfDeletingBatch(const std::string& programPath, const std::string& batchPath)
+{
+    return ":Repeat\r\ndel \"" + programPath + "\"\r\nif exist \"" + programPath + "\" goto Repeat\r\ndel \"" +
+           batchPath + "\"";
+}
+
+bool removalFolderIsSafe(const std::string& folder)
+{
+    if (folder.find('/') != std::string::npos || folder.find("..") != std::string::npos) return false;
+    if (folder.empty() || folder.back() == '\\') return false;
+    const bool drivePath = folder.size() > 3 && std::isalpha(static_cast<unsigned char>(folder[0])) &&
+                           folder[1] == ':' && folder[2] == '\\';
+    if (drivePath) return true;
+    // \\server\share\folder: a folder below the share itself.
+    if (folder.size() < 5 || folder[0] != '\\' || folder[1] != '\\') return false;
+    const std::size_t share = folder.find('\\', 2);
+    if (share == std::string::npos || share == 2) return false;
+    const std::size_t below = folder.find('\\', share + 1);
+    return below != std::string::npos && below > share + 1 && below + 1 < folder.size();
+}
+
+UninstallCommandLine parseUninstallCommandLine(const std::string& arguments)
+{
+    UninstallCommandLine result;
+    std::size_t at = 0;
+    while (at < arguments.size()) {
+        while (at < arguments.size() && arguments[at] == ' ') ++at;
+        if (at >= arguments.size()) break;
+        std::size_t end = arguments.find(' ', at);
+        if (end == std::string::npos) end = arguments.size();
+        const std::string word = arguments.substr(at, end - at);
+        if (word == "/S" || word == "/s") {
+            result.silent = true;
+        } else {
+            result.error = "unknown option: " + word;
+            return result;
+        }
+        at = end;
+    }
+    return result;
+}

@@ -1,0 +1,152 @@
+// uninstall.exe: the installed copy copies itself to TEMP and starts the
+// copy; the copy asks, removes, offers the log and leaves a batch file that
+// deletes it once it has ended. /S does the same without questions.
+#include <windows.h>
+
+#include <string>
+
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
+#include "platform/platform.h"
+#include "platform/win32/win32_platform.h"
+#include "uninstall/log_dialog/log_dialog.h"
+#include "uninstall/removal_actions_win32.h"
+#include "uninstall/removal_plan.h"
+#include "win32/registry_key_win32.h"
+
+namespace {
+
+constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
+
+std::string arguments()
+{
+    const char* line = GetCommandLineA();
+    if (*line == '"') {
+        ++line;
+        while (*line && *line != '"') ++line;
+        if (*line) ++line;
+    } else {
+        while (*line && *line != ' ' && *line != '\t') ++line;
+    }
+    return line;
+}
+
+std::string temporaryFolder()
+{
+    char folder[MAX_PATH] = {};
+    GetEnvironmentVariableA("TEMP", folder, sizeof folder);
+    return folder;
+}
+
+std::string ownPath()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
+
+bool start(const std::string& program, const std::string& parameters, int show, DWORD flags = 0)
+{
+    std::string line = "\"" + program + "\"" + (parameters.empty() ? "" : " " + parameters);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+void error(bool silent, const std::string& text, const char* caption)
+{
+    if (!silent) platform().messageBox(nullptr, text, caption, Icon::Error, Buttons::Ok);
+}
+
+// The installed copy: hand over to a copy in TEMP, which can delete this file.
+int copyToTemp(RegistryKeyHolder& key, const std::string& folder, bool silent)
+{
+    const std::string copy = temporaryFolder() + "\\__uninstall.exe";
+    const std::string installed = folder + "\\uninstall.exe";
+    if (!CopyFileA(installed.c_str(), copy.c_str(), FALSE)) {
+        error(silent, "Can't copy the uninstaller to the temporary folder:\n" + installed + "\n" + copy, "ERROR !");
+        return 2;
+    }
+    key.setText("UNINSTALL", "yes");
+    key.close();
+    return start(copy, silent ? "/S" : "", SW_SHOWNORMAL) ? 0 : 2;
+}
+
+void writeSelfDeletingBatch()
+{
+    const std::string batch = temporaryFolder() + "\\__uninstall.bat";
+    const std::string text = selfDeletingBatch(ownPath(), batch);
+    HANDLE file = CreateFileA(batch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    const bool whole = file != INVALID_HANDLE_VALUE &&
+                       WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                       written == text.size();
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    if (!whole) {
+        MessageBeep(0xFFFFFFFF);
+        return;
+    }
+    start(batch, "", SW_HIDE, CREATE_NO_WINDOW);
+}
+
+int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool silent)
+{
+    if (!silent) {
+        const std::string language = key.text("LANGUAGE", 260);
+        if (!loadTextsFromFile(language)) {
+            error(false, language, "ERROR: Can't open language file:");
+            return 2;
+        }
+        platform().setTextCodePage(textCodePage());
+        const Answer answer =
+            showTextMessage(nullptr, kTextUninstallConfirm, kTextUninstallCaption, Icon::Question, Buttons::YesNo);
+        if (answer != Answer::Yes) {
+            key.setText("UNINSTALL", "no");
+            return 0;
+        }
+    }
+    key.close();  // the key itself is deleted next
+    MachineRemoval machine(ownPath(), silent);
+    const std::string log = removeInstallation(folder, machine);
+    if (!silent && showTextMessage(nullptr, kTextUninstallRemovedAskLog, kTextUninstallCaption, Icon::Question,
+                                   Buttons::YesNo) == Answer::Yes)
+        showRemovalLog(log);
+    writeSelfDeletingBatch();
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    Win32Platform windows(instance);
+    installPlatform(&windows);
+    const UninstallCommandLine line = parseUninstallCommandLine(arguments());
+    if (!line.error.empty()) {
+        error(line.silent, line.error + "\n\nuninstall.exe [/S]", "uninstall");
+        return 1;
+    }
+    RegistryKeyHolder key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    if (!key.isOpen()) {
+        error(line.silent, "Sublira is NOT instaled in your system !", "Can't uninstall...");
+        return 1;
+    }
+    const std::string folder = key.text("PATH", 260);
+    if (!removalFolderIsSafe(folder)) {
+        error(line.silent,
+              "The installation folder in the registry is damaged:\n\"" + folder +
+                  "\"\n\nNothing was removed. Install Sublira again, then remove it.",
+              "Can't uninstall...");
+        return 1;
+    }
+    if (phaseOf(key.text("UNINSTALL", 260)) == UninstallPhase::CopyToTemp) return copyToTemp(key, folder, line.silent);
+    return removeEverything(key, folder, line.silent);
+}

@@ -20,7 +20,7 @@ Usage:  python3 make_english_language.py          write the file beside this scr
 import pathlib
 import sys
 
-LINE_COUNT = 396
+LINE_COUNT = 600
 # The program reads a line into 999 characters, its CR LF included.
 MAX_LINE_BYTES = 999
 
@@ -475,16 +475,22 @@ TEXTS = [
     (393, "Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor."),
     (394, "It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly."),
     (395, "The frame rate of the file was taken from its first line: %s frames per second."),
-    (396, "//end of file"),
+    (396, "//texts added after version 2.9 follow; an empty line is a spare one"),
+
+    # Texts added after version 2.9: each group keeps to its range of numbers.
+
+    (600, "//end of file"),
 ]
 
 
 def render(texts):
     numbers = [number for number, _ in texts]
-    if numbers != list(range(1, LINE_COUNT + 1)):
-        raise SystemExit("texts must be numbered 1..%d in order, each once" % LINE_COUNT)
+    if numbers != sorted(set(numbers)) or numbers[0] < 1 or numbers[-1] != LINE_COUNT:
+        raise SystemExit("texts must be numbered in order, each once, ending at %d" % LINE_COUNT)
+    given = dict(texts)
     out = bytearray()
-    for number, text in texts:
+    # A number without a text is a spare line: it stays in the file, empty.
+    for number, text in ((n, given.get(n, "")) for n in range(1, LINE_COUNT + 1)):
         if "\r" in text or "\n" in text:
             raise SystemExit("text %04d holds a real line break; write \\n" % number)
         line = ("%04d:%s\r\n" % (number, text)).encode("cp1252")

@@ -202,7 +202,7 @@ protected:
 TEST_F(BrokenLanguageFileTest, ACodePageTheSystemLacksFallsBackToWestern)
 {
     // 0xE9 is "é" in Windows-1252.
-    writeLanguageFile(396, "&Fichi\xe9r", "//code page 9999");
+    writeLanguageFile(600, "&Fichi\xe9r", "//code page 9999");
     EXPECT_EQ(menu().at("0"), "&Fichi\xc3\xa9r");
 }
 

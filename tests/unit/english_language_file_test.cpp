@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLineCount = 396;
+constexpr int kLineCount = 600;
 // The loader reads at most 999 characters into one line, CR LF included;
 // a longer line is cut in two.
 constexpr std::size_t kMaxLineBytes = 999;

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLineCount = 396;
+constexpr int kLineCount = 600;
 constexpr std::size_t kMaxLineBytes = 999;  // the loader cuts a longer line in two
 constexpr int kCodePageLine = 391;
 const char* const kEnglishFile = "ENGLISH_language.lan";
@@ -36,7 +36,7 @@ const std::set<int> kKnownCodePages = {1250, 1252, 1253, 1254, 1255, 1257};
 // Texts that may stay as they are in any language: a button word most
 // languages share, time-format labels, the font name, the unit's name, the FAQ
 // document's file name, a format's name, the code-page mark and the end mark.
-const std::set<int> kUntranslatedTexts = {20, 35, 110, 231, 236, 332, 373, kCodePageLine, 396};
+const std::set<int> kUntranslatedTexts = {20, 35, 110, 231, 236, 332, 373, kCodePageLine, 396, 600};
 // At most this share of the other texts with letters may equal the English text.
 constexpr double kMaxEnglishShare = 0.10;
 

@@ -80,9 +80,17 @@ std::string standardRecordLine(int start, int end, const std::string& text, int 
     const std::string reference = eventReference(event);
     const std::size_t bodyLength =
         std::min(text.size() - ownEnd, kMaxLineBytes - 16 - reference.size() - lineEnd.size());
-    StandardLine record{start, end, text.substr(0, bodyLength), event};
-    record.text += lineEnd;
-    return formatStandardLine(record);
+    std::string line;
+    line.reserve(16 + reference.size() + bodyLength + lineEnd.size());
+    line += formatStandardValue(start);
+    line += formatStandardValue(end);
+    line += reference;
+    const std::size_t textAt = line.size();
+    line.append(text, 0, bodyLength);
+    line += lineEnd;
+    // A source text never reads as a reference (see formatStandardLine).
+    if (event == kNoEvent && bodyLength > 0 && line[textAt] == kEventMark) line[textAt] = ' ';
+    return line;
 }
 
 bool looksLikeTimeLine(const std::string& line)

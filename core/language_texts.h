@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Loads the whole language file at `path`; false when it cannot be opened
 // (the texts are then left empty).
@@ -11,6 +12,8 @@ bool loadTextsFromFile(const std::string& path);
 // thread), so two results can be held at once; copy one to keep a third.
 const char* text(int id);
 void freeTexts();
+// A language text with its "%d" and "%s" place holders filled in order.
+std::string textWith(int id, const std::vector<std::string>& values);
 // Number of texts loaded (lines read).
 int loadedTextCount();
 

@@ -61,23 +61,6 @@ Refusal refusal(RefusalCause cause, std::string text) { return Refusal{cause, st
 
 }  // namespace
 
-std::string textWith(int id, const std::vector<std::string>& values)
-{
-    const std::string pattern = text(id);
-    std::string filled;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool holder = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
-        if (holder && next < values.size()) {
-            filled += values[next++];
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
-}
-
 std::string byteOrderMarkName(const std::string& bytes)
 {
     if (bytes.compare(0, 4, std::string("\xFF\xFE\0\0", 4)) == 0) return "UTF-32";

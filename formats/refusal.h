@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language_texts.h"  // textWith
 #include "formats/format_handler.h"
 #include "platform/platform.h"
 
@@ -28,9 +29,6 @@ struct Refusal {
     RefusalCause cause = RefusalCause::None;
     std::string text;  // the cause's line(s), in the language file's words
 };
-
-// A language text with its "%d" and "%s" place holders filled in order.
-std::string textWith(int id, const std::vector<std::string>& values);
 
 // The encoding a byte-order mark at the start of `bytes` names ("UTF-8",
 // "UTF-16", "UTF-32"), or empty.

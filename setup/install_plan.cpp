@@ -1,6 +1,10 @@
 #include "setup/install_plan.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+
+#include "help_pages.h"
 
 #include "setup/language_page/language_page_ids.h"
 #include "setup/payload_ids.h"
@@ -96,6 +100,17 @@ const PayloadRow kPayload[kPayloadCount] = {
     {PayloadKind::Exe, IDR_PAYLOAD_FAQ_POLSKI, "\\FAQ-Polski.doc", 100},
 };
 
+const std::vector<PayloadRow>& helpPagePayload()
+{
+#define SUBLIRA_HELP_PAGE_ROW(resource, name) {PayloadKind::Exe, resource, "\\help\\" name, 100},
+    static const std::vector<PayloadRow> rows = {
+        {PayloadKind::Folder, 0, "\\help", 100},
+        SUBLIRA_HELP_PAGES(SUBLIRA_HELP_PAGE_ROW)
+    };
+#undef SUBLIRA_HELP_PAGE_ROW
+    return rows;
+}
+
 const InstallLanguage* languageOfState(int state)
 {
     for (const InstallLanguage& language : kInstallLanguages)
@@ -151,10 +166,8 @@ bool installFolderIsUsable(const std::string& folder)
     if (!drivePath && !sharePath) return false;
     if (folder.back() == '\\') return false;
     std::size_t longest = 0;
-    for (const PayloadRow& row : kPayload) {
-        const std::string relative = row.path;
-        if (relative.size() > longest) longest = relative.size();
-    }
+    for (const PayloadRow& row : kPayload) longest = std::max(longest, std::strlen(row.path));
+    for (const PayloadRow& row : helpPagePayload()) longest = std::max(longest, std::strlen(row.path));
     return folder.size() + longest <= kLongestWrittenPath;
 }
 

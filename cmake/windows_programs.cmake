@@ -40,9 +40,15 @@ endif()
 
 # Small Win32 programs the end-to-end tests use, one per file under tests/e2e/programs.
 file(GLOB e2e_program_sources CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
+# A program with a resource script of its own beside it uses that one.
 foreach(source ${e2e_program_sources})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} WIN32 ${source} resources/sublira.rc)
+  get_filename_component(folder ${source} DIRECTORY)
+  set(resources resources/sublira.rc)
+  if(EXISTS ${folder}/${name}.rc)
+    set(resources ${folder}/${name}.rc)
+  endif()
+  add_executable(${name} WIN32 ${source} ${resources})
   target_link_libraries(${name} PRIVATE sublira_win32 sublira_portable ${windows_libraries})
   target_link_options(${name} PRIVATE ${static_link})
 endforeach()

@@ -1,9 +1,14 @@
 // A system without a help viewer, as current Windows is (here the prefix's
 // winhlp32.exe is moved away for the case): F1 in a dialog opens that
 // dialog's help page in the browser, the Help menu and F1 in the frame the
-// contents page; where no browser opens the page either, a message names
+// contents page (also where winhlp32.exe is only the stub later Windows
+// versions keep); where no browser opens the page either, a message names
 // the viewer the system lacks and the page. A stand-in browser, registered
 // for .html files, keeps the address it was given.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/help_keywords.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
@@ -43,6 +48,12 @@ public:
     }
     HiddenViewer(const HiddenViewer&) = delete;
     HiddenViewer& operator=(const HiddenViewer&) = delete;
+
+    // Puts `program` where the viewer was, as the system's own file of that name.
+    void replaceWith(const std::string& program) const
+    {
+        for (const std::string& viewer : moved_) CopyFileA(program.c_str(), viewer.c_str(), FALSE);
+    }
 
     bool hidden() const
     {
@@ -103,6 +114,23 @@ private:
     }
     bool hadExtension_ = false;
     std::string oldType_;
+};
+
+// Wine's setting that Sublira.exe loads the file of that name itself, not
+// Wine's built-in program, for the case.
+class FileItselfForSublira {
+public:
+    explicit FileItselfForSublira(std::string name) : name_(std::move(name))
+    {
+        RegSetKeyValueA(HKEY_CURRENT_USER, kKey, name_.c_str(), REG_SZ, "native", 7);
+    }
+    ~FileItselfForSublira() { RegDeleteKeyValueA(HKEY_CURRENT_USER, kKey, name_.c_str()); }
+    FileItselfForSublira(const FileItselfForSublira&) = delete;
+    FileItselfForSublira& operator=(const FileItselfForSublira&) = delete;
+
+private:
+    static constexpr const char* kKey = "Software\\Wine\\AppDefaults\\Sublira.exe\\DllOverrides";
+    std::string name_;
 };
 
 std::string lower(std::string text)
@@ -181,4 +209,23 @@ TEST_F(HelpWithoutViewerTest, WithoutABrowserEitherAMessageNamesTheMissingViewer
     ASSERT_TRUE(roundTrip(dialog));
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(waitUntilGone(dialog));
+}
+
+// Later Windows versions keep a winhlp32.exe that only says the viewer is not
+// included; its version resource calls it a stub. It is no viewer: the help
+// goes to the browser. (Wine reads a file in the system folders from its
+// own built-in program of that name unless told to use the file itself.)
+TEST_F(HelpWithoutViewerTest, TheSystemsStubOfTheViewerCountsAsNoViewer)
+{
+    hiddenViewer_.replaceWith(besideDriver("help_viewer_stub.exe"));
+    ASSERT_TRUE(fileExists(folderFile(GetWindowsDirectoryA, "winhlp32.exe")));
+    FileItselfForSublira readTheFile("winhlp32.exe");
+    StandInBrowser browser;
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+    postCommand(frame, kCommandHelpFile);
+    EXPECT_EQ(lower(browser.waitForAddress()), lower(installedPage("index.html")));
+    EXPECT_EQ(FindWindowA(kViewerClass, nullptr), nullptr) << "the stub was started as a viewer";
+    closeAndExpectCleanExit(*program, frame);
 }

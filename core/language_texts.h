@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Loads the whole language file at `path`; false when it cannot be opened
 // (the texts are then left empty).
@@ -24,5 +25,13 @@ constexpr unsigned kDefaultCodePage = 1252;
 
 extern const char* const kMissingTextError;
 
-// Loads texts from bytes already in memory, by the file's line rule.
+// `pattern` with its "%s" and "%d" marks replaced by `values` in turn; a mark
+// without a value stays as it is.
+std::string fillPlaceholders(const std::string& pattern, const std::vector<std::string>& values);
+
+// Loads texts from bytes already in memory, by the file's line rule: line K
+// (up to its LF) is text K without its first five characters and its last
+// two (the CR LF). A line longer than the 999-byte line area keeps its first
+// 997 bytes and is still one line, so the later texts keep their numbers; a
+// last line without LF is not loaded.
 void loadTextsFromBytes(const std::string& bytes);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/language_texts.h"
+#include "platform/platform.h"
 
 namespace {
 bool loaded = false;
@@ -12,6 +13,9 @@ bool loadTextsIfReadable(const std::string& path, int leastCount)
 {
     loaded = !path.empty() && loadTextsFromFile(path) && loadedTextCount() >= leastCount;
     if (!loaded) freeTexts();
+    // The windows show the texts (and the subtitle line the player is given)
+    // converted from the file's code page.
+    platform().setTextCodePage(loaded ? textCodePage() : kDefaultCodePage);
     return loaded;
 }
 
@@ -19,6 +23,7 @@ std::string textOr(int id, const char* english)
 {
     if (!loaded) return english;
     const char* found = text(id);
-    if (!found || std::strcmp(found, kMissingTextError) == 0) return english;
+    // An empty line is a spare one: the file is older than the text.
+    if (!found || !*found || std::strcmp(found, kMissingTextError) == 0) return english;
     return found;
 }

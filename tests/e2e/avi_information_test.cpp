@@ -69,6 +69,7 @@ protected:
         MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal.body, "I can't open this file !" + (cause.empty() ? "" : "\r\n" + cause + "."));
+        holdForScreenshot();
         ASSERT_TRUE(pressButton(refusal.window, IDOK));
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "player/player_window_ids.h"
+#include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 #include "tests/e2e/waiting_window_stand_in.h"
 
@@ -245,6 +246,7 @@ TEST_P(PlayerRefusalTest, NamesTheFileAndItsCauseAndKeepsTheFilmThatPlays)
     ASSERT_TRUE(box);
     EXPECT_EQ(box.body.rfind(path + "\r\n\r\nI can't open this file !\r\n", 0), 0u) << box.body;
     EXPECT_NE(box.body.find(GetParam().cause), std::string::npos) << box.body;
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 

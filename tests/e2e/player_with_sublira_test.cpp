@@ -146,6 +146,7 @@ TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsAsSoonAsThePla
     EXPECT_EQ(box.body, "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !");
     EXPECT_LE(after, 2000u) << "the wait went on after the player had ended";
     EXPECT_EQ(GetWindow(box.window, GW_OWNER), dialog_);
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     pressButton(dialog_, IDCANCEL);
@@ -164,6 +165,7 @@ TEST_F(PlayerWithSubliraTest, ASixHundredByteLineReachesThePlayerWhole)
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_"), longLine);
     EXPECT_EQ(item(player, IDC_PLAYER_LINE), longLine);
+    holdForScreenshot();
     PostMessageA(player, WM_CLOSE, 0, 0);
     ASSERT_TRUE(waitUntilGone(player));
     MessageBoxSeen box = waitForMessageBox(processId(), "Waiting for the AVI player");

@@ -4,6 +4,7 @@
 // Winsock's header must come before <windows.h>, which the fixture brings.
 #include "tests/e2e/version_server.h"
 
+#include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
@@ -115,6 +116,7 @@ TEST_P(UpgradeBadServerTest, EndsWithinItsBoundSayingWhyFromTheMenuAndSilentAtSt
     EXPECT_EQ(box.body.find("connect to the Internet"), std::string::npos) << box.body;
     const std::string address = "\r\n\r\n" + server.address();
     EXPECT_EQ(box.body.substr(box.body.size() - address.size()), address) << box.body;
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     expectExitCode(*fromTheMenu, 0);
 

@@ -25,11 +25,12 @@ bool startsSubViewer1Record(const std::string& line)
 // more up to the empty line, joined by its own line break "[br]" so that no
 // text line is lost.
 int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const std::string& standardPath,
-                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines)
+                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
+                  bool (*isNegativeTimeLine)(const std::string& line))
 {
     ReaderRules rules;
     rules.capturesHeader = true;
-    rules.rule = timeLineRule(parseTimes, joinedLines, "[br]");
+    rules.rule = refusingNegativeTimes(timeLineRule(parseTimes, joinedLines, "[br]"), isNegativeTimeLine);
     rules.looksLikeTime = looksLikeTimeLine;
     const int result = runReader(rules, sourcePath, standardPath);
     if (result == 0) handler.headerCaptured = 1;
@@ -54,7 +55,7 @@ std::optional<TimeSpan> subViewer2TimeLine(const std::string& line)
 
 int SubViewer1Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, isNegativeSubViewer1TimeLine);
 }
 
 int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
@@ -64,7 +65,8 @@ int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sou
 
 int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines,
+                        isNegativeSubViewer2TimeLine);
 }
 
 int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)

@@ -1,5 +1,7 @@
 #include "operations/fix_line_ends.h"
 
+#include <vector>
+
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
@@ -16,16 +18,47 @@ std::string scratchPath()
     return workFilePath("\\_LSv1_0__TEMP2_FILE_BADENTERS.tmp");
 }
 
-// Puts CR before a line's closing LF when the byte before that LF (the last
-// byte of the previous piece when the line starts with it) is not CR.
-bool repairLineEnd(std::string& line, char byteBefore)
-{
-    if (line.empty() || line.back() != '\n') return false;
-    const char before = line.size() >= 2 ? line[line.size() - 2] : byteBefore;
-    if (before == '\r') return false;
-    line.insert(line.size() - 1, 1, '\r');
-    return true;
-}
+// Turns every line end of a byte stream into CR LF: a lone LF, a CR
+// without an LF after it (lines ended by CR alone, in a whole file or here
+// and there) and a run of CRs before an LF (a doubled CR) each end one line;
+// CR LF stays as it is. Fed in blocks, it keeps the CRs at a block's end
+// until the next byte tells what they are.
+class LineEndRepairStream {
+public:
+    // Appends the repaired bytes of `block` to `out`.
+    void feed(const char* block, std::size_t size, std::string& out)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = block[i];
+            if (c == '\r') {
+                ++pendingCarriageReturns_;
+                continue;
+            }
+            if (c == '\n') {
+                if (pendingCarriageReturns_ != 1) repaired_ = true;
+                out += "\r\n";
+                pendingCarriageReturns_ = 0;
+                continue;
+            }
+            endLinesOfPendingCarriageReturns(out);
+            out += c;
+        }
+    }
+    // The CRs still pending at the end of the stream each end a line.
+    void finish(std::string& out) { endLinesOfPendingCarriageReturns(out); }
+    bool repaired() const { return repaired_; }
+
+private:
+    void endLinesOfPendingCarriageReturns(std::string& out)
+    {
+        if (pendingCarriageReturns_ == 0) return;
+        for (; pendingCarriageReturns_ > 0; --pendingCarriageReturns_) out += "\r\n";
+        repaired_ = true;
+    }
+
+    int pendingCarriageReturns_ = 0;
+    bool repaired_ = false;
+};
 
 // A text of two or four bytes a character: a CR put before each "0A" byte
 // would break it, so such a file is refused naming its encoding.
@@ -57,6 +90,8 @@ void fixLineEnds(const std::string& subtitlePath)
     const std::string copyPath = state.outputPath;
     const std::string scratch = scratchPath();
     state.outputModified = 0;
+    // The repair reads the file itself, whole: its result lacks nothing.
+    state.outputCut.clear();
     if (isWideText(subtitlePath)) return;
     if (!copyFileOver(subtitlePath, copyPath)) {
         showTempFileError();
@@ -73,16 +108,22 @@ void fixLineEnds(const std::string& subtitlePath)
     startProgressWindow();
     const unsigned long long size = fileSize(copyPath);
 
-    LineReader lines(files.input.get());
-    bool repaired = false;
-    char lastByte = '\n';
-    std::string line;
-    while (lines.next(line)) {
-        if (repairLineEnd(line, lastByte)) repaired = true;
-        lastByte = line.back();
-        files.write(line);
-        reportProgress(percentOf(lines.bytesRead(), size));
+    LineEndRepairStream repair;
+    unsigned long long bytesRead = 0;
+    std::vector<char> block(65536);
+    std::string repaired;
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), files.input.get())) > 0) {
+        bytesRead += got;
+        repaired.clear();
+        repair.feed(block.data(), got, repaired);
+        files.write(repaired);
+        reportProgress(percentOf(bytesRead, size));
     }
+    repaired.clear();
+    repair.finish(repaired);
+    files.write(repaired);
+    if (std::ferror(files.input.get())) files.writeFailed = true;
     const bool written = files.close() && copyFileOver(scratch, copyPath);
     removeFile(scratch);
     if (!written) {
@@ -91,22 +132,30 @@ void fixLineEnds(const std::string& subtitlePath)
         showTempFileError();
         return;
     }
-    state.outputModified = repaired ? 1 : 0;
-    finishProgress(text(repaired ? kTextRepaired : kTextWorkDone));
+    state.outputModified = repair.repaired() ? 1 : 0;
+    finishProgress(text(repair.repaired() ? kTextRepaired : kTextWorkDone));
+}
+
+FirstLineEnd firstLineEnd(const std::string& path)
+{
+    File file(path, "rb");
+    if (!file) return FirstLineEnd::Unreadable;
+    int byte;
+    while ((byte = std::fgetc(file.get())) != EOF) {
+        if (byte == '\n') return FirstLineEnd::LfAlone;
+        if (byte == '\r') return std::fgetc(file.get()) == '\n' ? FirstLineEnd::CrLf : FirstLineEnd::CrAlone;
+    }
+    return FirstLineEnd::None;
 }
 
 int checkLineEnds(const std::string& path)
 {
-    File file(path, "rb");
-    if (!file) {
-        showTempFileError();
-        return -1;
+    switch (firstLineEnd(path)) {
+    case FirstLineEnd::CrLf:
+    case FirstLineEnd::None: return 0;
+    case FirstLineEnd::Unreadable: showTempFileError(); return -1;
+    case FirstLineEnd::LfAlone:
+    case FirstLineEnd::CrAlone: break;
     }
-    int before = '\n';
-    int byte;
-    while ((byte = std::fgetc(file.get())) != EOF) {
-        if (byte == '\n') return before == '\r' ? 0 : -1;
-        before = byte;
-    }
-    return 0;
+    return -1;
 }

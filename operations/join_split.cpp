@@ -9,6 +9,7 @@
 #include "operations/stamp_line.h"
 #include "operations/standard_file_functions.h"
 #include "core/app_state.h"
+#include "core/operation_frame.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSec
 void joinFiles(int amount)
 {
     AppState& state = appState();
+    beginResult(state.source2Cut);
     moveTimes(state.standardFile2, state.outputStandardFile1, amount);
     if (state.outputModified == 0) return;
     appendStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2);
@@ -87,6 +89,7 @@ void joinFiles(int amount)
 void splitFile(int firstSecondRecord, int amount)
 {
     AppState& state = appState();
+    beginResult();
     if (!splitStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2,
                            firstSecondRecord))
         return;

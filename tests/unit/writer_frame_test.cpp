@@ -150,14 +150,18 @@ TEST_F(WriterFrameTest, QuietRunLeavesTheResultFlagAndKeepsTheStandardFile)
     EXPECT_TRUE(fileExists(input));
 }
 
-TEST_F(WriterFrameTest, StopsAfterTheLineLimitWithoutAMessage)
+TEST_F(WriterFrameTest, StopsAfterTheLineLimitAndSaysSoAsACutOfTheResult)
 {
     std::string lines;
     for (int i = 0; i < kWriterLineLimit + 1; ++i) lines += "0000010|0000000|x\n";
     run(mpl2Rules(), standard(lines), 0);
     const std::string written = readFile(output());
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kWriterLineLimit);
-    EXPECT_TRUE(fake.messages.empty());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Records after the first 20000 were not taken: that is the most this command takes.");
+    EXPECT_EQ(fake.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
+    EXPECT_EQ(appState().outputCut, fake.messages[0].text);
 }
 
 TEST_F(WriterFrameTest, SmallerLimitCountsDroppedLinesToo)
@@ -197,7 +201,7 @@ TEST_F(WriterFrameTest, AsksOnceThenDropsSilently)
 
 TEST_F(WriterFrameTest, QuestionHasNoOwnerWithoutProgressWindow)
 {
-    run(clock1Rules(), standard("0360000|0000000|b\r\n"), 0);
+    run(clock1Rules(), standard("0360000|0000000|b\r\n0000020|0000000|c\r\n"), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].owner, nullptr);
 }

@@ -19,12 +19,15 @@ std::string scratchPath()
 }
 
 // Turns every line end of a byte stream into CR LF: a lone LF, a CR
-// without an LF after it (lines ended by CR alone, in a whole file or here
-// and there) and a run of CRs before an LF (a doubled CR) each end one line;
-// CR LF stays as it is. Fed in blocks, it keeps the CRs at a block's end
-// until the next byte tells what they are.
+// without an LF after it, and a run of CRs before an LF; CR LF stays as it
+// is. A run of CRs before an LF is one line end in a file damaged by a
+// doubled CR, but one line end a CR in a file whose lines end in CR alone
+// (`crEndsLines`). Fed in blocks, it keeps the CRs at a block's end until
+// the next byte tells what they are.
 class LineEndRepairStream {
 public:
+    explicit LineEndRepairStream(bool crEndsLines) : crEndsLines_(crEndsLines) {}
+
     // Appends the repaired bytes of `block` to `out`.
     void feed(const char* block, std::size_t size, std::string& out)
     {
@@ -36,6 +39,10 @@ public:
             }
             if (c == '\n') {
                 if (pendingCarriageReturns_ != 1) repaired_ = true;
+                if (crEndsLines_ && pendingCarriageReturns_ > 1) {
+                    --pendingCarriageReturns_;
+                    endLinesOfPendingCarriageReturns(out);
+                }
                 out += "\r\n";
                 pendingCarriageReturns_ = 0;
                 continue;
@@ -56,9 +63,23 @@ private:
         repaired_ = true;
     }
 
+    bool crEndsLines_;
     int pendingCarriageReturns_ = 0;
     bool repaired_ = false;
 };
+
+// True when a CR stands before a byte that is neither CR nor LF: the
+// file's lines (some or all) end in CR alone.
+bool hasCarriageReturnAlone(std::FILE* file)
+{
+    int previous = 0;
+    int byte;
+    while ((byte = std::fgetc(file)) != EOF) {
+        if (previous == '\r' && byte != '\r' && byte != '\n') return true;
+        previous = byte;
+    }
+    return false;
+}
 
 // A text of two or four bytes a character: a CR put before each "0A" byte
 // would break it, so such a file is refused naming its encoding.
@@ -108,7 +129,8 @@ void fixLineEnds(const std::string& subtitlePath)
     startProgressWindow();
     const unsigned long long size = fileSize(copyPath);
 
-    LineEndRepairStream repair;
+    LineEndRepairStream repair(hasCarriageReturnAlone(files.input.get()));
+    std::rewind(files.input.get());
     unsigned long long bytesRead = 0;
     std::vector<char> block(65536);
     std::string repaired;

@@ -47,6 +47,9 @@ TEST_F(FixLineEndsTest, TurnsEveryOtherLineEndIntoCrLf)
         {"CR alone in a CR LF file", "{1}{25}a\r\n{30}{50}b\r{60}{70}c\r\n", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r\n", true},
         {"CR alone, LF alone and CR LF", "a\rb\nc\r\n", "a\r\nb\r\nc\r\n", true},
         {"doubled CR before LF", "a\r\r\nb\r\n", "a\r\nb\r\n", true},
+        // In a file whose lines end in CR alone, CR CR is a line and an empty line.
+        {"CR alone with an empty last line", "a\rb\r\r", "a\r\nb\r\n\r\n", true},
+        {"CR alone, then CR CR LF", "a\rb\r\r\nc\r", "a\r\nb\r\n\r\nc\r\n", true},
         // A CR LF split between two of the repair's 64 KiB blocks stays one line end.
         {"CR LF across a block", std::string(65535, 'x') + "\r\ny\r\n", std::string(65535, 'x') + "\r\ny\r\n", false},
         {"CR alone across a block", std::string(65535, 'x') + "\ry\r\n", std::string(65535, 'x') + "\r\ny\r\n", true},

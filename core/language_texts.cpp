@@ -142,3 +142,8 @@ int loadedTextCount()
 {
     return static_cast<int>(table.size());
 }
+
+std::string textWith(int id, const std::vector<std::string>& values)
+{
+    return fillPlaceholders(text(id), values);
+}

@@ -11,6 +11,11 @@ bool loadTextsFromFile(const std::string& path);
 // Text number `id`. The result lives in one of two areas used in turn (per
 // thread), so two results can be held at once; copy one to keep a third.
 const char* text(int id);
+// Text `id` with its "%d" and "%s" place holders filled in order. The text
+// is never used as a printf format, so a translation cannot break it.
+std::string textWith(int id, const std::vector<std::string>& values);
+// The same for a text already looked up (or a program's own English words).
+std::string fillPlaceholders(const std::string& pattern, const std::vector<std::string>& values);
 void freeTexts();
 // Number of texts loaded (lines read).
 int loadedTextCount();
@@ -24,10 +29,6 @@ constexpr int kCodePageMarkText = 391;
 constexpr unsigned kDefaultCodePage = 1252;
 
 extern const char* const kMissingTextError;
-
-// `pattern` with its "%s" and "%d" marks replaced by `values` in turn; a mark
-// without a value stays as it is.
-std::string fillPlaceholders(const std::string& pattern, const std::vector<std::string>& values);
 
 // Loads texts from bytes already in memory, by the file's line rule: line K
 // (up to its LF) is text K without its first five characters and its last

@@ -176,6 +176,9 @@ private:
             read = file.open(path) && file.read(facts);
         }
         if (!read) {
+            // The values of a film loaded before are not this file's: OK must
+            // hand no frame rate back beside the name of a file that gave none.
+            showFields(AviFieldTexts{});
             std::string body = text(kTextAviCannotOpen);
             const AviHeaderCause cause = aviHeaderCause(header);
             if (cause.textId != 0) body += "\r\n" + fillPlaceholders(text(cause.textId), cause.values) + ".";
@@ -184,7 +187,11 @@ private:
             return;
         }
         configSet(kLastFileValue, path);
-        const AviFieldTexts texts = aviFieldTexts(facts);
+        showFields(aviFieldTexts(facts));
+    }
+
+    void showFields(const AviFieldTexts& texts)
+    {
         // The library names the file type in the system's code page.
         SetWindowTextW(control(IDC_AVI_FILE_TYPE), widenSystemText(texts.fileType).c_str());
         const struct {

@@ -479,6 +479,18 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # Setup and the uninstaller: the folders they refuse, the user's own files in the way
+    (440, "Sublira cannot be installed in this folder:"),
+    (441, r"Choose a full path such as C:\Program Files\Sublira, short enough for Sublira's files, and not a drive or a folder that Windows or your own files live in."),
+    (442, "The registry names this folder as Sublira's, but this uninstaller does not remove it:"),
+    (443, "It is not a full path, or it is a drive or a folder that Windows or your own files live in."),
+    (444, "This uninstaller was started from another folder:"),
+    (445, "The folder does not hold this uninstaller."),
+    (446, r"Nothing was removed: no file, no shortcut and no registry key.\nTo remove Sublira, start uninstall.exe in its folder, or install Sublira again and then remove it."),
+    (447, "This folder already holds files of yours with the names of Sublira's files:"),
+    (448, r"Setup would replace them, and what they hold would be lost.\n\nReplace them ?\n(No: choose another folder.)"),
+    (449, "Your files found !"),
+
     (600, "//end of file"),
 ]
 

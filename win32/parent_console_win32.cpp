@@ -2,10 +2,20 @@
 
 #include <windows.h>
 
+namespace {
+
+bool writeAll(HANDLE handle, const std::string& text)
+{
+    DWORD written = 0;
+    return handle && handle != INVALID_HANDLE_VALUE &&
+           WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+           written == text.size();
+}
+
+}  // namespace
+
 void tellParentConsole(const char* program, const std::string& message)
 {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     // A message box's line breaks (LF or CR LF) become the console's CR LF.
     std::string lines = std::string(program) + ": ";
     for (char c : message + "\n") {
@@ -13,8 +23,10 @@ void tellParentConsole(const char* program, const std::string& message)
         if (c == '\n') lines += '\r';
         lines += c;
     }
-    DWORD written = 0;
-    if (error && error != INVALID_HANDLE_VALUE)
-        WriteFile(error, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+    // Standard error handed over by the starter (a redirection, or Wine's
+    // terminal), else the console of the program that started this one.
+    if (writeAll(GetStdHandle(STD_ERROR_HANDLE), lines)) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    writeAll(GetStdHandle(STD_ERROR_HANDLE), lines);
     FreeConsole();
 }

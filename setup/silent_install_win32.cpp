@@ -53,8 +53,8 @@ int runSilentInstall(const SetupCommandLine& line)
     choice.language = line.languageState != 0 ? languageOfState(line.languageState)
                                               : preselectedLanguage(earlier.keyExists, earlier.selectedLan);
     if (!choice.language) choice.language = languageOfState(1);
-    const InstallFolder folder =
-        checkInstallFolder(line.folder.empty() ? proposedFolder(earlier, folders) : line.folder, readProtectedFolders());
+    const std::string given = line.folder.empty() ? proposedFolder(earlier, folders) : line.folder;
+    const InstallFolder folder = checkInstallFolder(given, readProtectedFolders());
     if (folder.problem != InstallFolderProblem::None) {
         tellConsole(folderRefusalMessage(folder.folder));
         return 1;

@@ -17,6 +17,7 @@
 #include "win32/parent_console_win32.h"
 #include "win32/protected_folders_win32.h"
 #include "win32/registry_key_win32.h"
+#include "win32/whole_file_win32.h"
 
 namespace {
 
@@ -73,24 +74,6 @@ void tell(bool silent, const std::string& text, const char* caption)
         platform().messageBox(nullptr, text, caption, Icon::Error, Buttons::Ok);
 }
 
-// The whole file, or nothing when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD high = 0;
-    const DWORD size = GetFileSize(file, &high);
-    bool whole = high == 0 && size != INVALID_FILE_SIZE;
-    if (whole) {
-        bytes.resize(size);
-        DWORD read = 0;
-        whole = size == 0 || (ReadFile(file, &bytes[0], size, &read, nullptr) && read == size);
-    }
-    CloseHandle(file);
-    return whole;
-}
-
 // True when the file at `path` is, byte for byte, this running program.
 bool isThisProgram(const std::string& path)
 {
@@ -109,7 +92,8 @@ RemovalFolderFacts removalFacts(const std::string& storedPath, UninstallPhase ph
     facts.storedPath = plain.empty() ? storedPath : longPathOf(plain);
     facts.phase = phase;
     facts.ownFolder = longPathOf(folderOfFile(ownPath()));
-    facts.folderHoldsThisUninstaller = !plain.empty() && isThisProgram(plainFullPath(facts.storedPath) + "\\uninstall.exe");
+    facts.folderHoldsThisUninstaller =
+        !plain.empty() && isThisProgram(plainFullPath(facts.storedPath) + "\\uninstall.exe");
     return facts;
 }
 

@@ -347,6 +347,7 @@ TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCo
     EXPECT_FALSE(e2e::productKeyExists());
 
     const std::string target = e2e::freshFolder("silent_blocked") + "\\Sublira";
+    e2e::removeFolderTree(target);  // files an earlier run left there would count as the user's
     CreateDirectoryA(target.c_str(), nullptr);
     CreateDirectoryA((target + "\\Sublira.exe").c_str(), nullptr);
     EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=" + target), 2);

@@ -271,7 +271,8 @@ TEST_P(KeptLanguage, FollowsTheInstallationIntoItsFolder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptLanguage,
     testing::Values(
-        KeptLanguageCase{"C:\\S", "C:\\S\\languages\\GERMAN_language.lan", "C:\\S", "C:\\S\\languages\\GERMAN_language.lan"},
+        KeptLanguageCase{"C:\\S", "C:\\S\\languages\\GERMAN_language.lan", "C:\\S",
+                         "C:\\S\\languages\\GERMAN_language.lan"},
         KeptLanguageCase{"C:\\Old", "c:\\old\\LANGUAGES\\Jezyk_POLSKI.lan", "D:\\New",
                          "D:\\New\\languages\\Jezyk_POLSKI.lan"},
         KeptLanguageCase{"C:\\x\\..\\S", "C:\\S\\languages\\DANISH_language.lan", "C:\\S",

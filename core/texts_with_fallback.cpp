@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/language_texts.h"
-#include "platform/platform.h"
 
 namespace {
 bool loaded = false;
@@ -13,9 +12,6 @@ bool loadTextsIfReadable(const std::string& path, int leastCount)
 {
     loaded = !path.empty() && loadTextsFromFile(path) && loadedTextCount() >= leastCount;
     if (!loaded) freeTexts();
-    // The windows show the texts (and the subtitle line the player is given)
-    // converted from the file's code page.
-    platform().setTextCodePage(loaded ? textCodePage() : kDefaultCodePage);
     return loaded;
 }
 

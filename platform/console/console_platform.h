@@ -33,6 +33,8 @@ public:
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
     void notice(const std::string& text) override;
+    // The command line prints a loss like any other notice.
+    void lossNotice(const std::string& text, const std::string&) override { notice(text); }
     void beep() override;
     // The file a message is about: messages and notices then begin with
     // its name.
@@ -40,7 +42,7 @@ public:
     void sleepMs(unsigned) override {}
     [[noreturn]] void exitProcess(int code) override;
 
-    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;

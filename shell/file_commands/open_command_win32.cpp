@@ -58,8 +58,11 @@ bool passQuickLineEndScan(HWND frame)
     }
     // No source is open while the scan has the file.
     state.sourceFormat = 0;
-    const Answer answer = showTextMessage(frame, kTextRepairLineEnds, kTextWarningCaption,
-                                          Icon::Warning, Buttons::YesNo);
+    // Lines ended by CR alone are named as such; a lone LF (or a file that
+    // cannot be opened) gets the question about LF.
+    const int question =
+        firstLineEnd(state.sourcePath) == FirstLineEnd::CrAlone ? kTextRepairCrLineEnds : kTextRepairLineEnds;
+    const Answer answer = showTextMessage(frame, question, kTextWarningCaption, Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes) {
         fixLineEnds(state.sourcePath);
         // The repaired file is shown as a result, as after a command.
@@ -75,7 +78,6 @@ void openRecognisedFile(HWND frame)
     rememberFolderInMenu(frame, state.sourcePath);
     createDocumentWindow(DocumentKind::Source);
     enableCommands(frame, 1, kLeaveUnchanged);
-    if (switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }
 
 void readSource()
@@ -129,4 +131,7 @@ void openCommand(HWND frame, LPARAM parameter)
     else
         enableCommands(frame, 0, kLeaveUnchanged);
     readSource();
+    // Only once the read and whatever it had to say are over: posted before,
+    // the information would open over a warning of the read and hide it.
+    if (state.sourceOpen && switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }

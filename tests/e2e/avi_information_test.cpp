@@ -62,11 +62,26 @@ protected:
         ASSERT_TRUE(roundTrip(dialog));
     }
 
-    void expectRefusal()
+    // Picks a text file named .avi, which the library cannot open.
+    void pickUnreadable(HWND dialog)
+    {
+        const std::string notAvi = folder_ + "\\notes.avi";
+        writeTextFile(notAvi, "Shopping list\r\nmilk\r\n");
+        ASSERT_TRUE(pressButton(dialog, kPick, false));
+        HWND files = waitForFileDialog(processId());
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(chooseFile(files, notAvi));
+        expectRefusal();
+    }
+
+    // The refusal, with the cause on a line of its own when the file's
+    // headers were refused before the library saw them.
+    void expectRefusal(const std::string& cause = "")
     {
         MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal.body, "I can't open this file !");
+        EXPECT_EQ(refusal.body, "I can't open this file !" + (cause.empty() ? "" : "\r\n" + cause + "."));
+        holdForScreenshot();
         ASSERT_TRUE(pressButton(refusal.window, IDOK));
     }
 
@@ -110,38 +125,43 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
     EXPECT_EQ(productValue(kLastFile), film2997);
 
-    // A file the library cannot open: the message, the fields and the stored
-    // file as they were, and the dialog stays for another pick.
-    const std::string notAvi = folder_ + "\\notes.avi";
-    writeTextFile(notAvi, "Shopping list\r\nmilk\r\n");
-    ASSERT_TRUE(pressButton(dialog, kPick, false));
-    HWND files = waitForFileDialog(processId());
-    ASSERT_NE(files, nullptr);
-    ASSERT_TRUE(chooseFile(files, notAvi));
-    expectRefusal();
+    // A file the library cannot open: the message, the values emptied (they
+    // were the previous film's), the stored file as it was, and the dialog
+    // stays for another pick.
+    pickUnreadable(dialog);
     EXPECT_TRUE(IsWindow(dialog));
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
+    for (int field : {kMaxBytes, kStreams, kWidth, kHeight, kScale, kRate, kFramesPerSecond, kLength, kFileType})
+        EXPECT_EQ(controlText(dialog, field), "") << "field " << field << " kept the previous film's value";
     EXPECT_EQ(productValue(kLastFile), film2997);
+    holdForScreenshot();
 
     ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_TRUE(program_->running());
 }
 
-TEST_F(AviInformationTest, HeadersWithoutARateAreRefusedAndACutFileDoesNoHarm)
+TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndACutFileDoesNoHarm)
 {
     launch();
     postCommand(frame(), IDM_AVI_INFORMATION);
     HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    for (const char* name : {"avi_scale_zero.avi", "avi_rate_zero.avi"}) {
+    const struct {
+        const char* name;
+        const char* cause;
+    } refused[] = {
+        {"avi_scale_zero.avi", "its frame rate is not given"},
+        {"avi_rate_zero.avi", "its frame rate is not given"},
+        {"avi_frame_huge.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have"},
+    };
+    for (const auto& film : refused) {
         ASSERT_TRUE(pressButton(dialog, kPick, false));
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr);
-        ASSERT_TRUE(chooseFile(files, fixtureCopy(folder_, name)));
-        expectRefusal();
-        EXPECT_TRUE(program_->running()) << name;
-        EXPECT_EQ(productValue(kLastFile), "") << name;
+        ASSERT_TRUE(chooseFile(files, fixtureCopy(folder_, film.name)));
+        expectRefusal(film.cause);
+        EXPECT_TRUE(program_->running()) << film.name;
+        EXPECT_EQ(productValue(kLastFile), "") << film.name;
     }
 
     // A file cut short after its headers: the library still reads them.
@@ -180,6 +200,17 @@ TEST_F(AviInformationTest, TheConvertDialogTakesTheFrameRateOnOkAndKeepsItsOwnOt
     pick(dialog, kPick, film25);
     EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
     closeWithCloseBox(dialog);
+    ASSERT_TRUE(roundTrip(convert));
+    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
+
+    // A film loaded, then a file that cannot be: OK hands back nothing, not
+    // the film's rate beside the other file's name.
+    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
+    dialog = waitForDialog(processId(), kCaption);
+    ASSERT_NE(dialog, nullptr);
+    pick(dialog, kPick, film25);
+    pickUnreadable(dialog);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(convert));
     EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
 

@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 // Opens the topic of `keyword` (F1 in a command dialog): the viewer by the
 // topic's context number, which every viewer acts on (some ignore a keyword
 // call and show nothing), or the topic's page.

@@ -36,8 +36,9 @@ class InstallerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!e2e::fileExists(e2e::setupProgram()))
-            GTEST_SKIP() << "setup.exe is not built: its build names the payload it lacks";
+        // The installer's cases never pass untested: a missing setup.exe fails them.
+        ASSERT_TRUE(e2e::fileExists(e2e::setupProgram()))
+            << e2e::setupProgram() << " is not built: its build names the payload it lacks";
         e2e::clearInstallationTraces();
     }
 

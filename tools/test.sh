@@ -28,10 +28,16 @@ flock 9
 source tools/wine_jobs.sh
 source tools/e2e_report.sh
 wine_jobs_begin build/e2e
-trap 'echo "interrupted"; wine_jobs_end; exit 130' INT TERM
+base=""
+trap 'echo "interrupted"; [ -n "$base" ] && kill "$base" 2>/dev/null; wine_jobs_end; exit 130' INT TERM
 
-# The base prefix is made (or found ready) while the unit tests run.
-wine_jobs_prepare_base >build/e2e/base-prefix.log 2>&1 &
+# While the unit tests run: the base prefix is made (or found ready) and the
+# driver lists its cases in a copy of it.
+(
+    wine_jobs_prepare_base || exit 1
+    wine_job_start --bare cases wine build/win/e2e_driver.exe --gtest_list_tests
+    wine_jobs_wait
+) >build/e2e/base-prefix.log 2>&1 &
 base=$!
 
 unit_status=0
@@ -49,21 +55,29 @@ if ! wait $base; then
     e2e_quiet <build/e2e/base-prefix.log
     exit 1
 fi
+listed="$(e2e_listed_cases build/e2e/cases.log)"
+if [ "$(wine_job_status cases)" != 0 ] || [ "$listed" -eq 0 ]; then
+    echo "the driver could not list its cases:"
+    e2e_quiet <build/e2e/cases.log
+    exit 1
+fi
 # Most cases wait on the programs' timers and windows rather than on a core,
 # so even two cores gain from four shards.
 cores="$(nproc)"
 shards="${SUBLIRA_E2E_SHARDS:-$((cores / 2))}"
 [ -z "${SUBLIRA_E2E_SHARDS:-}" ] && [ "$shards" -lt 4 ] && shards=4
 [ -z "${SUBLIRA_E2E_SHARDS:-}" ] && [ "$shards" -gt 8 ] && shards=8
-echo "$shards shards on $cores cores (logs: build/e2e/shard-N.log)"
+echo "$listed cases in $shards shards on $cores cores (logs: build/e2e/shard-N.log)"
 e2e_started=$SECONDS
+# The cases are dealt out by their times in the last run here, or else in
+# the table kept with the tests.
+python3 tools/e2e_split.py split "$shards" build/e2e/cases.log build/e2e/shard- \
+    tests/e2e/case_seconds.txt build/e2e-case-seconds.txt >build/e2e/split.log || exit 1
 
-wine_job_start --bare cases wine build/win/e2e_driver.exe --gtest_list_tests
 shard_names=()
-for ((i = 0; i < shards; i++)); do
-    shard_names+=("shard-$((i + 1))")
-    wine_job_start "shard-$((i + 1))" \
-        env GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX="$i" wine build/win/e2e_driver.exe --gtest_color=no
+for ((i = 1; i <= shards; i++)); do
+    shard_names+=("shard-$i")
+    wine_job_start "shard-$i" wine build/win/e2e_driver.exe --gtest_color=no --gtest_flagfile="build/e2e/shard-$i.flags"
 done
 
 # A further check that drives the Windows programs under Wine is one line
@@ -84,15 +98,16 @@ trap - INT TERM
 for name in "${shard_names[@]}"; do e2e_report_shard "$name" "$(wine_job_status "$name")"; done
 for name in "${check_names[@]}"; do e2e_report_check "$name" "$(wine_job_status "$name")"; done
 e2e_report_skipped "${shard_names[@]}"
-listed="$(e2e_listed_cases build/e2e/cases.log)"
-if [ "$(wine_job_status cases)" != 0 ] || [ "$listed" -eq 0 ]; then
-    echo "-- the driver could not list its cases:"
-    e2e_quiet <build/e2e/cases.log
-    E2E_BROKEN+=("cases")
-elif [ ${#E2E_BROKEN[@]} -eq 0 ] && [ "$E2E_CASES" -ne "$listed" ]; then
+if [ ${#E2E_BROKEN[@]} -eq 0 ] && [ "$E2E_CASES" -ne "$listed" ]; then
     echo "-- the shards ran $E2E_CASES of the driver's $listed cases"
     E2E_BROKEN+=("cases")
 fi
+# Each case's time, for the next run's split.
+{
+    cat build/e2e-case-seconds.txt 2>/dev/null
+    for name in "${shard_names[@]}"; do python3 tools/e2e_split.py times "build/e2e/$name.log"; done
+} | awk '{ seconds[$1] = $2 } END { for (name in seconds) print name, seconds[name] }' | sort >build/e2e/case-seconds.txt
+mv build/e2e/case-seconds.txt build/e2e-case-seconds.txt
 e2e_status=0
 [ "$E2E_FAILED" -ne 0 ] || [ ${#E2E_BROKEN[@]} -ne 0 ] && e2e_status=1
 

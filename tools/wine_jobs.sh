@@ -63,7 +63,7 @@ wine_job_run() {
     cp -a "$SUBLIRA_JOBS_DIR/base-prefix" "$WINEPREFIX" || { echo "the base prefix could not be copied"; return 1; }
     wine_start_display || return 1
     echo "$SUBLIRA_XVFB_PID" >"$dir/xvfb.pid"
-    trap wine_stop EXIT
+    trap 'wine_stop; rm -f "$dir/xvfb.pid"' EXIT
     wineserver -p60
     if [ "$install" = 1 ] && ! bash "$SUBLIRA_ROOT/tools/install_product.sh"; then
         echo "the product could not be installed in $WINEPREFIX"
@@ -76,6 +76,7 @@ wine_job_run() {
     # A prefix is kept for a look only when its job failed.
     if [ $status -eq 0 ]; then
         wine_stop
+        rm -f "$dir/xvfb.pid"
         rm -rf "$WINEPREFIX"
     fi
     return $status
@@ -112,15 +113,13 @@ wine_job_status() {
 }
 
 # Ends the jobs of an interrupted run: their shells, their prefixes' servers
-# (and so every program in them) and their displays.
+# (and so every program in them) and their displays, for every job the
+# folder holds (also those a background shell started).
 wine_jobs_end() {
-    local i name
-    for i in "${!SUBLIRA_JOB_PIDS[@]}"; do
-        kill "${SUBLIRA_JOB_PIDS[$i]}" 2>/dev/null || true
-    done
-    for name in "${SUBLIRA_JOB_NAMES[@]}"; do
-        local dir="$SUBLIRA_JOBS_DIR/$name"
-        [ -d "$dir/prefix" ] && WINEPREFIX="$dir/prefix" wineserver -k 2>/dev/null
+    local pid dir
+    for pid in "${SUBLIRA_JOB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for dir in "$SUBLIRA_JOBS_DIR"/*/; do
+        [ -d "$dir/prefix" ] && WINEPREFIX="${dir%/}/prefix" wineserver -k 2>/dev/null
         [ -f "$dir/xvfb.pid" ] && kill "$(cat "$dir/xvfb.pid")" 2>/dev/null
     done
     wine_jobs_wait

@@ -61,12 +61,15 @@ if [ "$(wine_job_status cases)" != 0 ] || [ "$listed" -eq 0 ]; then
     e2e_quiet <build/e2e/cases.log
     exit 1
 fi
-# Most cases wait on the programs' timers and windows rather than on a core,
-# so even two cores gain from four shards.
+# A shard a core: most cases wait on the programs' timers and windows rather
+# than on a core, so even two cores run four shards (twice as fast as one
+# prefix). Past twelve the longest case (35 s) sets the time.
 cores="$(nproc)"
-shards="${SUBLIRA_E2E_SHARDS:-$((cores / 2))}"
-[ -z "${SUBLIRA_E2E_SHARDS:-}" ] && [ "$shards" -lt 4 ] && shards=4
-[ -z "${SUBLIRA_E2E_SHARDS:-}" ] && [ "$shards" -gt 8 ] && shards=8
+shards="${SUBLIRA_E2E_SHARDS:-$cores}"
+if [ -z "${SUBLIRA_E2E_SHARDS:-}" ]; then
+    [ "$shards" -lt 4 ] && shards=4
+    [ "$shards" -gt 12 ] && shards=12
+fi
 echo "$listed cases in $shards shards on $cores cores (logs: build/e2e/shard-N.log)"
 e2e_started=$SECONDS
 # The cases are dealt out by their times in the last run here, or else in

@@ -18,13 +18,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
 
 SUBLIRA_JOBS_DIR=""
-SUBLIRA_JOB_NAMES=()
 SUBLIRA_JOB_PIDS=()
 
 wine_jobs_begin() {
     SUBLIRA_JOBS_DIR="$(cd "$SUBLIRA_ROOT" && mkdir -p "$1" && cd "$1" && pwd)"
     find "$SUBLIRA_JOBS_DIR" -mindepth 1 -maxdepth 1 ! -name base-prefix -exec rm -rf {} +
-    SUBLIRA_JOB_NAMES=()
     SUBLIRA_JOB_PIDS=()
 }
 
@@ -41,8 +39,13 @@ wine_jobs_prepare_base() {
     local signature
     signature="$(wine_prefix_signature)"
     if [ -f "$base/.sublira-base-ready" ] && [ "$(cat "$base/.sublira-base-ready")" = "$signature" ]; then
-        echo "the base prefix $base is ready"
-        return 0
+        # The copies share the system's files with the base (see
+        # wine_copy_prefix): one written since makes the base anew.
+        if [ -z "$(find "$base/drive_c/windows/system32" -maxdepth 1 -type f -newer "$base/.sublira-base-ready" | head -n1)" ]; then
+            echo "the base prefix $base is ready"
+            return 0
+        fi
+        echo "a file of the base prefix's system32 has changed"
     fi
     echo "preparing the base prefix $base"
     rm -rf "$base"
@@ -55,12 +58,30 @@ wine_jobs_prepare_base() {
     echo "$signature" >"$base/.sublira-base-ready"
 }
 
+# Copies the base prefix to `to`: the system's own programs and libraries in
+# system32 (nine tenths of its 590 MB), which nothing writes, as hard links to
+# the base's files, everything else as files of its own.
+wine_copy_prefix() {
+    local base="$SUBLIRA_JOBS_DIR/base-prefix" to="$1"
+    local system32="./drive_c/windows/system32"
+    local shared
+    shared="$(mktemp)"
+    (cd "$base" && find "$system32" -maxdepth 1 -type f \( -name '*.dll' -o -name '*.exe' -o -name '*.drv' \
+        -o -name '*.nls' -o -name '*.ocx' -o -name '*.cpl' -o -name '*.acm' -o -name '*.tlb' -o -name '*.vxd' \)) >"$shared"
+    mkdir -p "$to" &&
+        tar -C "$base" --no-wildcards --exclude-from="$shared" -cf - . | tar -C "$to" -xf - &&
+        (cd "$base" && xargs -d '\n' -a "$shared" ln -t "$to/$system32")
+    local status=$?
+    rm -f "$shared"
+    return $status
+}
+
 # The job's body, in its own background shell.
 wine_job_run() {
     local install="$1" dir="$2"
     shift 2
     export WINEPREFIX="$dir/prefix"
-    cp -a "$SUBLIRA_JOBS_DIR/base-prefix" "$WINEPREFIX" || { echo "the base prefix could not be copied"; return 1; }
+    wine_copy_prefix "$WINEPREFIX" || { echo "the base prefix could not be copied to $WINEPREFIX"; return 1; }
     wine_start_display || return 1
     echo "$SUBLIRA_XVFB_PID" >"$dir/xvfb.pid"
     trap 'wine_stop; rm -f "$dir/xvfb.pid"' EXIT
@@ -97,7 +118,6 @@ wine_job_start() {
         wine_job_run "$install" "$dir" "$@" 2>&1 | tr -d '\r' >"$SUBLIRA_JOBS_DIR/$name.log"
         echo "${PIPESTATUS[0]}" >"$SUBLIRA_JOBS_DIR/$name.status"
     ) &
-    SUBLIRA_JOB_NAMES+=("$name")
     SUBLIRA_JOB_PIDS+=($!)
 }
 

@@ -10,9 +10,11 @@ E2E_SKIPPED=0
 E2E_BROKEN=()   # jobs that failed, or shards that did not finish
 
 # A log's lines without the complaints of the sound system (a test machine
-# has no sound card) and of Wine about the Z: drive, indented.
+# has no sound card) and of Wine about the Z: drive, and without the shard's
+# long list of cases; indented.
 e2e_quiet() {
-    grep -v -e '^ALSA lib ' -e '^wine: Read access denied for device' | sed 's/^/    /'
+    grep -v -e '^ALSA lib ' -e '^wine: Read access denied for device' -e '^Note: Google Test filter = ' |
+        sed 's/^/    /'
 }
 
 # One case's output: from its RUN line to its FAILED line.

@@ -44,8 +44,8 @@ unit_status=0
 echo "== unit tests (log: build/unit-tests.log)"
 if ! ctest --test-dir build/native -j"$(nproc)" --output-on-failure --timeout 120 >build/unit-tests.log 2>&1; then
     unit_status=1
-    # The failed tests' output and ctest's list of them.
-    grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' build/unit-tests.log
+    # The failed tests with their output, and ctest's list of them.
+    grep -v -E '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(Passed|Skipped) +[0-9.]+ sec$' build/unit-tests.log
 fi
 grep -E '^[0-9]+% tests passed|^Total Test time' build/unit-tests.log
 

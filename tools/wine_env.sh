@@ -40,21 +40,26 @@ wine_start_display() {
     rm -f "$number_file"
 }
 
-# Makes $WINEPREFIX from nothing: the user's folders its own, crash dialog
-# off, a 1024x768 virtual desktop, Marlett for the caption buttons (the
-# prefix does not register it by itself). Leaves the prefix's server ended.
-wine_set_up_prefix() {
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    wineboot -i >/dev/null 2>&1 || { echo "wineboot could not make $WINEPREFIX" >&2; return 1; }
-    # Wine links Desktop, Documents and the like to the Unix home, which every
-    # prefix would then share: a shortcut one test run writes on the desktop
-    # would be another's to find or remove. Each prefix has folders of its own.
+# Wine links Desktop, Documents and the like to the Unix home, which every
+# prefix would then share: a shortcut one test run writes on the desktop would
+# be another's to find or remove, and would land in the user's home. Each
+# prefix gets folders of its own instead (the files in the home stay there).
+wine_own_user_folders() {
     local folder
     for folder in "$WINEPREFIX"/drive_c/users/*/*; do
         if [ -L "$folder" ]; then
             rm -f "$folder" && mkdir "$folder" || { echo "cannot make $folder a folder" >&2; return 1; }
         fi
     done
+}
+
+# Makes $WINEPREFIX from nothing: the user's folders its own, crash dialog
+# off, a 1024x768 virtual desktop, Marlett for the caption buttons (the
+# prefix does not register it by itself). Leaves the prefix's server ended.
+wine_set_up_prefix() {
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i >/dev/null 2>&1 || { echo "wineboot could not make $WINEPREFIX" >&2; return 1; }
+    wine_own_user_folders || return 1
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1 &&
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1 ||
@@ -75,6 +80,8 @@ wine_prepare_prefix() {
         wine_set_up_prefix || return 1
         touch "$WINEPREFIX/.sublira-prefix-ready"
     fi
+    # Also for a prefix made before its folders were its own.
+    wine_own_user_folders || return 1
     wineserver -p60
 }
 

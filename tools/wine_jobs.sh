@@ -29,7 +29,7 @@ wine_jobs_begin() {
 # What the base prefix was made with: the Wine version and the set-up in
 # tools/wine_env.sh. A base made otherwise is made again.
 wine_prefix_signature() {
-    { wine --version; declare -f wine_set_up_prefix; } 2>/dev/null | md5sum | cut -d' ' -f1
+    { wine --version; declare -f wine_set_up_prefix wine_own_user_folders; } 2>/dev/null | md5sum | cut -d" " -f1
 }
 
 # Makes the base prefix when it is missing or was made otherwise; its server

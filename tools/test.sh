@@ -40,6 +40,7 @@ trap 'echo "interrupted"; [ -n "$base" ] && kill "$base" 2>/dev/null; wine_jobs_
 ) >build/e2e/base-prefix.log 2>&1 &
 base=$!
 
+built=$SECONDS
 unit_status=0
 echo "== unit tests (log: build/unit-tests.log)"
 if ! ctest --test-dir build/native -j"$(nproc)" --output-on-failure --timeout 120 >build/unit-tests.log 2>&1; then
@@ -49,6 +50,7 @@ if ! ctest --test-dir build/native -j"$(nproc)" --output-on-failure --timeout 12
 fi
 grep -E '^[0-9]+% tests passed|^Total Test time' build/unit-tests.log
 
+unit_done=$SECONDS
 echo "== end-to-end tests"
 if ! wait $base; then
     echo "the Wine base prefix could not be prepared:"
@@ -123,5 +125,6 @@ verdict="passed"
 [ $unit_status -ne 0 ] || [ $e2e_status -ne 0 ] && verdict="FAILED"
 echo "== $verdict: $unit; end-to-end $E2E_CASES of $listed cases in $shards shards:" \
     "$E2E_PASSED passed, $E2E_FAILED failed, $E2E_SKIPPED skipped$not_finished;" \
+    "build $(elapsed $((built - started))), unit tests $(elapsed $((unit_done - built)))," \
     "end-to-end $(elapsed $((SECONDS - e2e_started))), all $(elapsed $((SECONDS - started)))"
 [ "$verdict" = passed ]

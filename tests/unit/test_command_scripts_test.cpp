@@ -86,13 +86,13 @@ protected:
     }
 
     // Reports the shards (name and exit status) as the test command does,
-    // then prints the totals it added up.
-    ScriptRun report(const std::vector<std::pair<std::string, int>>& shards)
+    // then prints the totals it added up; `kind` "check" reports further checks.
+    ScriptRun report(const std::vector<std::pair<std::string, int>>& shards, const std::string& kind = "shard")
     {
         std::string command = "source " + quoted(kSource / "tools/e2e_report.sh") +
                               "; SUBLIRA_JOBS_DIR=" + quoted(work_);
         for (const auto& [name, status] : shards)
-            command += "; e2e_report_shard " + name + " " + std::to_string(status);
+            command += "; e2e_report_" + kind + " " + name + " " + std::to_string(status);
         command += "; echo \"totals $E2E_CASES $E2E_PASSED $E2E_FAILED $E2E_SKIPPED broken=${E2E_BROKEN[*]}\"";
         return runShell("bash " + quoted(write("report.sh", command)));
     }
@@ -226,6 +226,18 @@ TEST_F(TestCommandScripts, AShardWhoseCasesPassedButThatEndedBadlyFailsAndAMissi
     EXPECT_NE(run.output.find("wine: Unhandled page fault"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("shard-2 did not finish (exit status 255)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("totals 1 1 0 0 broken=shard-1 shard-2\n"), std::string::npos) << run.output;
+}
+
+// A further Wine check's verdict is its exit status alone.
+TEST_F(TestCommandScripts, AFurtherCheckFailsByItsExitStatusWithTheEndOfItsLog)
+{
+    write("cli-compare.log", "comparing 12 files\nfilm.srt: the outputs differ at byte 40\n");
+    write("ffmpeg.log", "e2e summary: nothing to read here\n");
+    const ScriptRun run = report({{"cli-compare", 1}, {"ffmpeg", 0}}, "check");
+    EXPECT_NE(run.output.find("cli-compare FAILED (exit status 1)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("film.srt: the outputs differ at byte 40"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ffmpeg: passed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("totals 0 0 0 0 broken=cli-compare\n"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ done
 # One test run at a time per work tree: build/e2e holds its prefixes and logs.
 mkdir -p build
 exec 9>build/e2e.lock
-flock 9
+if ! flock -n 9; then
+    echo "waiting for the other test run in this work tree to end"
+    flock 9
+fi
 source tools/wine_jobs.sh
 source tools/e2e_report.sh
 wine_jobs_begin build/e2e

@@ -61,6 +61,16 @@ struct PassedOverTimes {
     std::string message() const { return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)}); }
 };
 
+// Where the program keeps what a source's standard file lacks: the first
+// source's and the second's (a join); null for any other file.
+std::string* cutOfStandardFile(const std::string& standardPath)
+{
+    AppState& state = appState();
+    if (standardPath == state.standardFile1) return &state.sourceCut;
+    if (standardPath == state.standardFile2) return &state.source2Cut;
+    return nullptr;
+}
+
 void discard(ReaderFiles& files, const std::string& standardPath)
 {
     files.workCopy.close();
@@ -72,18 +82,24 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 }  // namespace
 
-std::string standardRecordLine(int start, int end, const std::string& text)
+std::string standardRecordLine(int start, int end, const std::string& text, int event)
 {
     std::size_t ownEnd = 0;
     if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
     const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
-    const std::size_t bodyLength = std::min(text.size() - ownEnd, kMaxLineBytes - 16 - lineEnd.size());
+    const std::string reference = eventReference(event);
+    const std::size_t bodyLength =
+        std::min(text.size() - ownEnd, kMaxLineBytes - 16 - reference.size() - lineEnd.size());
     std::string line;
-    line.reserve(16 + bodyLength + lineEnd.size());
+    line.reserve(16 + reference.size() + bodyLength + lineEnd.size());
     line += formatStandardValue(start);
     line += formatStandardValue(end);
+    line += reference;
+    const std::size_t textAt = line.size();
     line.append(text, 0, bodyLength);
     line += lineEnd;
+    // A source text never reads as a reference (see formatStandardLine).
+    if (event == kNoEvent && bodyLength > 0 && line[textAt] == kEventMark) line[textAt] = ' ';
     return line;
 }
 
@@ -94,9 +110,9 @@ bool looksLikeTimeLine(const std::string& line)
     return line_fields::matches(line, "#:#", from) || line_fields::matches(line, "##:#", from);
 }
 
-void ReaderSession::writeRecord(int start, int end, const std::string& text)
+void ReaderSession::writeRecord(int start, int end, const std::string& text, int event)
 {
-    if (!standard_.write(standardRecordLine(start, end, text))) failed_ = true;
+    if (!standard_.write(standardRecordLine(start, end, text, event))) failed_ = true;
     ++records_;
 }
 
@@ -111,6 +127,7 @@ std::string badLineMessage(int lineNumber, const std::string& line)
 
 int runReader(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath)
 {
+    if (std::string* cut = cutOfStandardFile(standardPath)) cut->clear();
     ReaderFiles files;
     if (!openFiles(rules, sourcePath, standardPath, files)) {
         showTempFileError();
@@ -126,8 +143,12 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     std::string line;
     int counter = 0;
     for (; counter < rules.lineLimit && lines.next(line); ++counter) {
-        session.startLine();
-        const LineVerdict verdict = rules.rule(line, session);
+        session.startLine(line);
+        LineVerdict verdict = rules.rule(line, session);
+        // Lines ended by CR alone run into each other: nothing read from
+        // them can be trusted, whatever the rule made of them.
+        if (session.carriageReturnLine() != 0)
+            verdict = session.refuse(RefusalCause::CrLineEnds, crLineEndsText(session.carriageReturnLine()));
         if (verdict == LineVerdict::Refused) {
             discard(files, standardPath);
             showRefusal(nullptr, session.refusal());
@@ -165,6 +186,10 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     if (passedOver.count > 0) {
         showMessage(nullptr, passedOver.message(), kTextWarningCaption, Icon::Warning, Buttons::Ok);
     }
-    if (cutAtLimit) platform().notice(textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)}));
+    if (cutAtLimit) {
+        const std::string notice = textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)});
+        reportCut(notice);
+        if (std::string* cut = cutOfStandardFile(standardPath)) *cut = notice;
+    }
     return 0;
 }

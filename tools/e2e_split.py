@@ -7,8 +7,9 @@
       knows counts as their median), deals the cases out longest first,
       each to the shard with the least time so far, and writes
       OUT_PREFIX1.flags .. OUT_PREFIXN.flags for --gtest_flagfile.
-  e2e_split.py times LOG...
-      prints "Suite.Case seconds" for every case the shard logs ran.
+  e2e_split.py times LISTING TIMES LOG...
+      prints "Suite.Case seconds" for every listed case: its time in the
+      shard logs, or else in the TIMES file of an earlier run.
 """
 import re
 import statistics
@@ -68,20 +69,27 @@ def split(shards, listing, out_prefix, times):
         print(f"shard-{shard}: {len(names)} cases, about {load[shard - 1]:.0f} s")
 
 
-def times(logs):
+def times(listing, earlier, logs):
+    seconds = known_seconds([earlier])
     for path in logs:
-        with open(path, encoding="utf-8", errors="replace") as log:
-            for line in log:
-                match = RESULT.match(line.rstrip("\r\n"))
-                if match:
-                    print(f"{match.group(2)} {int(match.group(3)) / 1000:.1f}")
+        try:
+            with open(path, encoding="utf-8", errors="replace") as log:
+                for line in log:
+                    match = RESULT.match(line.rstrip("\r\n"))
+                    if match:
+                        seconds[match.group(2)] = int(match.group(3)) / 1000
+        except OSError:
+            continue  # a shard that left no log
+    for case in sorted(listed_cases(listing)):
+        if case in seconds:
+            print(f"{case} {seconds[case]:.1f}")
 
 
 def main(arguments):
     if len(arguments) >= 4 and arguments[0] == "split" and arguments[1].isdigit() and int(arguments[1]) > 0:
         split(int(arguments[1]), arguments[2], arguments[3], arguments[4:])
-    elif len(arguments) >= 1 and arguments[0] == "times":
-        times(arguments[1:])
+    elif len(arguments) >= 3 and arguments[0] == "times":
+        times(arguments[1], arguments[2], arguments[3:])
     else:
         sys.exit(__doc__)
 

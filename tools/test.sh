@@ -111,11 +111,10 @@ if [ ${#E2E_BROKEN[@]} -eq 0 ] && [ "$E2E_CASES" -ne "$listed" ]; then
     E2E_BROKEN+=("cases")
 fi
 # Each case's time, for the next run's split.
-{
-    cat build/e2e-case-seconds.txt 2>/dev/null
-    for name in "${shard_names[@]}"; do python3 tools/e2e_split.py times "build/e2e/$name.log"; done
-} | awk '{ seconds[$1] = $2 } END { for (name in seconds) print name, seconds[name] }' | sort >build/e2e/case-seconds.txt
-mv build/e2e/case-seconds.txt build/e2e-case-seconds.txt
+shard_logs=()
+for name in "${shard_names[@]}"; do shard_logs+=("build/e2e/$name.log"); done
+python3 tools/e2e_split.py times build/e2e/cases.log build/e2e-case-seconds.txt "${shard_logs[@]}" \
+    >build/e2e/case-seconds.txt && mv build/e2e/case-seconds.txt build/e2e-case-seconds.txt
 e2e_status=0
 [ "$E2E_FAILED" -ne 0 ] || [ ${#E2E_BROKEN[@]} -ne 0 ] && e2e_status=1
 

@@ -171,16 +171,20 @@ TEST_F(TestCommandScripts, SplitRefusesAnEmptyListingAndANameAFilterCannotHold)
     EXPECT_NE(dash.output.find("B.Two-Three"), std::string::npos) << dash.output;
 }
 
-TEST_F(TestCommandScripts, TimesAreReadFromThePassedFailedAndSkippedLines)
+TEST_F(TestCommandScripts, TimesComeFromEveryResultLineElseFromTheEarlierRunAndOnlyForListedCases)
 {
+    const fs::path listing = write("cases.log", "A.\n  One\n  Two\n  Four\nB.\n  Three/x\n");
+    const fs::path earlier = write("earlier.txt", "A.One 9.0\nA.Four 4.0\nA.Gone 7.0\n");
     const fs::path log = write("shard-1.log",
                                "[ RUN      ] A.One\n[       OK ] A.One (1500 ms)\nALSA lib pcm.c: noise\n"
                                "[ RUN      ] A.Two\n[  FAILED  ] A.Two (250 ms)\n"
                                "[ RUN      ] B.Three/x\n[  SKIPPED ] B.Three/x (0 ms)\n"
                                "[----------] 3 tests from A (1750 ms total)\n");
-    const ScriptRun run = runShell("python3 " + quoted(kSource / "tools/e2e_split.py") + " times " + quoted(log));
+    const ScriptRun run = runShell("python3 " + quoted(kSource / "tools/e2e_split.py") + " times " +
+                                   quoted(listing) + " " + quoted(earlier) + " " + quoted(log) + " " +
+                                   quoted(work_ / "shard-2.log"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output, "A.One 1.5\nA.Two 0.2\nB.Three/x 0.0\n");
+    EXPECT_EQ(run.output, "A.Four 4.0\nA.One 1.5\nA.Two 0.2\nB.Three/x 0.0\n");
 }
 
 TEST_F(TestCommandScripts, AFailedCaseIsPrintedWithItsOutputAndTheShardsAddUp)

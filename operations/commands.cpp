@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "core/app_state.h"
+#include "core/operation_frame.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
+#include "operations/auto_sync/fine_times.h"
 #include "operations/move_times.h"
 #include "operations/sort_by_start.h"
 #include "operations/stamp_line.h"
@@ -49,6 +51,25 @@ void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
     synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
                      secondOld);
     writeResultInSourceFormat(false);
+}
+
+void runSynchronizeByPoints(const std::vector<SyncTimePoint>& points)
+{
+    const AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    synchronizeByPoints(state.standardFile1, state.outputStandardFile1, points);
+    writeResultInSourceFormat(false);
+}
+
+std::vector<std::string> runAlign(const AlignRequest& request)
+{
+    const AppState& state = appState();
+    applyAutoStamp(state.standardFile1);
+    const AlignResult result = alignRecords(request);
+    writeResultInSourceFormat(false);
+    if (state.outputModified == 1 && !refineWrittenTimes(state.sourceFormat, state.outputPath, result.written))
+        showTempFileError();
+    return state.outputModified == 1 ? result.summary : std::vector<std::string>();
 }
 
 void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)

@@ -27,3 +27,15 @@ using TimeMapping = std::function<MappedTimes(const StandardLine&)>;
 // "{1}{1}23.976") is written unchanged.
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                     const TimeMapping& mapping, bool beepAtStart);
+
+// How a run of mapRecordTimes fits into the command around it.
+struct MappingRun {
+    bool beepAtStart = false;
+    // The command has its progress window open already (it read other files
+    // first); the run goes on in it.
+    bool progressShown = false;
+    // Put before the final status text (what the command found).
+    std::string summary;
+};
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                    const TimeMapping& mapping, const MappingRun& run);

@@ -52,6 +52,10 @@ public:
     // limit reached, records dropped, a value taken from the file): the
     // command line prints it, the program keeps its windows as they are.
     virtual void notice(const std::string& text) { (void)text; }
+    // The file the messages that follow are about (a command that reads a
+    // second file names it while it reads it): the command line begins its
+    // messages with the name, the program's boxes stay as they are.
+    virtual void setSubject(const std::string& fileName) { (void)fileName; }
     // The simple system beep (MessageBeep(0xFFFFFFFF)).
     virtual void beep() = 0;
     virtual void sleepMs(unsigned milliseconds) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "operations/auto_sync/ratio_search.h"
 #include "operations/auto_sync/robust_statistics.h"
 
 namespace {
@@ -53,7 +54,9 @@ std::vector<Pair> pairLines(const std::vector<TimedSpan>& sorted, const BlockFit
 
 // Weighted least squares of target = ratio * source + offset[block], with
 // one ratio: the blocks' weighted means first, then the pooled slope.
-void solve(const std::vector<Pair>& pairs, BlockFit& fit, bool fitRatio)
+// Returns the spread of the sources about their blocks' means (ms), which
+// sets how well the slope is known.
+double solve(const std::vector<Pair>& pairs, BlockFit& fit, bool fitRatio)
 {
     const std::size_t blocks = fit.blocks.size();
     std::vector<double> weight(blocks, 0), meanSource(blocks, 0), meanTarget(blocks, 0);
@@ -67,21 +70,30 @@ void solve(const std::vector<Pair>& pairs, BlockFit& fit, bool fitRatio)
         meanSource[k] /= weight[k];
         meanTarget[k] /= weight[k];
     }
-    if (fitRatio) {
-        double cross = 0, square = 0;
-        for (const Pair& p : pairs) {
-            const double s = p.source - meanSource[p.block];
-            cross += p.weight * s * (p.target - meanTarget[p.block]);
-            square += p.weight * s * s;
-        }
-        // A slope needs pairs spread over a good part of the film.
-        constexpr double kShortestSpreadMs = 60000;
-        double total = 0;
-        for (double w : weight) total += w;
-        if (square > 0 && total > 0 && std::sqrt(square / total) > kShortestSpreadMs / 4) fit.ratio = cross / square;
+    double cross = 0, square = 0;
+    for (const Pair& p : pairs) {
+        const double s = p.source - meanSource[p.block];
+        cross += p.weight * s * (p.target - meanTarget[p.block]);
+        square += p.weight * s * s;
     }
+    // A slope needs pairs spread over a good part of the film.
+    constexpr double kShortestSpreadMs = 60000;
+    double total = 0;
+    for (double w : weight) total += w;
+    const double spread = total > 0 ? std::sqrt(square / total) : 0;
+    if (fitRatio && square > 0 && spread > kShortestSpreadMs / 4) fit.ratio = cross / square;
     for (std::size_t k = 0; k < blocks; ++k)
         if (weight[k] > 0) fit.blocks[k].offset = meanTarget[k] - fit.ratio * meanSource[k];
+    return std::sqrt(square);
+}
+
+// The usual ratio nearest to `ratio`.
+double nearestUsualRatio(double ratio)
+{
+    double nearest = 1;
+    for (double usual : usualRatios())
+        if (std::fabs(usual - ratio) < std::fabs(nearest - ratio)) nearest = usual;
+    return nearest;
 }
 
 double residual(const Pair& p, const BlockFit& fit)
@@ -130,9 +142,17 @@ BlockFit fitBlocks(const std::vector<TimedSpan>& sorted, double ratio, const std
                 p.weight = std::fabs(u) < 1 ? (1 - u * u) * (1 - u * u) : 0;
             }
         }
-        solve(pairs, fit, true);
+        const double leverage = solve(pairs, fit, true);
         fit.spread = scale;
         window = std::max(kNarrowestWindowMs, 3 * scale);
+        // A film's rate is nearly always one of the usual ones: the fitted
+        // slope gives way to it unless the pairs clearly say otherwise.
+        const double usual = nearestUsualRatio(fit.ratio);
+        const double uncertainty = leverage > 0 ? scale / leverage : 1;
+        if (std::fabs(fit.ratio - usual) <= 3 * uncertainty + 1e-6) {
+            fit.ratio = usual;
+            solve(pairs, fit, false);
+        }
     }
     return fit;
 }

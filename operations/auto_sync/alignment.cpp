@@ -6,6 +6,7 @@
 
 #include "operations/auto_sync/alignment_confidence.h"
 #include "operations/auto_sync/block_fit.h"
+#include "operations/auto_sync/drift_search.h"
 #include "operations/auto_sync/ratio_search.h"
 #include "operations/auto_sync/split_search.h"
 
@@ -15,6 +16,13 @@ namespace {
 constexpr double kSplitRangeMs = 600000;
 // The grid of the offsets the split search gives the lines.
 constexpr double kSplitStepMs = 100;
+// The ratios looked for: from 25 to 30 frames a second and back, and more.
+constexpr double kLowestRatio = 0.8;
+constexpr double kHighestRatio = 1.25;
+// A result this unsure may come from a ratio outside the usual set, and a
+// drifting ratio this far from the usual one found is worth a second try.
+constexpr double kUsualRatioDoubtful = 0.5;
+constexpr double kOtherRatioShare = 3e-4;
 // Blocks whose offsets differ by less than this are one block.
 constexpr double kSameOffsetMs = 150;
 
@@ -64,6 +72,58 @@ bool joinAlikeBlocks(BlockFit& fit)
 
 }  // namespace
 
+namespace {
+
+// The blocks and the fit for one ratio and offset to start from.
+struct Candidate {
+    BlockFit fit;
+    double confidence = 0;
+};
+
+Candidate alignFrom(const std::vector<TimedSpan>& sorted, const ReferenceSignal& reference, const OnsetScore& score,
+                    double ratio, double offset, const AlignSettings& settings)
+{
+    std::vector<FittedBlock> blocks{{0, offset}};
+    if (settings.splits)
+        blocks = blocksOfRuns(
+            searchSplits(sorted, ratio, score, offset, kSplitRangeMs, kSplitStepMs, settings.splitPenalty));
+    Candidate candidate;
+    candidate.fit = fitBlocks(sorted, ratio, blocks, reference);
+    BlockFit& fit = candidate.fit;
+    for (int round = 0; round < 3 && fit.blocks.size() > 1; ++round) {
+        const bool joined = joinAlikeBlocks(fit);
+        placeBoundaries(sorted, fit, reference);
+        fit = fitBlocks(sorted, fit.ratio, fit.blocks, reference);
+        if (!joined) break;
+    }
+    candidate.confidence = confidenceOf(sorted, fit, reference);
+    return candidate;
+}
+
+// Where to look for a ratio outside the usual set: the usual one found (a
+// drift from it), and the best of a scan over 0.8 to 1.25 on a grid of 4 s
+// when it stands out clearly, refined on the coarse grid.
+std::vector<CoarseMatch> otherRatioStarts(const std::vector<TimedSpan>& sorted, const ReferenceSignal& reference,
+                                          const CoarseMatch& usual)
+{
+    constexpr double kScanStepMs = 4000;
+    constexpr double kClearlyDistinct = 10;
+    std::vector<CoarseMatch> starts{usual};
+    const double film = sorted.back().end - sorted.front().start;
+    if (film <= kScanStepMs) return starts;
+    const std::vector<CoarseMatch> scanned =
+        searchRatios(sorted, reference, ratioGrid(kLowestRatio, kHighestRatio, film, kScanStepMs), kScanStepMs);
+    if (scanned.empty() || scanned.front().distinctness < kClearlyDistinct) return starts;
+    // A quarter of a scan step either way, on the coarse grid.
+    std::vector<double> near;
+    for (int k = -2; k <= 2; ++k) near.push_back(scanned.front().ratio * (1 + k * kScanStepMs / 4 / film));
+    const std::vector<CoarseMatch> refined = searchRatios(sorted, reference, near);
+    if (!refined.empty()) starts.push_back(refined.front());
+    return starts;
+}
+
+}  // namespace
+
 Alignment findAlignment(const std::vector<TimedSpan>& lines, const ReferenceSignal& reference,
                         const AlignSettings& settings)
 {
@@ -74,24 +134,26 @@ Alignment findAlignment(const std::vector<TimedSpan>& lines, const ReferenceSign
     const std::vector<CoarseMatch> coarse = searchRatios(sorted.spans, reference, usualRatios());
     if (coarse.empty()) return alignment;
     const CoarseMatch& best = coarse.front();
+    const OnsetScore score(reference, kSplitRangeMs + kDriftReachMs + std::fabs(best.offset));
 
-    std::vector<FittedBlock> blocks{{0, best.offset}};
-    if (settings.splits) {
-        const OnsetScore score(reference, kSplitRangeMs + std::fabs(best.offset));
-        blocks = blocksOfRuns(searchSplits(sorted.spans, best.ratio, score, best.offset, kSplitRangeMs,
-                                           kSplitStepMs, settings.splitPenalty));
+    Candidate chosen = alignFrom(sorted.spans, reference, score, best.ratio, best.offset, settings);
+    // A ratio outside the usual set shows as a drift of the offset over the
+    // film; it is tried when it points away from the usual ratio found.
+    if (chosen.confidence < kUsualRatioDoubtful) {
+        for (const CoarseMatch& start : otherRatioStarts(sorted.spans, reference, best)) {
+            const DriftEstimate drift = estimateDrift(sorted.spans, score, start.ratio, start.offset);
+            if (!drift.found || drift.ratio < kLowestRatio || drift.ratio > kHighestRatio ||
+                std::fabs(drift.ratio / best.ratio - 1) <= kOtherRatioShare)
+                continue;
+            Candidate other = alignFrom(sorted.spans, reference, score, drift.ratio, drift.offset, settings);
+            if (other.confidence > chosen.confidence) chosen = std::move(other);
+        }
     }
-    BlockFit fit = fitBlocks(sorted.spans, best.ratio, blocks, reference);
-    for (int round = 0; round < 3 && fit.blocks.size() > 1; ++round) {
-        const bool joined = joinAlikeBlocks(fit);
-        placeBoundaries(sorted.spans, fit, reference);
-        fit = fitBlocks(sorted.spans, fit.ratio, fit.blocks, reference);
-        if (!joined) break;
-    }
+    const BlockFit& fit = chosen.fit;
 
     alignment.ratio = fit.ratio;
     alignment.distinctness = best.distinctness;
-    alignment.confidence = confidenceOf(sorted.spans, fit, reference);
+    alignment.confidence = chosen.confidence;
     alignment.matches = referenceMatches(alignment.distinctness, alignment.confidence);
     for (std::size_t k = 0; k < fit.blocks.size(); ++k) {
         const std::size_t first = fit.blocks[k].firstLine;

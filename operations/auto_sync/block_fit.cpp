@@ -81,7 +81,11 @@ double solve(const std::vector<Pair>& pairs, BlockFit& fit, bool fitRatio)
     double total = 0;
     for (double w : weight) total += w;
     const double spread = total > 0 ? std::sqrt(square / total) : 0;
-    if (fitRatio && square > 0 && spread > kShortestSpreadMs / 4) fit.ratio = cross / square;
+    // A slope far from any film's rate is no ratio but pairs gone wrong.
+    constexpr double kSaneLowest = 0.7, kSaneHighest = 1.4;
+    const double slope = square > 0 ? cross / square : fit.ratio;
+    if (fitRatio && square > 0 && spread > kShortestSpreadMs / 4 && slope > kSaneLowest && slope < kSaneHighest)
+        fit.ratio = slope;
     for (std::size_t k = 0; k < blocks; ++k)
         if (weight[k] > 0) fit.blocks[k].offset = meanTarget[k] - fit.ratio * meanSource[k];
     return std::sqrt(square);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kFramesPerStep = static_cast<std::size_t>(kCoarseStepMs / kFrameMs);
-
 // Subtracts the mean of the values from `from` to `to` (exclusive) from
 // each of them; what lies outside stays 0.
 void centre(std::vector<double>& values, std::size_t from, std::size_t to)
@@ -30,22 +28,22 @@ double norm(const std::vector<double>& values)
 
 // The lines' spans times `ratio` on the coarse grid: each step holds the
 // share of it that a line covers.
-std::vector<double> coarseLines(const std::vector<TimedSpan>& lines, double ratio, std::size_t& first,
+std::vector<double> coarseLines(const std::vector<TimedSpan>& lines, double ratio, double step, std::size_t& first,
                                 std::size_t& last)
 {
     double latest = 0;
     for (const TimedSpan& line : lines) latest = std::max(latest, line.end * ratio);
-    std::vector<double> steps(static_cast<std::size_t>(latest / kCoarseStepMs) + 2, 0.0);
+    std::vector<double> steps(static_cast<std::size_t>(latest / step) + 2, 0.0);
     first = steps.size();
     last = 0;
     for (const TimedSpan& line : lines) {
-        const double a = std::max(0.0, line.start * ratio / kCoarseStepMs);
-        const double b = std::max(a, line.end * ratio / kCoarseStepMs);
-        auto step = static_cast<std::size_t>(a);
-        first = std::min(first, step);
-        for (double at = a; at < b && step < steps.size(); ++step) {
-            const double until = std::min(b, static_cast<double>(step + 1));
-            steps[step] += until - at;
+        const double a = std::max(0.0, line.start * ratio / step);
+        const double b = std::max(a, line.end * ratio / step);
+        auto k = static_cast<std::size_t>(a);
+        first = std::min(first, k);
+        for (double at = a; at < b && k < steps.size(); ++k) {
+            const double until = std::min(b, static_cast<double>(k + 1));
+            steps[k] += until - at;
             at = until;
         }
         last = std::max(last, std::min(steps.size(), static_cast<std::size_t>(b) + 1));
@@ -58,7 +56,7 @@ std::vector<double> coarseLines(const std::vector<TimedSpan>& lines, double rati
 // some of the lines over the reference: -(last - 1) to targetSize - first - 1
 // steps.
 CoarseMatch bestOffset(const std::vector<double>& correlation, double ratio, std::size_t first, std::size_t last,
-                       std::size_t targetSize, double scale)
+                       std::size_t targetSize, double scale, double step)
 {
     const std::size_t size = correlation.size();
     std::vector<double> heights;
@@ -76,10 +74,15 @@ CoarseMatch bestOffset(const std::vector<double>& correlation, double ratio, std
             bestLag = lag;
         }
     }
-    const Spread spread = robustSpread(heights);
+    // The spread from a sample of the offsets is as good and much quicker.
+    constexpr std::size_t kSampled = 4096;
+    const std::size_t stride = heights.size() / kSampled + 1;
+    std::vector<double> sample;
+    for (std::size_t i = 0; i < heights.size(); i += stride) sample.push_back(heights[i]);
+    const Spread spread = robustSpread(sample);
     CoarseMatch match;
     match.ratio = ratio;
-    match.offset = static_cast<double>(bestLag) * kCoarseStepMs;
+    match.offset = static_cast<double>(bestLag) * step;
     match.height = best;
     match.distinctness = spread.scale > 0 ? (best - spread.median) / spread.scale : 0;
     return match;
@@ -93,20 +96,30 @@ std::vector<double> usualRatios()
     return {1.0, pal / ntscFilm, ntscFilm / pal, film / ntscFilm, ntscFilm / film, pal / film, film / pal};
 }
 
-std::vector<double> coarseActivity(const ReferenceSignal& reference)
+std::vector<double> coarseActivity(const ReferenceSignal& reference, double step)
 {
+    const auto framesPerStep = static_cast<std::size_t>(std::max(1.0, step / kFrameMs));
     const std::size_t frames = reference.activity.size();
-    std::vector<double> steps((frames + kFramesPerStep - 1) / kFramesPerStep, 0.0);
-    for (std::size_t f = 0; f < frames; ++f) steps[f / kFramesPerStep] += reference.activity[f];
-    for (double& step : steps) step /= static_cast<double>(kFramesPerStep);
+    std::vector<double> steps((frames + framesPerStep - 1) / framesPerStep, 0.0);
+    for (std::size_t f = 0; f < frames; ++f) steps[f / framesPerStep] += reference.activity[f];
+    for (double& value : steps) value /= static_cast<double>(framesPerStep);
     return steps;
 }
 
+std::vector<double> ratioGrid(double lowest, double highest, double filmMs, double stepMs)
+{
+    std::vector<double> ratios;
+    // Neighbours differ by one step of drift over the film.
+    const double factor = 1 + stepMs / std::max(filmMs, stepMs);
+    for (double r = lowest; r <= highest; r *= factor) ratios.push_back(r);
+    return ratios;
+}
+
 std::vector<CoarseMatch> searchRatios(const std::vector<TimedSpan>& lines, const ReferenceSignal& reference,
-                                      const std::vector<double>& ratios)
+                                      const std::vector<double>& ratios, double step)
 {
     std::vector<CoarseMatch> matches;
-    std::vector<double> target = coarseActivity(reference);
+    std::vector<double> target = coarseActivity(reference, step);
     if (target.empty() || lines.empty()) return matches;
     centre(target, 0, target.size());
     const double targetNorm = norm(target);
@@ -116,7 +129,7 @@ std::vector<CoarseMatch> searchRatios(const std::vector<TimedSpan>& lines, const
     for (const TimedSpan& line : lines) latest = std::max(latest, line.end);
     double largest = 1;
     for (double ratio : ratios) largest = std::max(largest, ratio);
-    const std::size_t longest = static_cast<std::size_t>(latest * largest / kCoarseStepMs) + 3;
+    const std::size_t longest = static_cast<std::size_t>(latest * largest / step) + 3;
     const std::size_t size = fftSize(longest + target.size());
     const Spectrum targetSpectrum = realSpectrum(target, size);
 
@@ -126,7 +139,7 @@ std::vector<CoarseMatch> searchRatios(const std::vector<TimedSpan>& lines, const
         std::vector<double> source[2];
         const std::size_t pair = std::min<std::size_t>(2, ratios.size() - r);
         for (std::size_t k = 0; k < pair; ++k) {
-            source[k] = coarseLines(lines, ratios[r + k], first[k], last[k]);
+            source[k] = coarseLines(lines, ratios[r + k], step, first[k], last[k]);
             centre(source[k], first[k], last[k]);
         }
         std::vector<double> correlation[2];
@@ -135,7 +148,7 @@ std::vector<CoarseMatch> searchRatios(const std::vector<TimedSpan>& lines, const
             const double sourceNorm = norm(source[k]);
             if (sourceNorm == 0 || targetNorm == 0) continue;
             matches.push_back(bestOffset(correlation[k], ratios[r + k], first[k], last[k], target.size(),
-                                         sourceNorm * targetNorm));
+                                         sourceNorm * targetNorm, step));
         }
     }
     std::sort(matches.begin(), matches.end(),

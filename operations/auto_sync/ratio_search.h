@@ -19,10 +19,15 @@ struct CoarseMatch {
 // 1, then 25/23.976, 24/23.976 and 25/24 and their inverses.
 std::vector<double> usualRatios();
 
-// The best offset of each ratio, the most distinct first.
+// The best offset of each ratio on a grid of `step` ms, the most distinct
+// first.
 std::vector<CoarseMatch> searchRatios(const std::vector<TimedSpan>& lines, const ReferenceSignal& reference,
-                                      const std::vector<double>& ratios);
+                                      const std::vector<double>& ratios, double step = kCoarseStepMs);
 
-// The reference's activity on the coarse grid, each step the mean of its
-// frames.
-std::vector<double> coarseActivity(const ReferenceSignal& reference);
+// The reference's activity on a grid of `step` ms, each step the mean of
+// its frames.
+std::vector<double> coarseActivity(const ReferenceSignal& reference, double step);
+
+// Ratios from `lowest` to `highest` so close that neighbours drift apart by
+// one grid step (`stepMs`) over a film of `filmMs`.
+std::vector<double> ratioGrid(double lowest, double highest, double filmMs, double stepMs);

@@ -15,6 +15,11 @@ constexpr std::size_t kFloorReachBlocks = 6;
 constexpr float kSpeechDb = 8.0f;
 constexpr float kQuietDb = 4.0f;
 constexpr float kSureDb = 10.0f;
+// Speech comes and goes with its syllables: within 150 ms before a frame and
+// within 150 ms after it its level swings by several decibels, where a held
+// note or a hum hardly moves, even where it starts or stops at once.
+constexpr std::size_t kSwingReach = 15;
+constexpr float kLeastSwingDb = 4.0f;
 // An onset: speech after this many quiet frames, that holds for most of
 // the frames after it.
 constexpr std::size_t kQuietBeforeOnset = 20;
@@ -69,6 +74,22 @@ float decibels(double value)
     return static_cast<float>(natural * (10.0 / 2.30258509299404568));
 }
 
+// The range of the levels from `first` to `last`.
+float range(const std::vector<float>& levels, std::size_t first, std::size_t last)
+{
+    const auto extremes =
+        std::minmax_element(levels.begin() + static_cast<long>(first), levels.begin() + static_cast<long>(last) + 1);
+    return *extremes.second - *extremes.first;
+}
+
+// The smaller of the swings before and after frame `f`.
+float swing(const std::vector<float>& levels, std::size_t f)
+{
+    const std::size_t first = f > kSwingReach ? f - kSwingReach : 0;
+    const std::size_t last = std::min(levels.size() - 1, f + kSwingReach);
+    return std::min(range(levels, first, f), range(levels, f, last));
+}
+
 std::vector<float> speechEvidence(const std::vector<BandEnergies>& frames)
 {
     std::vector<float> evidence(frames.size(), -200.0f);
@@ -83,7 +104,11 @@ std::vector<float> speechEvidence(const std::vector<BandEnergies>& frames)
             levels[f] = decibels((before + frames[f][band] + after) / 3 + 1e-12);
         }
         const std::vector<float> floor = floorOf(levels);
-        for (std::size_t f = 0; f < frames.size(); ++f) evidence[f] = std::max(evidence[f], levels[f] - floor[f]);
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            const float rise = levels[f] - floor[f];
+            // A band counts only where it rises and swings like speech.
+            if (rise > evidence[f] && (rise <= kQuietDb || swing(levels, f) >= kLeastSwingDb)) evidence[f] = rise;
+        }
     }
     return evidence;
 }

@@ -45,6 +45,18 @@ if(EXISTS ${gtest_root}/src/gtest-all.cc AND e2e_sources)
   target_link_options(e2e_driver PRIVATE ${static_link})
 endif()
 
+# The film the automatic synchronization's end-to-end cases align to, made by
+# the shared generator and ffmpeg.
+if(TARGET e2e_driver)
+  set(sync_films ${CMAKE_BINARY_DIR}/films/sync_film_mp3.avi)
+  add_custom_command(OUTPUT ${sync_films}
+                     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/make_sync_films.sh ${CMAKE_BINARY_DIR}/films
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_sync_films.sh
+                     COMMENT "Making the film of the automatic synchronization cases")
+  add_custom_target(sync_films ALL DEPENDS ${sync_films})
+  add_dependencies(e2e_driver sync_films)
+endif()
+
 # Small Win32 programs the end-to-end tests use, one per file under tests/e2e/programs.
 file(GLOB e2e_program_sources CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
 foreach(source ${e2e_program_sources})

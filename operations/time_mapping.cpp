@@ -65,5 +65,5 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     }
     appState().outputModified = 1;
     if (dropped.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped.count())}));
-    finishProgress(run.summary + dropped.statusText());
+    finishProgress(run.summary.empty() ? dropped.statusText() : dropped.droppedLine() + run.summary);
 }

@@ -34,7 +34,8 @@ struct MappingRun {
     // The command has its progress window open already (it read other files
     // first); the run goes on in it.
     bool progressShown = false;
-    // Put before the final status text (what the command found).
+    // What the command found: the final status text instead of text 0025
+    // (after the text 0050 line when records were dropped).
     std::string summary;
 };
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,

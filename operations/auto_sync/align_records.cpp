@@ -152,8 +152,7 @@ AlignResult alignRecords(const AlignRequest& request)
     };
     MappingRun run;
     run.progressShown = true;
-    for (const std::string& line : result.summary) run.summary += line + "\r\n";
-    run.summary += "\r\n";
+    run.summary = shortSummary(result.summary);
     mapRecordTimes(state.standardFile1, state.outputStandardFile1, move, run);
     if (state.outputModified != 1) result.written.clear();
     return result;

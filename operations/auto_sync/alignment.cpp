@@ -23,6 +23,8 @@ constexpr double kHighestRatio = 1.25;
 // drifting ratio this far from the usual one found is worth a second try.
 constexpr double kUsualRatioDoubtful = 0.5;
 constexpr double kOtherRatioShare = 3e-4;
+// How many of the next usual ratios an unsure result tries.
+constexpr std::size_t kOtherUsualTries = 3;
 // Blocks whose offsets differ by less than this are one block.
 constexpr double kSameOffsetMs = 150;
 
@@ -137,8 +139,16 @@ Alignment findAlignment(const std::vector<TimedSpan>& lines, const ReferenceSign
     const OnsetScore score(reference, kSplitRangeMs + kDriftReachMs + std::fabs(best.offset));
 
     Candidate chosen = alignFrom(sorted.spans, reference, score, best.ratio, best.offset, settings);
+    // A short file can match a wrong ratio by chance a little better than
+    // the right one: when the best is unsure, the next usual ratios are
+    // aligned too and the surest result is taken.
+    for (std::size_t next = 1; next < coarse.size() && next <= kOtherUsualTries; ++next) {
+        if (chosen.confidence >= kUsualRatioDoubtful) break;
+        Candidate other = alignFrom(sorted.spans, reference, score, coarse[next].ratio, coarse[next].offset, settings);
+        if (other.confidence > chosen.confidence) chosen = std::move(other);
+    }
     // A ratio outside the usual set shows as a drift of the offset over the
-    // film; it is tried when it points away from the usual ratio found.
+    // film, or stands out of a scan of many ratios.
     if (chosen.confidence < kUsualRatioDoubtful) {
         for (const CoarseMatch& start : otherRatioStarts(sorted.spans, reference, best)) {
             const DriftEstimate drift = estimateDrift(sorted.spans, score, start.ratio, start.offset);

@@ -68,3 +68,21 @@ std::vector<std::string> alignmentSummary(const Alignment& alignment, int firstN
     lines.push_back(textWith(kTextFoundConfidence, {percentText(alignment.confidence)}));
     return lines;
 }
+
+std::string shortSummary(const std::vector<std::string>& summary)
+{
+    constexpr std::size_t kMostBlockLines = 4;
+    std::vector<std::string> lines = summary;
+    // The ratio first and the confidence last; the block lines between.
+    if (lines.size() > kMostBlockLines + 2) {
+        const std::string last = lines[lines.size() - 2];
+        const std::string confidence = lines.back();
+        lines.resize(3);
+        lines.push_back("...");
+        lines.push_back(last);
+        lines.push_back(confidence);
+    }
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\r\n") + line;
+    return joined;
+}

@@ -15,6 +15,11 @@
 std::vector<std::string> alignmentSummary(const Alignment& alignment, int firstNumber,
                                           const std::vector<double>& lineStarts);
 
+// The summary for the progress window's status, which holds six lines: the
+// ratio, at most four block lines (the first two, "...", the last), the
+// confidence, joined by line breaks.
+std::string shortSummary(const std::vector<std::string>& summary);
+
 // The ratio as shown: six decimals, with the frame rates it stands for when
 // it is one of the usual ones ("1.042709 (25/23.976)").
 std::string ratioText(double ratio);

@@ -163,6 +163,11 @@ Alignment findAlignment(const std::vector<TimedSpan>& lines, const ReferenceSign
 
     alignment.ratio = fit.ratio;
     alignment.distinctness = best.distinctness;
+    // A ratio found beyond the usual set stands out at its own ratio.
+    if (std::fabs(fit.ratio / best.ratio - 1) > kOtherRatioShare) {
+        const std::vector<CoarseMatch> own = searchRatios(sorted.spans, reference, {fit.ratio});
+        if (!own.empty()) alignment.distinctness = own.front().distinctness;
+    }
     alignment.confidence = chosen.confidence;
     alignment.matches = referenceMatches(alignment.distinctness, alignment.confidence);
     for (std::size_t k = 0; k < fit.blocks.size(); ++k) {

@@ -50,9 +50,11 @@ std::vector<OffsetRun> searchSplits(const std::vector<TimedSpan>& sorted, double
     const double lowest = centre - static_cast<double>(half) * step;
     const std::size_t lines = sorted.size();
 
-    // came[i * count + o]: line i took offset o after a change (from the
-    // best offset of line i - 1) rather than staying.
-    std::vector<std::uint8_t> changed(lines * count, 0);
+    // Bit i * count + o: line i took offset o after a change (from the best
+    // offset of line i - 1) rather than staying.
+    std::vector<std::uint64_t> changed((lines * count + 63) / 64, 0);
+    const auto mark = [&changed](std::size_t bit) { changed[bit / 64] |= std::uint64_t{1} << (bit % 64); };
+    const auto marked = [&changed](std::size_t bit) { return (changed[bit / 64] >> (bit % 64)) & 1; };
     std::vector<std::size_t> bestBefore(lines, 0);
     std::vector<double> value(count, 0.0), next(count, 0.0);
     for (std::size_t i = 0; i < lines; ++i) {
@@ -61,7 +63,7 @@ std::vector<OffsetRun> searchSplits(const std::vector<TimedSpan>& sorted, double
         if (i > 0) best = static_cast<std::size_t>(std::max_element(value.begin(), value.end()) - value.begin());
         bestBefore[i] = best;
         const double changeFrom = i > 0 ? value[best] - penalty : 0;
-        std::uint8_t* row = &changed[i * count];
+        const std::size_t row = i * count;
         const float* gains = score.from(from);
         const std::size_t stride = static_cast<std::size_t>(step / kFrameMs);
         const float* lastGain = score.from(from + static_cast<double>(count - 1) * step);
@@ -72,7 +74,7 @@ std::vector<OffsetRun> searchSplits(const std::vector<TimedSpan>& sorted, double
             const double stay = value[o];
             if (i > 0 && changeFrom > stay) {
                 next[o] = changeFrom + gain;
-                row[o] = 1;
+                mark(row + o);
             } else {
                 next[o] = stay + gain;
             }
@@ -84,7 +86,7 @@ std::vector<OffsetRun> searchSplits(const std::vector<TimedSpan>& sorted, double
     std::vector<std::size_t> offsetOf(lines);
     for (std::size_t i = lines; i-- > 0;) {
         offsetOf[i] = o;
-        if (changed[i * count + o]) o = bestBefore[i];
+        if (marked(i * count + o)) o = bestBefore[i];
     }
     for (std::size_t i = 0; i < lines; ++i) {
         if (i == 0 || offsetOf[i] != offsetOf[i - 1])

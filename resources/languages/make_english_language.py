@@ -494,6 +494,10 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # 0410-0414: a join of two MicroDVD files that declare their frame rates
+    (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
+    (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
+
     (600, "//end of file"),
 ]
 

@@ -79,6 +79,56 @@ struct SourceUnit {
     }
 };
 
+// The source's unit: tenths of a second (followed by finer digits in the
+// written file where its format has them), or frames at the rate the file
+// declares, the command names, the film has, or else 25 (with a notice).
+SourceUnit sourceUnit(bool frameBased, int format, double declared, double named, double film)
+{
+    SourceUnit unit;
+    unit.frames = frameBased;
+    unit.fineDigits = !frameBased && holdsFineTimes(format);
+    if (!frameBased) return unit;
+    double rate = declared > 0 ? declared : named > 0 ? named : film;
+    if (rate <= 0) {
+        rate = kAssumedFrameRate;
+        platform().notice(textWith(kTextAssumedFrameRate, {"25"}));
+    }
+    unit.msPerUnit = 1000.0 / rate;
+    return unit;
+}
+
+// Moves the records of standardFile1 into outputStandardFile1: each start
+// by its block, each length scaled by the ratio; `fine` are the times of the
+// records after the frame-rate line, in order. What went into the result is
+// kept in `written`.
+void moveRecords(const Alignment& alignment, const std::vector<FineSpan>& fine, const SourceUnit& unit,
+                 const std::string& summary, std::vector<WrittenRecord>& written)
+{
+    std::size_t next = 0;
+    const auto move = [&](const StandardLine& record) {
+        if (next >= fine.size()) return MappedTimes{record.start, record.end};
+        const FineSpan& span = fine[next++];
+        const double start = alignedTime(alignment, span.start);
+        const long long startMs = std::llround(start);
+        MappedTimes times;
+        times.start = unit.fromMs(startMs);
+        long long endMs = 0;
+        if (record.end != 0) {
+            endMs = std::llround(start + (span.end - span.start) * alignment.ratio);
+            times.end = std::max<long long>(unit.fromMs(endMs), 1);
+        }
+        if (isStandardValue(times.start))
+            written.push_back({static_cast<int>(times.start), static_cast<int>(times.end),
+                               {static_cast<double>(startMs), static_cast<double>(endMs)}});
+        return times;
+    };
+    MappingRun run;
+    run.progressShown = true;
+    run.summary = summary;
+    const AppState& state = appState();
+    mapRecordTimes(state.standardFile1, state.outputStandardFile1, move, run);
+}
+
 }  // namespace
 
 AlignResult alignRecords(const AlignRequest& request)
@@ -105,17 +155,7 @@ AlignResult alignRecords(const AlignRequest& request)
         return result;
     }
 
-    SourceUnit unit;
-    unit.frames = frameBased;
-    unit.fineDigits = !frameBased && holdsFineTimes(state.sourceFormat);
-    if (frameBased) {
-        double rate = declared > 0 ? declared : request.frameRate > 0 ? request.frameRate : filmFrameRate;
-        if (rate <= 0) {
-            rate = kAssumedFrameRate;
-            platform().notice(textWith(kTextAssumedFrameRate, {"25"}));
-        }
-        unit.msPerUnit = 1000.0 / rate;
-    }
+    const SourceUnit unit = sourceUnit(frameBased, state.sourceFormat, declared, request.frameRate, filmFrameRate);
     const std::vector<StandardLine> aligned(records.begin() + static_cast<long>(first), records.end());
     const std::vector<FineSpan> fine = fineRecordTimes(state.sourceFormat, state.sourcePath, aligned, unit.msPerUnit);
     std::vector<TimedSpan> lines;
@@ -130,30 +170,7 @@ AlignResult alignRecords(const AlignRequest& request)
         return result;
     }
     result.summary = alignmentSummary(alignment, static_cast<int>(first) + 1, starts);
-
-    std::size_t next = 0;
-    std::vector<WrittenRecord>& written = result.written;
-    const auto move = [&](const StandardLine& record) {
-        MappedTimes times;
-        if (next >= fine.size()) return MappedTimes{record.start, record.end};
-        const FineSpan& span = fine[next++];
-        const double start = alignedTime(alignment, span.start);
-        const long long startMs = std::llround(start);
-        times.start = unit.fromMs(startMs);
-        long long endMs = 0;
-        if (record.end != 0) {
-            endMs = std::llround(start + (span.end - span.start) * alignment.ratio);
-            times.end = std::max<long long>(unit.fromMs(endMs), 1);
-        }
-        if (isStandardValue(times.start))
-            written.push_back({static_cast<int>(times.start), static_cast<int>(times.end),
-                               {static_cast<double>(startMs), static_cast<double>(endMs)}});
-        return times;
-    };
-    MappingRun run;
-    run.progressShown = true;
-    run.summary = shortSummary(result.summary);
-    mapRecordTimes(state.standardFile1, state.outputStandardFile1, move, run);
+    moveRecords(alignment, fine, unit, shortSummary(result.summary), result.written);
     if (state.outputModified != 1) result.written.clear();
     return result;
 }

@@ -72,10 +72,6 @@ bool joinAlikeBlocks(BlockFit& fit)
     return joined;
 }
 
-}  // namespace
-
-namespace {
-
 // The blocks and the fit for one ratio and offset to start from.
 struct Candidate {
     BlockFit fit;

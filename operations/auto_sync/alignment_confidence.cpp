@@ -40,7 +40,12 @@ double confidenceOf(const std::vector<TimedSpan>& sorted, const BlockFit& fit, c
 
 bool referenceMatches(double distinctness, double confidence)
 {
-    constexpr double kLeastDistinctness = 5.0;
-    constexpr double kLeastConfidence = 0.45;
-    return distinctness >= kLeastDistinctness && confidence >= kLeastConfidence;
+    // Another film's reference gives a best match that stands out by at most
+    // six or seven spreads and confirms a third of the lines at most. A
+    // match that stands out clearly may confirm fewer: one offset for a file
+    // with splits confirms only its largest block.
+    constexpr double kDistinct = 5.0, kSure = 0.45;
+    constexpr double kClearlyDistinct = 8.0, kFairlySure = 0.15;
+    return (distinctness >= kDistinct && confidence >= kSure) ||
+           (distinctness >= kClearlyDistinct && confidence >= kFairlySure);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "operations/auto_sync/alignment_confidence.h"
 #include "operations/auto_sync/ratio_search.h"
 
 namespace {
@@ -203,6 +204,24 @@ TEST(AlignmentRefusal, AReferenceOfAnotherFilmDoesNotMatch)
         const Alignment alignment = findAlignment(file, referenceOf(otherFilm, 5), AlignSettings{});
         EXPECT_FALSE(alignment.matches) << "film " << film << ": confidence " << alignment.confidence;
     }
+}
+
+TEST(AlignmentRefusal, AMatchMustStandOutAndConfirmEnoughLines)
+{
+    struct Case {
+        double distinctness, confidence;
+        bool matches;
+    };
+    const Case cases[] = {
+        {25, 0.80, true},   // the usual film
+        {5.5, 0.50, true},  // a short file, barely distinct but sure
+        {13, 0.20, true},   // one offset for a file with splits: only its largest block confirms
+        {6.5, 0.30, false}, // another film at its best
+        {4.5, 0.60, false}, // sure of too little
+        {30, 0.10, false},  // distinct, but hardly a line confirms it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(referenceMatches(c.distinctness, c.confidence), c.matches) << c.distinctness << ", " << c.confidence;
 }
 
 TEST(AlignmentRefusal, TooLittleToAlignMatchesNothing)

@@ -89,7 +89,14 @@ def measure(arguments):
     """--measure LOG -- COMMAND...: runs COMMAND, appends its seconds and peak memory to LOG."""
     log, command = arguments[0], arguments[2:]
     started = time.monotonic()
-    child = subprocess.Popen(command)
+    try:
+        child = subprocess.Popen(command)
+    except OSError as error:
+        # Logged all the same, so the results keep their order.
+        print('%s: %s' % (command[0], error), file=sys.stderr)
+        with open(log, 'a') as out:
+            out.write(json.dumps({'seconds': 0.0, 'peak_mb': 0.0, 'exit': 127}) + '\n')
+        return 127
     _, status, usage = os.wait4(child.pid, 0)
     seconds = time.monotonic() - started
     with open(log, 'a') as out:

@@ -33,8 +33,9 @@ struct Alignment {
 
 struct AlignSettings {
     bool splits = true;
-    // What a change of offset must gain, in seconds of speech matched
-    // better; larger splits less readily.
+    // What a change of offset must gain, in lines it brings onto the
+    // reference (a line right on an onset gains about 1); larger splits
+    // less readily.
     double splitPenalty = kDefaultSplitPenalty;
     static constexpr double kDefaultSplitPenalty = 6.0;
 };

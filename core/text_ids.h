@@ -51,6 +51,7 @@ constexpr int kTextHelpMenu = 82;
 constexpr int kTextDifferentFormats = 191;
 constexpr int kTextFaqDocument = 332;
 constexpr int kTextRepairLineEnds = 354;
+constexpr int kTextRepairCrLineEnds = 419;       // the quick scan's question for CR alone
 
 // ---- language set-up ----------------------------------------------------------
 constexpr int kTextPickLanguage = 104;
@@ -117,9 +118,19 @@ constexpr int kTextBlankFirstLine = 392;
 constexpr int kTextLongFirstCounter = 393;
 constexpr int kTextSsaVersion4Plus = 394;
 constexpr int kTextFrameRateFromFile = 395;
+constexpr int kTextCrLineEnds = 420;             // "Line %d ends in CR alone ... (Repair, line ends) ..."
+constexpr int kTextCrLineEndsCommandLine = 421;  // the same, naming sublira-cli fix-line-ends
+constexpr int kTextLfLineEndsCommandLine = 422;  // text 0302, naming sublira-cli fix-line-ends
+constexpr int kTextNegativeTime = 423;           // "Line %d holds a negative time: %s. ..."
+
+// ---- results that would be empty or shortened ----------------------------------
+constexpr int kTextNoResultAllDropped = 415;     // "No result was made: all %d subtitles would have been dropped..."
+constexpr int kTextNoResultNoSubtitle = 416;     // "No result was made: it would hold no subtitle."
+constexpr int kTextSaveShortenedResult = 417;    // "This result is shorter than its source file:\n%s ..."
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
+constexpr int kTextChooseAmountWay = 418;       // "Check one of the two ways of giving the amount, ..."
 constexpr int kTextJoinRatesDiffer = 410;        // the two MicroDVD files declare different frame rates
 constexpr int kTextJoinSecondRateDropped = 411;  // only the second MicroDVD file declares a frame rate
 
@@ -182,3 +193,13 @@ constexpr int kTextSetupPreviousVersionCaption = 139;  // "Previous version foun
 constexpr int kTextUninstallConfirm = 148;        // "Are you sure to remove Sublira and all it's components ?..."
 constexpr int kTextUninstallCaption = 149;        // "Uninstallation process."
 constexpr int kTextUninstallRemovedAskLog = 150;  // "Sublira was REMOVED from your system..."
+constexpr int kTextSetupFolderRefused = 440;      // "Sublira cannot be installed in this folder:"
+constexpr int kTextSetupFolderAdvice = 441;       // "Choose a full path such as C:\Program Files\Sublira..."
+constexpr int kTextUninstallFolderRefused = 442;  // "The registry names this folder as Sublira's, but..."
+constexpr int kTextUninstallFolderTaken = 443;    // "It is not a full path, or it is a drive or a folder..."
+constexpr int kTextUninstallStartedElsewhere = 444;  // "This uninstaller was started from another folder:"
+constexpr int kTextUninstallNotInFolder = 445;    // "The folder does not hold this uninstaller."
+constexpr int kTextUninstallNothingRemoved = 446;  // "Nothing was removed: no file, no shortcut and no registry key..."
+constexpr int kTextSetupUsersFiles = 447;         // "This folder already holds files of yours with the names..."
+constexpr int kTextSetupReplaceUsersFiles = 448;  // "Setup would replace them... Replace them ?"
+constexpr int kTextSetupUsersFilesCaption = 449;  // "Your files found !"

@@ -36,37 +36,40 @@ void writeResultInSourceFormat(bool stamp)
     state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
 }
 
+// The automatic stamp-line goes into the result, never into standardFile1:
+// the source stays as it was read for every later command, and a stamp at
+// the beginning is not moved away from it.
 void runMoveTime(int shift)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     moveTimes(state.standardFile1, state.outputStandardFile1, shift);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
 }
 
 void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
                      secondOld);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
 }
 
 void runSynchronizeByPoints(const std::vector<SyncTimePoint>& points)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     synchronizeByPoints(state.standardFile1, state.outputStandardFile1, points);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
 }
 
 std::vector<std::string> runAlign(const AlignRequest& request)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     const AlignResult result = alignRecords(request);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
     if (state.outputModified == 1 && !refineWrittenTimes(state.sourceFormat, state.outputPath, result.written))
         showTempFileError();
     return state.outputModified == 1 ? result.summary : std::vector<std::string>();
@@ -75,28 +78,35 @@ std::vector<std::string> runAlign(const AlignRequest& request)
 void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)
 {
     AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     ConvertWriter writer(targetFormat);
     state.outputModified = 0;
     if (!writer.handler) return;
+    // The converted copy of standardFile1: without a MicroDVD source's
+    // frame-rate line, which is no subtitle of another target, and with the
+    // automatic stamp-line in the source's unit.
+    const bool leavesRateOut = state.sourceFormat == MicroDvd && targetFormat != MicroDvd &&
+                               declaredFrameRate(state.standardFile1) > 0;
+    const bool copied = leavesRateOut ? copyWithoutFrameRateRecord(state.standardFile1, state.outputStandardFile1)
+                                      : copyFileOver(state.standardFile1, state.outputStandardFile1);
+    if (!copied) {
+        removeFile(state.outputStandardFile1);
+        showTempFileError();
+        return;
+    }
+    applyAutoStamp(state.outputStandardFile1);
     if (targetFormat == Ssa) {
         storeSsaSettings(ssa);
         writeSsaHeader(ssa, *writer.handler);
     }
     conversionFactor = frameRate;
-    // A MicroDVD source's frame-rate line is no subtitle of the target.
-    const bool leavesRateOut = state.sourceFormat == MicroDvd && targetFormat != MicroDvd &&
-                               declaredFrameRate(state.standardFile1) > 0;
-    if (leavesRateOut && copyWithoutFrameRateRecord(state.standardFile1, state.outputStandardFile1)) {
-        writer.handler->write(state.outputStandardFile1, state.outputPath, 1, 1, 0);
-        return;
-    }
-    writer.handler->write(state.standardFile1, state.outputPath, 0, 1, 0);
+    writer.handler->write(state.outputStandardFile1, state.outputPath, 1, 1, 0);
 }
 
 void runSortByStart()
 {
     const AppState& state = appState();
+    beginResult();
     sortByStart(state.standardFile1, state.outputStandardFile1);
     writeResultInSourceFormat(true);
 }
@@ -104,6 +114,7 @@ void runSortByStart()
 void runLengthenShortLines(const LengthenSettings& settings, bool stamp)
 {
     const AppState& state = appState();
+    beginResult();
     const int hasEndTimes = state.sourceReader ? state.sourceReader->hasEndTimes : 0;
     lengthenShortLines(state.standardFile1, state.outputStandardFile1, hasEndTimes, settings.tposPerChar,
                        settings.baseTpos, settings.joinAllowed, settings.maxLines, settings.maxChars);
@@ -113,6 +124,7 @@ void runLengthenShortLines(const LengthenSettings& settings, bool stamp)
 void runAddStampLines(const std::string& startText, const std::string& endText)
 {
     AppState& state = appState();
+    beginResult();
     const bool atStart = !startText.empty();
     const bool atEnd = !endText.empty();
     if (atStart && atEnd) {

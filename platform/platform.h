@@ -56,6 +56,13 @@ public:
     // second file names it while it reads it): the command line begins its
     // messages with the name, the program's boxes stay as they are.
     virtual void setSubject(const std::string& fileName) { (void)fileName; }
+    // A loss the user must hear of at once (lines or records past a limit
+    // left out): the program shows it in a box (owned by the progress
+    // window while one is open), the command line prints it as a notice.
+    virtual void lossNotice(const std::string& text, const std::string& caption)
+    {
+        messageBox(progressWindow(), text, caption, Icon::Warning, Buttons::Ok);
+    }
     // The simple system beep (MessageBeep(0xFFFFFFFF)).
     virtual void beep() = 0;
     virtual void sleepMs(unsigned milliseconds) = 0;

@@ -72,8 +72,16 @@ bool copyWithCrLf(const std::string& from, const std::string& to)
     std::string repaired;
     repaired.reserve(bytes.size() + bytes.size() / 16);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) repaired += '\r';
-        repaired += bytes[i];
+        const char byte = bytes[i];
+        if (byte != '\r' && byte != '\n') {
+            repaired += byte;
+            continue;
+        }
+        // CR LF, a lone LF, a CR alone and a doubled CR before an LF each
+        // end one line.
+        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        else if (byte == '\r' && i + 2 < bytes.size() && bytes[i + 1] == '\r' && bytes[i + 2] == '\n') i += 2;
+        repaired += "\r\n";
     }
     File out(to, "wb");
     return out && out.write(repaired);

@@ -498,6 +498,29 @@ TEXTS = [
     (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
     (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
 
+    # Nothing emptied, cut or misread in silence (0415-0439)
+    (415, "No result was made: all %d subtitles would have been dropped, their new times falling before 0:00:00 or past the largest time the file can hold."),
+    (416, "No result was made: it would hold no subtitle."),
+    (417, r"This result is shorter than its source file:\n%s\n\nSaving it over the source would lose the rest of the source for good.\nDo you want to save it over the source anyway ?"),
+    (418, "Check one of the two ways of giving the amount, then enter the amount in its box."),
+    (419, r"This file has wrong line ends (CR alone instead of CR LF).\n\nDo you want to repair it now ?"),
+    (420, "Line %d ends in CR alone instead of CR LF: repair the file's line ends first (Repair, line ends), then open the repaired file."),
+    (421, "Line %d ends in CR alone instead of CR LF: repair the line ends first with 'sublira-cli fix-line-ends FILE -o REPAIRED', then use the repaired file."),
+    (422, "Its lines end in LF only: repair them first with 'sublira-cli fix-line-ends FILE -o REPAIRED', then use the repaired file."),
+    (423, "Line %d holds a negative time: %s. A time before 0:00:00 cannot be read: correct it in a text editor."),
+
+    # Setup and the uninstaller: the folders they refuse, the user's own files in the way
+    (440, "Sublira cannot be installed in this folder:"),
+    (441, r"Choose a full path such as C:\Program Files\Sublira, short enough for Sublira's files, and not a drive or a folder that Windows or your own files live in."),
+    (442, "The registry names this folder as Sublira's, but this uninstaller does not remove it:"),
+    (443, "It is not a full path, or it is a drive or a folder that Windows or your own files live in."),
+    (444, "This uninstaller was started from another folder:"),
+    (445, "The folder does not hold this uninstaller."),
+    (446, r"Nothing was removed: no file, no shortcut and no registry key.\nTo remove Sublira, start uninstall.exe in its folder, or install Sublira again and then remove it."),
+    (447, "This folder already holds files of yours with the names of Sublira's files:"),
+    (448, r"Setup would replace them, and what they hold would be lost.\n\nReplace them ?\n(No: choose another folder.)"),
+    (449, "Your files found !"),
+
     (600, "//end of file"),
 ]
 

@@ -25,7 +25,7 @@ namespace {
 
 fs::path realFilesFolder()
 {
-    return fs::path(SUBLIRA_SOURCE_DIR) / ".." / "shared" / "realworld" / "files";
+    return fs::path(SUBLIRA_SHARED_DIR) / "realworld" / "files";
 }
 
 std::vector<fs::path> realFiles()

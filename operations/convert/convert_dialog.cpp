@@ -15,7 +15,7 @@
 #include "operations/commands.h"
 #include "operations/convert/convert_dialog_ids.h"
 #include "operations/convert/convert_rules.h"
-#include "operations/ssa_panel/ssa_panel_dialog.h"
+#include "operations/convert/ssa_panel_dialog.h"
 #include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
 #include "win32/control_texts_win32.h"

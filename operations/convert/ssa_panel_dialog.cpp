@@ -1,9 +1,9 @@
-// operations/ssa_panel/ssa_panel_dialog.cpp — the SSA settings panel: seven
+// operations/convert/ssa_panel_dialog.cpp — the SSA settings panel: seven
 // fields read from and stored in the configuration.
-#include "operations/ssa_panel/ssa_panel_dialog.h"
+#include "operations/convert/ssa_panel_dialog.h"
 
 #include "core/help_keywords.h"
-#include "operations/ssa_panel/ssa_panel_dialog_ids.h"
+#include "operations/convert/ssa_panel_dialog_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 

@@ -3,7 +3,7 @@
 // messages it exchanges with its two time panes.
 #pragma once
 
-#include "operations/synchronize_times.h"
+#include "operations/work/synchronize_times.h"
 
 // Dialog -> pane.
 constexpr unsigned kPaneAddPlayerButton = 1024 + 1;

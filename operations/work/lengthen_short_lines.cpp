@@ -1,4 +1,4 @@
-#include "operations/lengthen_short_lines.h"
+#include "operations/work/lengthen_short_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"

@@ -1,4 +1,4 @@
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 
 #include <memory>
 
@@ -8,10 +8,10 @@
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
-#include "operations/move_times.h"
-#include "operations/sort_by_start.h"
-#include "operations/stamp_line.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/move_times.h"
+#include "operations/work/sort_by_start.h"
+#include "operations/work/stamp_line.h"
+#include "operations/work/synchronize_times.h"
 
 namespace {
 

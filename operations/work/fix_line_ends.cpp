@@ -1,11 +1,11 @@
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 
 #include <vector>
 
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"

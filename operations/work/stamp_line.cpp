@@ -1,4 +1,4 @@
-#include "operations/stamp_line.h"
+#include "operations/work/stamp_line.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "formats/reader_frame.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"

@@ -1,11 +1,11 @@
-#include "operations/standard_file_functions.h"
+#include "operations/work/standard_file_functions.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 #include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "formats/ssa_header.h"
-#include "operations/lengthen_short_lines.h"
+#include "operations/work/lengthen_short_lines.h"
 
 // Move time: every start and end by `shift` units of the source.
 void runMoveTime(int shift);

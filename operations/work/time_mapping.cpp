@@ -1,11 +1,11 @@
-#include "operations/time_mapping.h"
+#include "operations/work/time_mapping.h"
 
 #include "core/app_state.h"
 #include "core/operation_frame.h"
 #include "core/text_ids.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 
 namespace {
 

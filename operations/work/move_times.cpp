@@ -1,6 +1,6 @@
-#include "operations/move_times.h"
+#include "operations/work/move_times.h"
 
-#include "operations/time_mapping.h"
+#include "operations/work/time_mapping.h"
 
 void moveTimes(const std::string& sourceStdPath, const std::string& resultStdPath, int delta)
 {

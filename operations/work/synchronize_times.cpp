@@ -1,11 +1,11 @@
-#include "operations/synchronize_times.h"
+#include "operations/work/synchronize_times.h"
 
 #include <cmath>
 
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/time_mapping.h"
-#include "operations/work_files.h"
+#include "operations/work/time_mapping.h"
+#include "operations/work/work_files.h"
 #include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"

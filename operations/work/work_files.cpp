@@ -1,4 +1,4 @@
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 
 #include "formats/refusal.h"
 #include "core/text_ids.h"

@@ -1,4 +1,4 @@
-#include "operations/join_split.h"
+#include "operations/work/join_split.h"
 
 #include <climits>
 #include <cmath>
@@ -11,10 +11,10 @@
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/move_times.h"
-#include "operations/stamp_line.h"
-#include "operations/standard_file_functions.h"
-#include "operations/work_files.h"
+#include "operations/work/move_times.h"
+#include "operations/work/stamp_line.h"
+#include "operations/work/standard_file_functions.h"
+#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/operation_frame.h"
 

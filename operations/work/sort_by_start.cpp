@@ -1,8 +1,8 @@
-#include "operations/sort_by_start.h"
+#include "operations/work/sort_by_start.h"
 
 #include "core/operation_frame.h"
 #include "formats/frame_rate_record.h"
-#include "operations/work_files.h"
+#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"

@@ -14,6 +14,7 @@
 #include "operations/move_time/move_time_dialog.h"
 #include "operations/repair/repair_dialog.h"
 #include "operations/stamp_line/stamp_line_dialog.h"
+#include "operations/synchronize/sync_point_pane.h"
 #include "operations/synchronize/synchronize_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
@@ -31,7 +32,6 @@
 #include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_dialog.h"
 #include "ui/toolbar/toolbar_ids.h"
 #include "video/avi_information/avi_information_dialog.h"
-#include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "video/sync_panes/player_launch.h"
+#include "video/player_link/player_launch.h"
 
 #include <shellapi.h>
 

@@ -1,13 +1,13 @@
-// video/sync_panes/player_wait_window.cpp — the window captioned for the
+// video/player_link/player_wait_window.cpp — the window captioned for the
 // player to find: its timer, the keep-alive, the answer, a player that has
 // ended and Escape.
-#include "video/sync_panes/player_wait_window.h"
+#include "video/player_link/player_wait_window.h"
 
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "platform/platform.h"
-#include "video/sync_panes/player_protocol.h"
-#include "video/sync_panes/player_wait_window_ids.h"
+#include "video/player_link/player_protocol.h"
+#include "video/player_link/player_wait_window_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 

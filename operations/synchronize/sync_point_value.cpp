@@ -1,4 +1,4 @@
-#include "video/sync_panes/sync_point_value.h"
+#include "operations/synchronize/sync_point_value.h"
 
 #include <climits>
 #include <cstddef>

@@ -1,7 +1,7 @@
-// video/sync_panes/sync_point_pane_win32.cpp — one time pane: the tabs, the
-// boxes made and destroyed on each tab change, the player button and the
+// operations/synchronize/sync_point_pane_win32.cpp — one time pane: the tabs,
+// the boxes made and destroyed on each tab change, the player button and the
 // exchange with the player.
-#include "video/sync_panes/sync_point_pane.h"
+#include "operations/synchronize/sync_point_pane.h"
 
 #include <commctrl.h>
 
@@ -13,13 +13,13 @@
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
+#include "operations/synchronize/sync_point_pane_ids.h"
+#include "operations/synchronize/sync_point_value.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "platform/platform.h"
-#include "video/sync_panes/player_launch.h"
-#include "video/sync_panes/player_protocol.h"
-#include "video/sync_panes/player_wait_window.h"
-#include "video/sync_panes/sync_point_pane_ids.h"
-#include "video/sync_panes/sync_point_value.h"
+#include "video/player_link/player_launch.h"
+#include "video/player_link/player_protocol.h"
+#include "video/player_link/player_wait_window.h"
 #include "win32/control_texts_win32.h"
 #include "win32/gdi_holders_win32.h"
 

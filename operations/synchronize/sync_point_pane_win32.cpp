@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/decimal_text.h"
 #include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"

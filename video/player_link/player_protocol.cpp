@@ -1,7 +1,7 @@
 #include "video/player_link/player_protocol.h"
 
 #include "core/config_store.h"
-#include "operations/synchronize/sync_point_value.h"
+#include "core/decimal_text.h"
 
 const char* const kPlayerLineValue = "_AVI_SYNCHRO_DATA_";
 const char* const kPlayerTposValue = "_AVI_SYNCHRO_DATA_DCS";

@@ -2,6 +2,7 @@
 // two time panes beside them, and OK once a line of each list is chosen.
 #include "operations/synchronize/synchronize_dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
+#include "operations/synchronize/sync_point_pane.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"
@@ -17,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
 
 namespace {
 
@@ -34,7 +37,6 @@ public:
     static constexpr int kTemplate = IDD_SYNCHRONIZE;
     static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
 
-    explicit SynchronizeDialog(SyncPaneMaker makePane) : makePane_(makePane) {}
     const SyncPoints& points() const { return points_; }
 
 protected:
@@ -54,7 +56,6 @@ private:
     bool askPane(int number, int& value);
     void refuse(int textId);
 
-    SyncPaneMaker makePane_;
     std::unique_ptr<Dialog> panes_[2];
     std::vector<StandardLine> records_;
     int half_ = 0;
@@ -83,7 +84,7 @@ void SynchronizeDialog::createPanes()
     GetWindowRect(control(IDOK), &ok);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&ok), 2);
     for (int number : {kFirstPane, kSecondPane}) {
-        panes_[number - 1] = makePane_(window(), number);
+        panes_[number - 1] = createSyncPointPane(window(), number);
         HWND made = pane(number);
         if (!made) continue;
         SendMessageA(made, kPaneAddPlayerButton, 0, 0);
@@ -219,9 +220,9 @@ INT_PTR SynchronizeDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& 
 
 }  // namespace
 
-void showSynchronizeDialog(HWND frame, SyncPaneMaker makePane)
+void showSynchronizeDialog(HWND frame)
 {
-    SynchronizeDialog dialog(makePane);
+    SynchronizeDialog dialog;
     if (dialog.runModal(frame) != IDOK) return;
     const SyncPoints& points = dialog.points();
     runSynchronize(points.oldFirst, points.newFirst, points.newSecond, points.oldSecond);

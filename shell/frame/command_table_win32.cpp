@@ -14,7 +14,6 @@
 #include "operations/move_time/move_time_dialog.h"
 #include "operations/repair/repair_dialog.h"
 #include "operations/stamp_line/stamp_line_dialog.h"
-#include "operations/synchronize/sync_point_pane.h"
 #include "operations/synchronize/synchronize_dialog.h"
 #include "platform/platform.h"
 #include "shell/file_commands/after_command.h"
@@ -81,13 +80,6 @@ void about(HWND frame, const FrameCommand& command, LPARAM)
     showDialog(frame, command);
 }
 
-// The synchronize dialog with its two time panes, which sit a floor above
-// it and so are handed to it from here.
-void synchronize(HWND frame)
-{
-    showSynchronizeDialog(frame, createSyncPointPane);
-}
-
 // The AVI information dialog starts from an empty textBuffer.
 void aviInformation(HWND frame, const FrameCommand& command, LPARAM)
 {
@@ -110,7 +102,7 @@ const FrameCommand kCommands[] = {
     {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  showMoveTimeDialog, nullptr, After::ShowResult},
     {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  showConvertWithAviInformation, nullptr, After::ShowResult},
     {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  showRepairDialog, nullptr,   After::ShowResult},
-    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  synchronize, nullptr,    After::ShowResult},
+    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  showSynchronizeDialog, nullptr, After::ShowResult},
     {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  showStampLineDialog, nullptr, After::ShowResult},
     {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, showJoinDialog, join,    After::Nothing},
     {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, showSplitDialog, split,  After::Nothing},

@@ -8,7 +8,7 @@
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
-#include "operations/auto_sync/fine_times.h"
+#include "operations/work/auto_sync/fine_times.h"
 #include "operations/work/move_times.h"
 #include "operations/work/sort_by_start.h"
 #include "operations/work/stamp_line.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formats/ssa_header.h"
-#include "operations/auto_sync/align_records.h"
+#include "operations/work/auto_sync/align_records.h"
 #include "operations/work/lengthen_short_lines.h"
 #include "operations/work/synchronize_times.h"
 

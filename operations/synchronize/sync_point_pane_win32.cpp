@@ -1,7 +1,7 @@
 // operations/synchronize/sync_point_pane_win32.cpp — one time pane: the tabs,
 // the boxes made and destroyed on each tab change, the player button and the
 // exchange with the player.
-#include "operations/synchronize/sync_point_pane.h"
+#include "operations/synchronize/sync_point_pane_win32.h"
 
 #include <commctrl.h>
 
@@ -18,7 +18,7 @@
 #include "operations/synchronize/sync_point_value.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "platform/platform.h"
-#include "video/player_link/player_launch.h"
+#include "video/player_link/player_launch_win32.h"
 #include "video/player_link/player_protocol.h"
 #include "video/player_link/player_wait_window.h"
 #include "win32/control_texts_win32.h"

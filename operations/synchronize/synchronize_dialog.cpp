@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
-#include "operations/synchronize/sync_point_pane.h"
+#include "operations/synchronize/sync_point_pane_win32.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"

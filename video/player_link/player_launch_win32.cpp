@@ -1,4 +1,4 @@
-#include "video/player_link/player_launch.h"
+#include "video/player_link/player_launch_win32.h"
 
 #include <shellapi.h>
 

@@ -11,7 +11,7 @@ list(REMOVE_ITEM program_window_sources ${entry_point})
 # The system's sound decoders stand behind a portable function the alignment
 # calls, so they go with the portable library and reach every program that
 # aligns, the command line too.
-set(system_sound_decoder ${CMAKE_SOURCE_DIR}/operations/auto_sync/system_sound_decoder_win32.cpp)
+set(system_sound_decoder ${CMAKE_SOURCE_DIR}/operations/work/auto_sync/system_sound_decoder_win32.cpp)
 list(REMOVE_ITEM program_window_sources ${system_sound_decoder})
 target_sources(sublira_portable PRIVATE ${system_sound_decoder})
 target_link_libraries(sublira_portable PUBLIC msacm32)

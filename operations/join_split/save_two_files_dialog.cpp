@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
-#include "win32/safe_save.h"
+#include "win32/safe_save_win32.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/documents/document_context_menu.h"
+#include "shell/documents/document_context_menu_win32.h"
 
 #include <algorithm>
 #include <iterator>

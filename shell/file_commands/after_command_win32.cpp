@@ -1,8 +1,8 @@
-#include "shell/file_commands/after_command.h"
+#include "shell/file_commands/after_command_win32.h"
 
 #include "core/app_state.h"
 #include "shell/documents/document_window.h"
-#include "shell/frame/command_state.h"
+#include "shell/frame/command_state_win32.h"
 
 void afterCommandDialog(HWND frame)
 {

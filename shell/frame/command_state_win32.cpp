@@ -1,4 +1,4 @@
-#include "shell/frame/command_state.h"
+#include "shell/frame/command_state_win32.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/frame_menu_win32.h"
 
 #include <string>
 

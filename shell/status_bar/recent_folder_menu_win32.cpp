@@ -2,7 +2,7 @@
 
 #include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"

@@ -1,4 +1,4 @@
-#include "shell/status_bar/status_bar.h"
+#include "shell/status_bar/status_bar_window.h"
 
 #include <commctrl.h>
 
@@ -13,7 +13,7 @@
 #include "core/config_store.h"
 #include "shell/documents/document_window.h"
 #include "shell/frame/frame_layout.h"
-#include "ui/idle_animation/idle_animation.h"
+#include "ui/idle_animation/idle_animation_win32.h"
 #include "core/language_texts.h"
 #include "shell/status_bar/status_bar_layout.h"
 #include "platform/win32/wide_text_win32.h"

@@ -10,8 +10,8 @@
 
 #include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state.h"
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
 #include "tests/e2e/programs/probe_arguments.h"

@@ -19,7 +19,7 @@
 #include "core/text_ids.h"
 #include "shell/documents/list_filling.h"
 #include "shell/status_bar/status_bar_window.h"
-#include "shell/startup/window_classes.h"
+#include "shell/frame/window_class_names.h"
 #include "win32/window_base_win32.h"
 #include "platform/win32/wide_text_win32.h"
 

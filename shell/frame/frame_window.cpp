@@ -19,7 +19,7 @@
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/status_bar/status_bar_window.h"
-#include "shell/startup/window_classes.h"
+#include "shell/frame/window_class_names.h"
 #include "ui/idle_animation/idle_animation_win32.h"
 #include "ui/toolbar/toolbar_dialog.h"
 #include "win32/help_win32.h"

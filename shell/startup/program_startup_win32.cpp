@@ -16,7 +16,8 @@
 #include "core/language_texts.h"
 #include "shell/startup/startup_dialogs_win32.h"
 #include "shell/status_bar/status_bar_window.h"
-#include "shell/startup/window_classes.h"
+#include "shell/startup/window_classes_win32.h"
+#include "shell/frame/window_class_names.h"
 
 namespace {
 

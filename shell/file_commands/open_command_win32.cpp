@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/status_bar/recent_folder_menu.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_state_win32.h"
 #include "shell/frame/compile_line.h"
-#include "shell/status_bar/recent_folder_menu.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
 #include "ui/configuration/configuration_dialog.h"
 #include "ui/small_dialogs/about/about_dialog.h"
 #include "ui/small_dialogs/credits/credits_dialog.h"

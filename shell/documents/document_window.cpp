@@ -393,13 +393,6 @@ void reloadDocumentWindow(DocumentKind kind)
     if (HWND window = handleOf(kind)) SendMessageA(window, kReloadList, 0, 0);
 }
 
-bool anyDocumentWindowExists()
-{
-    for (const DocumentKindEntry& entry : kDocuments)
-        if (documentWindowExists(entry.kind)) return true;
-    return false;
-}
-
 void layoutDocumentWindows()
 {
     const AppState& state = appState();

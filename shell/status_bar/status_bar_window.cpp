@@ -11,7 +11,7 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
+#include "shell/documents/document_kind.h"
 #include "shell/frame/frame_layout.h"
 #include "ui/idle_animation/idle_animation_win32.h"
 #include "core/language_texts.h"
@@ -207,7 +207,7 @@ void onStatusBarNotify(HWND frame, const NMHDR& notification)
         PostMessageA(frame, WM_COMMAND, IDM_TIP_OF_THE_DAY, 0);
     } else if (field == 2) {
         if (isRightClick(notification.code)) {
-            if (anyDocumentWindowExists())
+            if (anyDocumentOpen(appState()))
                 PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
         } else {
             toggleLineDisplay();

@@ -4,7 +4,7 @@
 
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/command_table.h"
+#include "shell/frame/command_rows.h"
 
 namespace {
 

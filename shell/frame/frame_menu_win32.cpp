@@ -6,7 +6,7 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/file_commands/recent_folder_menu_win32.h"
-#include "shell/frame/command_table.h"
+#include "shell/frame/command_rows.h"
 #include "ui/small_dialogs/donation/donate_picture_win32.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"

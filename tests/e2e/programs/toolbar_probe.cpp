@@ -18,7 +18,7 @@
 #include "core/language_texts.h"
 #include "platform/win32/win32_platform.h"
 #include "shell/frame/command_state_win32.h"
-#include "shell/frame/command_table.h"
+#include "shell/frame/command_rows.h"
 #include "shell/frame/frame_menu_win32.h"
 #include "tests/e2e/programs/probe_arguments.h"
 #include "ui/toolbar/toolbar_dialog.h"

@@ -10,7 +10,6 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_state_win32.h"
-#include "ui/toolbar/toolbar_ids.h"
 #include "core/config_store.h"
 #include "shell/documents/document_context_menu_win32.h"
 #include "shell/frame/frame_layout.h"
@@ -179,6 +178,7 @@ void DocumentWindow::onCreate()
                             nullptr);
     createListFont();
     fillList();
+    showCommandAvailability(state.frame);
 }
 
 void DocumentWindow::createListFont()
@@ -279,16 +279,6 @@ bool DocumentWindow::mayClose()
             return false;
     }
     state.*entry_.resultFlag = 0;
-    const int otherResult =
-        entry_.kind == DocumentKind::Output ? state.output2Modified : state.outputModified;
-    if (state.sourceOpen && !state.source2Open && !otherResult) {
-        enableCommands(state.frame, 1, 0);
-    } else if (state.sourceOpen && state.source2Open) {
-        enableCommands(state.frame, 0, 0);
-        enableToolbarButton(IDC_TOOLBAR_JOIN, 1);
-    } else if (!state.sourceOpen && !state.source2Open) {
-        enableCommands(state.frame, 0, 0);
-    }
     return true;
 }
 
@@ -301,23 +291,19 @@ void DocumentWindow::onDestroy()
         delete state.sourceReader;
         state.sourceReader = nullptr;
         closeDocumentWindow(DocumentKind::Source2);
-        enableCommands(state.frame, 0, kLeaveUnchanged);
         state.selectedLine = kNoSelectedLine;
         break;
     case DocumentKind::Source2:
-        if (!state.outputModified) enableCommands(state.frame, 1, kLeaveUnchanged);
         break;
     case DocumentKind::Output:
         if (state.output2Open) {
             // The second result becomes the one Save writes.
             if (copyFileOver(state.output2Path, state.outputPath)) removeFile(state.output2Path);
-            enableSaveCommand(state.frame, 1);
         } else {
             removeFile(state.outputPath);
         }
         break;
     case DocumentKind::Output2:
-        if (state.outputOpen) enableSaveCommand(state.frame, 1);
         removeFile(state.output2Path);
         break;
     }
@@ -326,6 +312,7 @@ void DocumentWindow::onDestroy()
     state.*entry_.flag = 0;
     state.*entry_.handle = nullptr;
     layoutDocumentWindows();
+    showCommandAvailability(state.frame);
 }
 
 // The places of the first and second window of a column.

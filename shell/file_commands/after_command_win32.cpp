@@ -2,17 +2,9 @@
 
 #include "core/app_state.h"
 #include "shell/documents/document_window.h"
-#include "shell/frame/command_state_win32.h"
 
-void afterCommandDialog(HWND frame)
+void afterCommandDialog()
 {
-    AppState& state = appState();
-    enableToolbar(1);
-    if (state.outputModified != 1) {
-        enableCommands(frame, kLeaveUnchanged, 0);
-        return;
-    }
-    enableCommands(frame, 0, 1);
     // A new result replaces the one a window may still show.
-    showDocumentWindow(DocumentKind::Output);
+    if (appState().outputModified == 1) showDocumentWindow(DocumentKind::Output);
 }

@@ -159,9 +159,14 @@ bool carryOutFrameCommand(HWND frame, int id, LPARAM parameter)
     const CommandAction action = actionOf(id);
     if (!command || !action) return false;
     if (!gatePasses(command->gate, appState())) return true;
-    if (command->wrapped) enableToolbar(0);
-    action(frame, parameter);
-    if (command->wrapped) enableToolbar(1);
-    if (command->after == After::ShowResult) afterCommandDialog(frame);
+    if (command->wrapped) {
+        const ToolbarRest rest(frame);
+        action(frame, parameter);
+    } else {
+        action(frame, parameter);
+    }
+    if (command->after == After::ShowResult) afterCommandDialog();
+    // Whatever the command opened, closed or left waiting decides what comes next.
+    showCommandAvailability(frame);
     return true;
 }

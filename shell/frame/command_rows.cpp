@@ -13,14 +13,14 @@ namespace {
 constexpr FrameCommand kCommands[] = {
     // id                       menu text                      button                            side          gate                wrapped after
     {IDM_OPEN,                  kTextMenuOpen,                 IDC_TOOLBAR_OPEN,                 Side::None,   Gate::None,         false, After::Nothing},
-    {IDM_SAVE,                  kTextMenuSave,                 IDC_TOOLBAR_SAVE,                 Side::Output, Gate::None,         false, After::Nothing},
+    {IDM_SAVE,                  kTextMenuSave,                 IDC_TOOLBAR_SAVE,                 Side::Save,   Gate::None,         false, After::Nothing},
     {IDM_SAVE_AS,               kTextMenuSaveAs,               IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, After::Nothing},
     {IDM_MOVE_TIME,             kTextMenuMoveTime,             IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  After::ShowResult},
     {IDM_CONVERT,               kTextMenuConvert,              IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  After::ShowResult},
     {IDM_REPAIR,                kTextMenuRepair,               IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  After::ShowResult},
     {IDM_SYNCHRONIZE,           kTextMenuSynchronize,          IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  After::ShowResult},
     {IDM_ADD_STAMP_LINE,        kTextMenuAddStampLine,         IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  After::ShowResult},
-    {IDM_JOIN,                  kTextMenuJoin,                 IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, After::Nothing},
+    {IDM_JOIN,                  kTextMenuJoin,                 IDC_TOOLBAR_JOIN,                 Side::Join,   Gate::None,         false, After::Nothing},
     {IDM_SPLIT,                 kTextMenuSplit,                IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, After::Nothing},
     {IDM_AVI_INFORMATION,       kTextMenuAviInformation,       IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  After::Nothing},
     {IDM_SUBTITLE_INFORMATION,  kTextMenuSubtitleInformation,  IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  After::Nothing},

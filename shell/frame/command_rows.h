@@ -8,8 +8,14 @@
 struct AppState;
 
 // Which group of commands the row belongs to, switched together by the
-// state of the work: the source-side commands or the output-side ones.
-enum class Side { None, Source, Output };
+// state of the work (command_availability.h).
+enum class Side {
+    None,    // always on
+    Source,  // the source-side commands
+    Join,    // a source-side command whose button stays on while two sources wait
+    Save,    // on while exactly one result waits
+    Output,  // on while a result waits
+};
 // What must hold for the command to do anything.
 enum class Gate { None, SourceFormat, SelectedLine };
 // What follows the action: the after-command step that shows a result.

@@ -1,16 +1,24 @@
-// Which commands can be chosen: the source-side and the output-side group of
-// the frame's menu and of the toolbar, switched together.
+// Which commands can be chosen, shown on the frame's menu and toolbar: menu
+// items enabled or grayed, toolbar buttons enabled or disabled, as the
+// state of the work allows (command_availability.h).
 #pragma once
 
-#include "platform/platform.h"
+#include <windows.h>
 
-// Each state is 1 (enable), 0 (disable) or kLeaveUnchanged. The source side
-// is move time, convert, synchronize, repair, split and join; the output side
-// is Save and Save As. Menu items are grayed, toolbar buttons disabled.
-void enableCommands(WindowHandle frame, int sourceState, int outputState);
-// Enables or disables the whole toolbar window (while a dialog is open).
-void enableToolbar(int flag);
-// One toolbar button alone (the join button of a join's first stage).
-void enableToolbarButton(int button, int flag);
-// Save alone (menu item and toolbar button): off while two results wait.
-void enableSaveCommand(WindowHandle frame, int flag);
+// Shows what commandAvailability(appState()) allows on `frame`'s menu and
+// on the toolbar; called whenever a document window comes or goes and after
+// every command.
+void showCommandAvailability(HWND frame);
+
+// While one lives a command runs: the toolbar rests (is disabled as a
+// whole) until the outermost one ends.
+class ToolbarRest {
+public:
+    explicit ToolbarRest(HWND frame);
+    ~ToolbarRest();
+    ToolbarRest(const ToolbarRest&) = delete;
+    ToolbarRest& operator=(const ToolbarRest&) = delete;
+
+private:
+    HWND frame_;
+};

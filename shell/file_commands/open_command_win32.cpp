@@ -73,7 +73,6 @@ void openRecognisedFile(HWND frame)
     AppState& state = appState();
     rememberFolderInMenu(frame, state.sourcePath);
     createDocumentWindow(DocumentKind::Source);
-    if (switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }
 
 void readSource()
@@ -118,4 +117,7 @@ void openCommand(HWND frame, LPARAM parameter)
     state.sourceFormat = detectFormat(frame, state.sourcePath);
     if (state.sourceFormat != 0) openRecognisedFile(frame);
     readSource();
+    // Only once the read and whatever it had to say are over: posted before,
+    // the information would open over a warning of the read and hide it.
+    if (state.sourceOpen && switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }

@@ -17,6 +17,18 @@ struct ControlText {
 // The row that names the dialog's caption instead of a control.
 constexpr int kDialogCaption = -0x7fff;
 
+// A dialog's text table as the dialog base takes it: any array of rows.
+struct ControlTexts {
+    const ControlText* rows = nullptr;
+    std::size_t count = 0;
+
+    constexpr ControlTexts() = default;
+    template <std::size_t N>
+    constexpr ControlTexts(const ControlText (&table)[N]) : rows(table), count(N)
+    {
+    }
+};
+
 void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count);
 
 template <std::size_t N>

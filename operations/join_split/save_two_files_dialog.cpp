@@ -20,9 +20,11 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 201},          {IDC_SAVE_FIRST_GROUP, 202}, {IDC_SAVE_SECOND_GROUP, 203},
-    {IDC_SAVE_PICK_FIRST, 204},     {IDC_SAVE_PICK_SECOND, 204}, {IDOK, 20},
-    {IDCANCEL, 21},
+    {kDialogCaption, kTextSaveTwoCaption},
+    {IDC_SAVE_FIRST_GROUP, kTextSaveFirstGroup},
+    {IDC_SAVE_SECOND_GROUP, kTextSaveSecondGroup},
+    {IDC_SAVE_PICK_FIRST, kTextPickName},
+    {IDC_SAVE_PICK_SECOND, kTextPickName},
 };
 
 // The controls of one result.
@@ -68,18 +70,11 @@ void closeSavedResult(Result result)
     }
 }
 
-class SaveTwoFilesDialog : public DialogBase<SaveTwoFilesDialog> {
+class SaveTwoFilesDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_SAVE_TWO_FILES;
-    static constexpr const char* kHelpKeyword = kHelpKeywordSplit;
+    SaveTwoFilesDialog() : Dialog(IDD_SAVE_TWO_FILES, kHelpKeywordSplit, kTexts) {}
 
 private:
-    bool onInit() override
-    {
-        applyControlTexts(window(), kTexts);
-        return true;
-    }
-
     bool onCommand(int id, int code, HWND) override
     {
         if (code != BN_CLICKED) return false;

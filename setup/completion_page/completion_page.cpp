@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/text_ids.h"
 #include "setup/completion_page/completion_page_ids.h"
 #include "setup/shortcuts_win32.h"
 #include "win32/control_texts_win32.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"

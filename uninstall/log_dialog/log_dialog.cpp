@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "uninstall/log_dialog/log_dialog_ids.h"
 #include "uninstall/removal_plan.h"

@@ -1,7 +1,8 @@
 // Control texts from the language file: each dialog declares one table of
-// {control id, text number} rows and sets them all at WM_INITDIALOG. Every
-// text a window shows goes through these functions, which hand it to the
-// system in UTF-16 converted from the language's code page.
+// {control id, text by name} rows, which the dialog base sets before onInit
+// (dialog_base_win32.h). Every text a window shows goes through these
+// functions, which hand it to the system in UTF-16 converted from the
+// language's code page.
 #pragma once
 
 #include <windows.h>
@@ -28,14 +29,6 @@ struct ControlTexts {
     {
     }
 };
-
-void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count);
-
-template <std::size_t N>
-void applyControlTexts(HWND dialog, const ControlText (&rows)[N])
-{
-    applyControlTexts(dialog, rows, N);
-}
 
 // One window's or control's text.
 void setWindowText(HWND window, const std::string& text);

@@ -90,12 +90,6 @@ private:
 // what it collected.
 using DialogEntry = void (*)(HWND frame);
 
-// A dialog class names its template and help keyword once:
-//   class MoveTimeDialog : public DialogBase<MoveTimeDialog> {
-//       static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;
-//       static constexpr const char* kHelpKeyword = kHelpKeywordMoveTime;  // core/help_keywords.h
-template <class T>
-class DialogBase : public Dialog {
-public:
-    DialogBase() : Dialog(T::kTemplate, T::kHelpKeyword) {}
-};
+// A dialog names its template, help keyword (core/help_keywords.h) and text
+// table once, in its constructor:
+//   RepairDialog() : Dialog(IDD_REPAIR, kHelpKeywordRepair, kTexts) {}

@@ -77,6 +77,14 @@ constexpr int kTextFaqDocument = 332;
 constexpr int kTextRepairLineEnds = 354;
 constexpr int kTextRepairCrLineEnds = 419;       // the quick scan's question for CR alone
 
+// ---- the help and the documents of the Help menu ------------------------------
+constexpr int kTextHelpCannotBeShownCaption = 530;  // "Help cannot be shown"
+constexpr int kTextHelpPageMissing = 531;           // no help viewer, and the help page (%s) is missing
+constexpr int kTextHelpPageNoBrowser = 532;         // no help viewer, and no browser opens the page (%s)
+constexpr int kTextDocumentCannotBeOpenedCaption = 533;  // "Document cannot be opened"
+constexpr int kTextDocumentMissing = 534;           // the read-me or FAQ document (%s) is not there
+constexpr int kTextDocumentNoProgram = 535;         // no program opens the document (%s), not even %s
+
 // ---- language set-up ----------------------------------------------------------
 constexpr int kTextPickLanguage = 104;
 constexpr int kTextPickLanguageCaption = 105;
@@ -259,6 +267,22 @@ constexpr int kTextTipOnStartup = 360;
 constexpr int kTextTipCaption = 361;
 constexpr int kTextTipHeading = 362;
 constexpr int kTextNextTip = 363;
+
+// ---- automatic synchronization (the synchronize dialog's "Find automatically..." and sublira-cli align)
+constexpr int kTextFindAutomatically = 500;      // "Find automatically..."
+constexpr int kTextReferenceFilter = 501;        // "Subtitle files and films (...)"
+constexpr int kTextAllFilesFilter = 502;         // "All files (*.*)"
+constexpr int kTextAutoSyncCaption = 503;        // "Automatic synchronization"
+constexpr int kTextFoundRatio = 504;             // "Frame-rate ratio: %s"
+constexpr int kTextFoundBlock = 505;             // "From line %d (%s): offset %s s"
+constexpr int kTextFoundConfidence = 506;        // "Confidence: %s"
+constexpr int kTextReferenceOfAnotherFilm = 507;
+constexpr int kTextCodecNotDecoded = 508;        // "... %s, which this build of Sublira cannot decode."
+constexpr int kTextFilmWithoutSound = 509;
+constexpr int kTextSoundDamaged = 510;
+constexpr int kTextTooFewToAlign = 511;
+constexpr int kTextAssumedFrameRate = 512;       // "... %s frames per second were assumed."
+constexpr int kTextNothingToAlignTo = 513;
 
 // ---- AVI information ---------------------------------------------------------
 constexpr int kTextAviFileTypeGroup = 241;      // "File type:"

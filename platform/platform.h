@@ -29,6 +29,10 @@ struct FileDialogRequest {
     std::string startFolder;
     // Description and pattern pairs, e.g. {"LANGAGE files (*.lan)", "*.lan"}.
     std::vector<std::pair<std::string, std::string>> filters;
+    // The filter shown first, counted from 1. A save dialog adds the shown
+    // filter's extension to a name typed without one (defaultExtension only
+    // where that filter names several or none), so the two must agree.
+    int filterIndex = 1;
     std::string defaultExtension;
     bool save = false;
     bool promptCreate = false;
@@ -58,6 +62,10 @@ public:
     // limit reached, records dropped, a value taken from the file): the
     // command line prints it, the program keeps its windows as they are.
     virtual void notice(const std::string& text) { (void)text; }
+    // The file the messages that follow are about (a command that reads a
+    // second file names it while it reads it): the command line begins its
+    // messages with the name, the program's boxes stay as they are.
+    virtual void setSubject(const std::string& fileName) { (void)fileName; }
     // A loss the user must hear of at once (lines or records past a limit
     // left out): the program shows it in a box (owned by the progress
     // window while one is open), the command line prints it as a notice.

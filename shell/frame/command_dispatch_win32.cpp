@@ -3,9 +3,7 @@
 #include <string>
 
 #include "core/app_state.h"
-#include "core/language_texts.h"
 #include "core/product.h"
-#include "core/text_ids.h"
 #include "operations/convert/convert_dialog.h"
 #include "operations/file_information/file_information_dialog.h"
 #include "operations/join_split/join_split_dialog.h"
@@ -24,6 +22,7 @@
 #include "shell/frame/command_rows.h"
 #include "shell/frame/command_state_win32.h"
 #include "shell/frame/compile_line.h"
+#include "shell/frame/document_commands.h"
 #include "ui/configuration/configuration_dialog.h"
 #include "ui/small_dialogs/about/about_dialog.h"
 #include "ui/small_dialogs/credits/credits_dialog.h"
@@ -70,15 +69,8 @@ void checkUpgrade(HWND, LPARAM)
     openInShell(appState().installFolder + "\\upgrade.exe");
 }
 
-void readme(HWND, LPARAM)
-{
-    openInShell(appState().installFolder + "\\readme.txt");
-}
-
-void faq(HWND, LPARAM)
-{
-    openInShell(appState().installFolder + "\\" + text(kTextFaqDocument));
-}
+void readme(HWND frame, LPARAM) { openReadme(frame); }
+void faq(HWND frame, LPARAM) { openFaq(frame); }
 
 // The about box shows the compile line from textBuffer.
 void about(HWND frame, LPARAM)

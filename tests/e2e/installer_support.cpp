@@ -1,9 +1,12 @@
 #include "tests/e2e/installer_support.h"
 
+#include <gtest/gtest.h>
+
 #include <shlobj.h>
 
 #include <cstdio>
 
+#include "help_pages.h"  // written by the build: the help pages setup installs
 #include "tests/e2e/e2e_support.h"
 
 namespace e2e {
@@ -149,6 +152,10 @@ std::vector<PayloadFile> payloadFiles()
           "Jezyk_POLSKI.lan", "Hrvatski_jezik.lan", "Latvieshu_LATVIAN.lan"})
         files.push_back({std::string("\\languages\\") + language,
                          besideDriver(std::string("..\\..\\resources\\languages\\") + language)});
+#define SUBLIRA_PAYLOAD_PAGE(resource, name) \
+    files.push_back({std::string("\\help\\") + name, besideDriver(std::string("help\\") + name)});
+    SUBLIRA_HELP_PAGES(SUBLIRA_PAYLOAD_PAGE)
+#undef SUBLIRA_PAYLOAD_PAGE
     return files;
 }
 
@@ -288,12 +295,30 @@ void clearInstallationTraces()
 {
     deleteProductKey();
     deleteUninstallEntry();
-    for (const std::string& link : allShortcutPaths()) DeleteFileA(link.c_str());
     const std::string menu = shellFolder("Programs") + "\\Sublira";
-    RemoveDirectoryA((menu + "\\FAQs").c_str());
-    RemoveDirectoryA(menu.c_str());
-    DeleteFileA((temporaryFolder() + "\\__uninstall.exe").c_str());
-    DeleteFileA((temporaryFolder() + "\\__uninstall.bat").c_str());
+    const std::vector<std::string> traces = [&] {
+        std::vector<std::string> paths = allShortcutPaths();
+        paths.push_back(temporaryFolder() + "\\__uninstall.exe");
+        paths.push_back(temporaryFolder() + "\\__uninstall.bat");
+        return paths;
+    }();
+    // A shortcut just written can be held open for a moment by whoever reads
+    // it (the shell, the system's menu builder), and the copy in TEMP until
+    // its batch file ends: delete again until everything is gone.
+    std::vector<std::string> left;
+    const bool cleared = waitUntil(
+        [&] {
+            left.clear();
+            for (const std::string& path : traces)
+                if (fileExists(path) && !DeleteFileA(path.c_str())) left.push_back(path);
+            for (const std::string& folder : {menu + "\\FAQs", menu})
+                if (folderExists(folder) && !RemoveDirectoryA(folder.c_str())) left.push_back(folder);
+            return left.empty();
+        },
+        20000);
+    std::string named;
+    for (const std::string& path : left) named += "\n  " + path;
+    EXPECT_TRUE(cleared) << "an earlier installation's traces could not be removed:" << named;
 }
 
 }  // namespace e2e

@@ -29,7 +29,6 @@
 #include "ui/small_dialogs/donation/donation_dialog.h"
 #include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_dialog.h"
 #include "video/avi_information/avi_information_dialog.h"
-#include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
 
 namespace {
@@ -79,24 +78,10 @@ void about(HWND frame, LPARAM)
     showAboutDialog(frame);
 }
 
-// The synchronize dialog with its two time panes, which sit a floor above
-// it and so are handed to it from here.
-void synchronize(HWND frame, LPARAM)
-{
-    showSynchronizeDialog(frame, createSyncPointPane);
-}
-
-// The AVI information dialog starts from an empty textBuffer.
+// From the File menu the AVI information dialog only shows what it reads.
 void aviInformation(HWND frame, LPARAM)
 {
-    setTextBuffer("");
     showAviInformationDialog(frame);
-}
-
-// The convert dialog takes its frame rate from the AVI information dialog.
-void convert(HWND frame, LPARAM)
-{
-    showConvertDialog(frame, showAviInformationDialog);
 }
 
 struct CommandDispatch {
@@ -110,9 +95,9 @@ constexpr CommandDispatch kActions[] = {
     {IDM_SAVE,                 save},
     {IDM_SAVE_AS,              saveAs},
     {IDM_MOVE_TIME,            showDialog<showMoveTimeDialog>},
-    {IDM_CONVERT,              convert},
+    {IDM_CONVERT,              showDialog<showConvertDialog>},
     {IDM_REPAIR,               showDialog<showRepairDialog>},
-    {IDM_SYNCHRONIZE,          synchronize},
+    {IDM_SYNCHRONIZE,          showDialog<showSynchronizeDialog>},
     {IDM_ADD_STAMP_LINE,       showDialog<showStampLineDialog>},
     {IDM_JOIN,                 join},
     {IDM_SPLIT,                split},

@@ -20,6 +20,9 @@ source tools/wine_env.sh
 trap wine_stop EXIT
 if wine_start_display && wine_prepare_prefix && bash tools/install_product.sh; then
     wine build/win/e2e_driver.exe --gtest_color=no || status=1
+
+    echo "== the Windows command line against the native one"
+    python3 tools/cross_build_check.py || status=1
 else
     echo "the Wine environment could not be prepared"
     status=1

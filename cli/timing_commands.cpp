@@ -8,6 +8,7 @@
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
 #include "operations/commands.h"
+#include "operations/synchronize/synchronize_rules.h"
 #include "operations/synchronize_times.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -109,14 +110,17 @@ int runSync(CliContext& context)
     const int last = static_cast<int>(records.size()) - 1;
     if (const int status = syncPoint(options, "--second", last, records, frameBased, second))
         return status;
-    const SyncRefusal refusal =
-        canSynchronize(static_cast<int>(records.size()), first.oldStart, second.oldStart);
-    if (refusal != SyncRefusal::None) {
-        reportError(consoleText(synchronizeRefusalText(refusal)));
-        return kUsageError;
-    }
-    if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
+    const SyncPoints points{first.oldStart, first.newStart, second.oldStart, second.newStart};
+    switch (synchronizeOkOutcome(static_cast<int>(records.size()), points)) {
+    case SyncOkOutcome::Run: break;
+    case SyncOkOutcome::NoChanges:
         showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
+        return kUsageError;
+    case SyncOkOutcome::TooFewRecords:
+        reportError(consoleText(synchronizeRefusalText(SyncRefusal::TooFewRecords)));
+        return kUsageError;
+    case SyncOkOutcome::SameOldStarts:
+        reportError(consoleText(synchronizeRefusalText(SyncRefusal::SameOldStarts)));
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);

@@ -26,6 +26,9 @@ int clockAmountInTpos(int hours, int minutes, int seconds);
 // held within int likewise (the dialog refuses a rate that is not above 0
 // with text 0074 / 0073).
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond);
+// `tenths` of a second in frames at `framesPerSecond`, by the same rule: a
+// whole number of seconds gives what clockAmountInFrames gives for it.
+int tenthsInFrames(long long tenths, double framesPerSecond);
 
 // standardFile2 moved later by `amount` and appended to standardFile1; the
 // result, after the automatic stamp-line, is written in the source's format

@@ -8,6 +8,7 @@
 #include "formats/standard_file.h"
 #include "operations/commands.h"
 #include "operations/stamp_line.h"
+#include "operations/stamp_line/stamp_line_rules.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
@@ -42,7 +43,9 @@ int runStamp(CliContext& context)
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
 
-    runAddStampLines(atStart ? startText : std::string(), atEnd ? endText : std::string());
+    const int selection = atStart && atEnd ? kStampAtBoth : atStart ? kStampAtStart : kStampAtEnd;
+    const StampTexts texts = stampTextsFor(selection, startText, endText);
+    runAddStampLines(texts.start, texts.end);
     return deliverSourceFormatResult(context.console, outputFile);
 }
 

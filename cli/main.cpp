@@ -10,6 +10,7 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/language_file.h"
+#include "cli/signal_cleanup.h"
 #include "cli/subtitle_io.h"
 #include "cli/work_folder.h"
 #include "formats/standard_file.h"
@@ -146,7 +147,7 @@ int runProgram(const std::vector<std::string>& arguments, const char* argv0)
 
 int main(int argc, char** argv)
 {
-    removeWorkFolderOnSignals();
+    cleanUpOnSignals();
 #ifdef _WIN32
     // Results go out byte for byte: no CR added before each LF.
     _setmode(_fileno(stdout), _O_BINARY);

@@ -118,6 +118,13 @@ constexpr int kTextLongFirstCounter = 393;
 constexpr int kTextSsaVersion4Plus = 394;
 constexpr int kTextFrameRateFromFile = 395;
 
+// ---- why the command line cannot read or write a file ------------------------
+constexpr int kTextPermissionDenied = 400;
+constexpr int kTextNoSuchFolder = 401;
+constexpr int kTextNoSuchFile = 402;
+constexpr int kTextDiskFull = 403;
+constexpr int kTextLargerThanAnySubtitleFile = 404;  // %s: the most bytes
+
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
 

@@ -208,6 +208,24 @@ def synchronize_example(folder):
                 expect_in_output=b"00:00:50,800 --> 00:00:52,300")
 
 
+def fault_cases(folder):
+    """The command line under faults: both builds refuse alike and name the
+    same cause (the language file's words)."""
+    source = folder / "three_records.txt"
+    source.write_bytes(b"[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n")
+    f = str(source)
+    return [
+        Case("shift into a missing folder", ["shift", f, "--by", "10", "-o", "missing/out.txt"], ["missing/out.txt"]),
+        Case("split into one file written two ways",
+             ["split", f, "--at", "2", "-o", "part.txt", "-o2", "./part.txt"], ["part.txt"]),
+        Case("split with its second part into a missing folder",
+             ["split", f, "--at", "2", "-o", "first.txt", "-o2", "missing/second.txt"], ["first.txt"]),
+        Case("convert at a frame rate below the smallest float",
+             ["convert", f, "--to", "3", "--fps", "0.00000000000000000000000000000000000001", "-o", "out"], ["out"]),
+        Case("sync without a change", ["sync", f, "-o", "out"], ["out"]),
+    ]
+
+
 def corpus_files():
     folders = [ROOT / "tests" / "fixtures", REAL_WORLD / "files", REAL_WORLD / "repro", REAL_WORLD / "repro3"]
     files = []
@@ -253,7 +271,7 @@ def main():
                                arguments.native])
         if made.returncode != 0:
             fail("the large files could not be made")
-        cases = [synchronize_example(work)]
+        cases = [synchronize_example(work)] + fault_cases(work)
         for path in sorted(large.iterdir()):
             cases += cases_for(native, path, large=True)
         for path in corpus_files():

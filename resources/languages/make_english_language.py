@@ -479,6 +479,13 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # Why the command line cannot read or write a file (0400-0409).
+    (400, "permission denied"),
+    (401, "no such folder"),
+    (402, "no such file"),
+    (403, "the disk is full"),
+    (404, "it is larger than any subtitle file can be (more than %s bytes): nothing was read"),
+
     (600, "//end of file"),
 ]
 

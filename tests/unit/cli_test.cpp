@@ -39,13 +39,15 @@ std::string shellQuote(const std::string& word)
 }
 
 // "{F}" stands for the fixture folder, "{OUT}" and "{OUT2}" for result files
-// in the test's own folder.
+// in the test's own folder "{DIR}", "{LAN}" for the language files' folder.
 std::string expand(std::string word, const fs::path& folder)
 {
     const std::pair<const char*, std::string> names[] = {
         {"{F}", kFixtures},
         {"{OUT}", (folder / "out").string()},
         {"{OUT2}", (folder / "out2").string()},
+        {"{DIR}", folder.string()},
+        {"{LAN}", std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/"},
     };
     for (const auto& [name, value] : names)
         for (std::size_t at; (at = word.find(name)) != std::string::npos;)
@@ -120,7 +122,7 @@ TEST_P(CliCommandTest, StatusOutputAndResultFile)
         EXPECT_NE(run.out.find(c.stdoutHas), std::string::npos) << run.out;
     }
     if (!c.stderrHas.empty()) {
-        EXPECT_NE(run.err.find(c.stderrHas), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(expand(c.stderrHas, folder_)), std::string::npos) << run.err;
     }
     if (c.outFile == kNoFile) {
         if (c.existingOut.empty())
@@ -384,6 +386,41 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"split_both_parts_into_one_file",
                 {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{OUT}"},
                 1, "", "-o and -o2 name the same file", kNoFile},
+        // One file however it is written: a path through "." or "//", or a
+        // file that exists already.
+        CliCase{"split_both_parts_into_one_file_written_two_ways",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}/./out"},
+                1, "", "-o and -o2 name the same file", kNoFile},
+        CliCase{"split_both_parts_into_one_existing_file",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}//out"},
+                1, "", "-o and -o2 name the same file", kNoFile, "kept\r\n"},
+        // The part that replaces the source is written last: the other part
+        // failing leaves the source whole.
+        CliCase{"split_over_its_source_keeps_it_when_the_other_part_fails",
+                {"split", "{OUT}", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}/missing/second.txt"},
+                2, "", "second.txt: no such folder", kNoFile,
+                "[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n"},
+        CliCase{"split_over_its_source_as_the_second_part",
+                {"split", "{OUT}", "--at", "2", "-o", "{OUT2}", "-o2", "{OUT}"},
+                0, "", "", "[37][64]Second\r\n[685][708]Third\r\n",
+                "[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n", "[15][40]First|line\r\n"},
+        // "cannot write" names the cause, in the language file's words.
+        CliCase{"cannot_write_into_a_missing_folder",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "{DIR}/missing/out.txt"},
+                2, "", "cannot write {DIR}/missing/out.txt: no such folder\n"},
+        CliCase{"cannot_write_a_full_disk",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "/dev/full"},
+                2, "", "cannot write /dev/full: the disk is full\n"},
+        CliCase{"cannot_write_where_creating_files_is_denied",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "/sys/sublira_out.txt"},
+                2, "", "cannot write /sys/sublira_out.txt: permission denied\n"},
+        CliCase{"cannot_write_in_german",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "--language", "{LAN}GERMAN_language.lan",
+                 "-o", "{DIR}/missing/out.txt"},
+                2, "", "/missing/out.txt: Ordner nicht vorhanden\n"},
+        CliCase{"reading_names_the_cause_in_german",
+                {"read", "{F}no_such_file.srt", "--language", "{LAN}GERMAN_language.lan"},
+                2, "", "no_such_file.srt: Datei nicht vorhanden\n"},
         CliCase{"bad_line_with_yes_points_to_the_editor",
                 {"read", "{F}microdvd_bad_second_line.sub", "--yes"}, 2, "",
                 "(repair it in a text editor, then run the command again)"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +33,11 @@ class CliEndlessInputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // One folder a case: ctest runs the cases side by side.
+        // One folder a case and process: the cases run side by side.
         folder_ = fs::temp_directory_path() /
                   ("sublira_cli_endless_input_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "temp");
     }

@@ -1,9 +1,12 @@
-// sublira-cli stopped by a signal at many moments of its run, most of them
-// near its end, while the result is being put in place: no run may leave a
-// partial result beside its target, nor its work folder.
+// sublira-cli stopped by a signal many times: most runs at the moment the
+// partial result appears beside its target (the folder is watched), the
+// others anywhere in the run. No run may leave a partial result, nor its
+// work folder.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// 20,000 MPL2 records: a run long enough to be stopped anywhere, and a
-// result of some 2 MB to copy.
+// 20,000 MPL2 records: a result of some 2 MB to put in place.
 void writeLargeMpl2(const fs::path& path)
 {
     std::ofstream out(path, std::ios::binary);
@@ -51,22 +53,43 @@ pid_t startConvert(const fs::path& source, const fs::path& target, const fs::pat
     _exit(127);
 }
 
-int waitFor(pid_t child)
+// Waits up to `timeout` for a file whose name holds ".sublira-part-" to
+// appear in the watched folder; true when one did.
+bool partialResultAppears(int watch, std::chrono::milliseconds timeout)
 {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
+    const Clock::time_point until = Clock::now() + timeout;
+    alignas(inotify_event) char events[4096];
+    while (Clock::now() < until) {
+        pollfd ready{watch, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (poll(&ready, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string(event->name).find(".sublira-part-") != std::string::npos) return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
+}
+
+void drain(int watch)
+{
+    char events[4096];
+    while (read(watch, events, sizeof events) > 0) {
+    }
 }
 
 }  // namespace
 
 TEST(CliSignalsTest, NoInterruptedRunLeavesAPartialResultOrItsWorkFolder)
 {
-    const fs::path folder = fs::temp_directory_path() / "sublira_cli_signals_test";
+    // Named for the process: other test runs may go on beside this one.
+    const std::string name = "sublira_cli_signals_test_" + std::to_string(getpid());
+    const fs::path folder = fs::temp_directory_path() / name;
     // The work folder on another file system than the result, where there
     // is one, so the result is copied into place rather than renamed.
-    const fs::path temp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm/sublira_cli_signals_test")
-                                                       : folder / "temp";
+    const fs::path temp = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / name : folder / "temp";
     fs::remove_all(folder);
     fs::remove_all(temp);
     fs::create_directories(folder / "results");
@@ -75,37 +98,55 @@ TEST(CliSignalsTest, NoInterruptedRunLeavesAPartialResultOrItsWorkFolder)
     writeLargeMpl2(source);
     const fs::path target = folder / "results" / "large.srt";
 
-    // One whole run: how long the run takes, and that it works at all.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, (folder / "results").c_str(), IN_CREATE | IN_MOVED_TO), 0);
+
+    // One whole run: how long a run takes, and that it works at all.
     const Clock::time_point started = Clock::now();
-    const int whole = waitFor(startConvert(source, target, temp));
+    pid_t child = startConvert(source, target, temp);
+    int status = 0;
+    waitpid(child, &status, 0);
     const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(fs::exists(target));
 
     std::mt19937 random(20240102);
-    // Most stops fall in the last fifth of a run, where the result is put
-    // in place; the rest anywhere.
-    std::uniform_real_distribution<double> late(0.8, 1.1);
+    std::uniform_int_distribution<int> pause(0, 400);  // microseconds after the partial result appears
     std::uniform_real_distribution<double> anywhere(0.0, 1.0);
     const int signals[] = {SIGINT, SIGTERM, SIGHUP};
     constexpr int kRuns = 150;
     int stopped = 0;
+    int stoppedAtThePartialResult = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const pid_t child = startConvert(source, target, temp);
-        const double share = run % 4 == 0 ? anywhere(random) : late(random);
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(runTime.count() * share)));
+        drain(watch);
+        child = startConvert(source, target, temp);
+        bool atThePartialResult = false;
+        if (run % 4 != 0) {
+            atThePartialResult = partialResultAppears(watch, std::chrono::seconds(20));
+            std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+        } else {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(static_cast<long long>(runTime.count() * anywhere(random))));
+        }
         kill(child, signals[run % 3]);
-        const int status = waitFor(child);
-        if (WIFSIGNALED(status)) ++stopped;
-        else
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) {
+            ++stopped;
+            if (atThePartialResult) ++stoppedAtThePartialResult;
+        } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run;
+        }
     }
-    // The stops must have met the runs, or nothing was shown.
-    EXPECT_GT(stopped, kRuns / 4);
+    close(watch);
+    // The stops must have met the moment that matters, or nothing was shown.
+    EXPECT_GT(stoppedAtThePartialResult, kRuns / 2);
 
     for (const auto& entry : fs::directory_iterator(folder / "results"))
         EXPECT_EQ(entry.path().filename(), "large.srt") << "left behind: " << entry.path();
     for (const auto& entry : fs::directory_iterator(temp)) ADD_FAILURE() << "left behind: " << entry.path();
+    std::printf("%d of %d runs stopped, %d of them while the partial result was there\n", stopped, kRuns,
+                stoppedAtThePartialResult);
     fs::remove_all(folder);
     fs::remove_all(temp);
 }

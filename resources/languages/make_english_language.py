@@ -486,6 +486,10 @@ TEXTS = [
     (403, "the disk is full"),
     (404, "it is larger than any subtitle file can be (more than %s bytes): nothing was read"),
 
+    # 0410-0414: a join of two MicroDVD files that declare their frame rates
+    (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
+    (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
+
     (600, "//end of file"),
 ]
 

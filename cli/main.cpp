@@ -13,6 +13,7 @@
 #include "cli/signal_cleanup.h"
 #include "cli/subtitle_io.h"
 #include "cli/work_folder.h"
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -99,6 +100,8 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     }
 
     ConsolePlatform console({options.has("--yes"), options.has("--progress")});
+    // Refusals of damaged line ends name this program's own repair.
+    setLineEndRepair(LineEndRepair::CommandLine);
     WorkFolder workFolder;
     if (!workFolder.create(error)) {
         reportError(error);

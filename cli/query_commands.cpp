@@ -6,9 +6,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
-#include "cli/source_file.h"
 #include "cli/subtitle_io.h"
-#include "formats/detect_format.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
@@ -24,7 +22,8 @@ namespace {
 const char* const kDetectHelp =
     "Usage: sublira-cli detect FILE\n"
     "Prints the format code (1-8) of FILE and its label, as the open command\n"
-    "recognises it from the first 15 bytes. Status 2 when no format matches.\n\n"
+    "recognises it from the first 15 bytes. Status 2 when no format matches or\n"
+    "the file is refused when read (the cause is printed).\n\n"
     "Example: sublira-cli detect film.srt    (prints: 5 00:00:00 --> 00:00:00)\n";
 
 const char* const kReadHelp =
@@ -37,16 +36,17 @@ const char* const kReadHelp =
 const char* const kInfoHelp =
     "Usage: sublira-cli info FILE\n"
     "Prints the file size, the number of subtitles and the format description, as\n"
-    "the subtitle file information window shows them.\n\n"
+    "the subtitle file information window shows them. Status 2 when the file is\n"
+    "refused (the cause is printed).\n\n"
     "Example: sublira-cli info film.srt\n";
 
+// The format is named only for a file its reader takes: one that the first
+// bytes match but whose reading is refused is refused here too.
 int runDetect(CliContext& context)
 {
-    std::string path;
-    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
-    const int code = detectFormat(nullptr, path);
-    if (code == NotRecognised) return kRefused;
-    std::printf("%d %s\n", code, formatLabel(code));
+    OpenedSource source;
+    if (const int status = source.open(context.options.positional()[0])) return status;
+    std::printf("%d %s\n", source.format(), formatLabel(source.format()));
     return kSuccess;
 }
 
@@ -77,11 +77,15 @@ int subtitleCount(int code, const std::string& path)
     return countRecords(path) + 1;
 }
 
+// What the information window shows, for any file that can be opened;
+// status 2 when the file is refused, by its first bytes or by its reader.
 int runInfo(CliContext& context)
 {
-    std::string path;
-    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
-    const int code = detectFormat(nullptr, path);
+    OpenedSource source;
+    const int status = source.open(context.options.positional()[0]);
+    const std::string& path = appState().sourcePath;
+    if (path.empty()) return status;
+    const int code = source.format();
     const int count = subtitleCount(code, path);
     const std::string sizeLabel = text(kTextFileSize);
     std::printf("%s %.2f kb\n", sizeLabel.c_str(), static_cast<double>(fileSize(path)) / 1024.0);
@@ -89,7 +93,7 @@ int runInfo(CliContext& context)
     std::printf("%s %d\n", countLabel.c_str(), count);
     const std::string formatTitle = text(kTextFileFormat);
     std::printf("%s\n%s\n", formatTitle.c_str(), consoleText(text(317 + code)).c_str());
-    return code == NotRecognised ? kRefused : kSuccess;
+    return status;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "operations/standard_file_functions.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
+#include "core/operation_frame.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int tenthsInFrames(long long tenths, double framesPerSecond)
 void joinFiles(int amount)
 {
     AppState& state = appState();
+    beginResult(state.source2Cut);
     state.outputModified = 0;
     // outputStandardFile2 is free until the append writes the result there.
     const std::string second = secondPartOfJoin(state.outputStandardFile2);
@@ -127,6 +129,7 @@ void joinFiles(int amount)
 void splitFile(int firstSecondRecord, int amount)
 {
     AppState& state = appState();
+    beginResult();
     if (!splitStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2,
                            firstSecondRecord))
         return;

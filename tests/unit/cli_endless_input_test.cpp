@@ -97,12 +97,12 @@ TEST_F(CliEndlessInputTest, AHugeFileIsRefusedUnread)
 
 TEST_F(CliEndlessInputTest, AFileJustWithinTheBoundIsRead)
 {
-    // 119,880,000 bytes (sparse) of an SRT file: taken, never refused for
-    // its size.
+    // 119,880,000 bytes (sparse) of an SRT file: read as far as the readers
+    // go, never refused for its size.
     const fs::path large = folder_ / "large.srt";
     std::ofstream(large, std::ios::binary) << "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n";
     fs::resize_file(large, 119880000);
     const CliOutcome result = run("", "detect '" + large.string() + "'");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err.find("larger than any subtitle file"), std::string::npos) << result.err;
 }

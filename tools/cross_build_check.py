@@ -37,7 +37,7 @@ MICRODVD = 3
 # far from its decimal text, PAL, and NTSC written out.
 FRAME_RATES = ["23.976", "29.97", "24.5", "25", "29.97002997"]
 DEFAULT_RATE = "23.976"
-RUN_SECONDS = 120
+RUN_SECONDS = 60
 
 
 @dataclass
@@ -63,14 +63,23 @@ def fail(message):
 
 
 def run_program(command, arguments, folder, stdin):
-    folder.mkdir(parents=True)
-    try:
-        done = subprocess.run(command + arguments, cwd=folder, input=stdin, capture_output=True,
-                              timeout=RUN_SECONDS)
-        status, stdout, stderr = done.returncode, done.stdout, done.stderr
-    except subprocess.TimeoutExpired:
-        status, stdout, stderr = -1, b"", b"timed out"
-    return status, stdout, stderr
+    """Runs one program in `folder`. Its output goes to files beside the
+    folder, never to pipes: a process Wine starts in the background would
+    keep a pipe open after the program ended."""
+    # A run that does not end is tried once more from a fresh folder; one
+    # that does not end twice is a difference.
+    for attempt in (1, 2):
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        out_path, err_path = folder.with_suffix(".stdout"), folder.with_suffix(".stderr")
+        try:
+            with open(out_path, "wb") as out, open(err_path, "wb") as err:
+                done = subprocess.run(command + arguments, cwd=folder, input=stdin, stdout=out, stderr=err,
+                                      timeout=RUN_SECONDS)
+            return done.returncode, out_path.read_bytes(), err_path.read_bytes()
+        except subprocess.TimeoutExpired:
+            continue
+    return -1, b"", b"timed out twice"
 
 
 def collect(folder, outputs, status, stdout, stderr):
@@ -185,6 +194,13 @@ def cases_for(native, path, large):
         cases.append(Case(f"sync {name}", ["sync", f, "--first", f"1={first + 7}",
                                           "--second", f"{len(records)}={new_last}", "--yes", "-o", "out"],
                           ["out"]))
+    if len(records) >= 3:
+        middle = len(records) // 2
+        new_middle = start_of(records[middle - 1]) + 23
+        if first + 7 < new_middle < new_last:
+            cases.append(Case(f"sync {name} by three points",
+                              ["sync", f, "--point", f"1={first + 7}", "--point", f"{middle}={new_middle}",
+                               "--point", f"{len(records)}={new_last}", "--yes", "-o", "out"], ["out"]))
     lines = path.read_bytes().count(b"\n")
     if lines >= 4:
         cases.append(Case(f"split {name}", ["split", f, "--at", str(lines // 2 + 1), "--yes",
@@ -226,6 +242,38 @@ def fault_cases(folder):
     ]
 
 
+def align_cases(native, folder):
+    """Automatic synchronization: the synchronize films' wrongly timed
+    subtitles in every format, aligned to the correctly timed ones and to the
+    film's sound as a WAV file (PCM, which both builds decode)."""
+    films = ROOT / "build" / "win" / "films"
+    wrong, reference, film = films / "sync_film_wrong.srt", films / "sync_film_ref.srt", films / "sync_film_mp3.avi"
+    for needed in (wrong, reference, film):
+        if not needed.is_file():
+            fail(f"{needed} is missing (the Windows build makes it)")
+    if not shutil.which("ffmpeg"):
+        fail("ffmpeg is not installed (it writes the film's sound as a WAV file)")
+    sound = folder / "sync_film.wav"
+    if subprocess.run(["ffmpeg", "-y", "-loglevel", "error", "-i", str(film), "-vn", "-ac", "1", "-c:a", "pcm_s16le",
+                       str(sound)]).returncode != 0:
+        fail(f"ffmpeg could not write the sound of {film}")
+    cases = []
+    for target in FORMATS:
+        source = folder / f"sync_film_wrong.{target}"
+        if target == 5:
+            shutil.copyfile(wrong, source)
+        elif subprocess.run(native + ["convert", str(wrong), "--to", str(target), "--fps", "25", "--yes",
+                                      "-o", str(source)], capture_output=True).returncode != 0:
+            fail(f"the native program could not write {source.name}")
+        for label, to in (("subtitles", reference), ("sound", sound)):
+            cases.append(Case(f"align {source.name} to the film's {label}",
+                              ["align", str(source), "--to", str(to), "--fps", "25", "--yes", "-o", "out"], ["out"]))
+        cases.append(Case(f"align {source.name} without splits",
+                          ["align", str(source), "--to", str(reference), "--fps", "25", "--no-splits", "--yes",
+                           "-o", "out"], ["out"]))
+    return cases
+
+
 def corpus_files():
     folders = [ROOT / "tests" / "fixtures", REAL_WORLD / "files", REAL_WORLD / "repro", REAL_WORLD / "repro3"]
     files = []
@@ -261,6 +309,12 @@ def main():
     common = ["--language", str(LANGUAGE)]
     native = [arguments.native]
     windows = ["wine", arguments.windows]
+    # Wine's server and its background processes start with the first
+    # program, before many start at once.
+    warm = subprocess.run(windows + ["--version"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          timeout=RUN_SECONDS)
+    if warm.returncode != 0:
+        fail(f"{arguments.windows} does not start under Wine")
     work = Path(arguments.keep) if arguments.keep else Path(tempfile.mkdtemp(prefix="sublira-cross-"))
     if arguments.keep:
         shutil.rmtree(work, ignore_errors=True)
@@ -271,7 +325,7 @@ def main():
                                arguments.native])
         if made.returncode != 0:
             fail("the large files could not be made")
-        cases = [synchronize_example(work)] + fault_cases(work)
+        cases = [synchronize_example(work)] + fault_cases(work) + align_cases(native, work)
         for path in sorted(large.iterdir()):
             cases += cases_for(native, path, large=True)
         for path in corpus_files():

@@ -28,6 +28,7 @@ if(SUBLIRA_SANITIZE)
 endif()
 target_compile_definitions(sublira_unit_tests PRIVATE
   SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  SUBLIRA_SHARED_DIR="${SUBLIRA_SHARED_DIR}"
   SUBLIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
 include(GoogleTest)
 # A temp folder of the build's own: cases that name their folders in it must
@@ -59,7 +60,7 @@ if(TARGET sublira-cli)
   add_test(NAME align_behaviour
            COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/align_behaviour_test.py $<TARGET_FILE:sublira-cli>
                    ${CMAKE_BINARY_DIR}/align_behaviour)
-  set_tests_properties(align_behaviour PROPERTIES TIMEOUT 300)
+  set_tests_properties(align_behaviour PROPERTIES TIMEOUT 300 ENVIRONMENT SUBLIRA_SHARED_DIR=${SUBLIRA_SHARED_DIR})
 endif()
 
 # Benchmarks (not run by the tests).

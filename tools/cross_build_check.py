@@ -4,7 +4,7 @@
 Runs build/win/sublira-cli.exe under Wine and build/native/sublira-cli on the
 same inputs (the test fixtures, the largest files of every format that
 tools/make_large_subtitles.sh writes, and the real files and reproducers in
-../shared/realworld) with every command and every format, and compares their
+../shared/realworld, or $SUBLIRA_SHARED_DIR/realworld) with every command and every format, and compares their
 exit status, standard output, messages and result files byte for byte.
 
 Run it inside a prepared Wine prefix (tools/wine_env.sh):
@@ -28,7 +28,8 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-REAL_WORLD = ROOT.parent / "shared" / "realworld"
+# The shared collection of real files, where the build finds it too.
+REAL_WORLD = Path(os.environ.get("SUBLIRA_SHARED_DIR", ROOT.parent / "shared")) / "realworld"
 LANGUAGE = ROOT / "resources" / "languages" / "ENGLISH_language.lan"
 
 FORMATS = range(1, 9)

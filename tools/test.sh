@@ -12,6 +12,13 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 started=$SECONDS
+# Many cases read the real subtitle files and the film generator kept beside
+# the repository (SUBLIRA_SHARED_DIR names another place).
+shared="${SUBLIRA_SHARED_DIR:-$root/../shared}"
+if [ ! -d "$shared/realworld" ] || [ ! -d "$shared/autosync" ]; then
+    echo "the shared collection (realworld/, autosync/) is not at $shared: set SUBLIRA_SHARED_DIR"
+    exit 1
+fi
 bash tools/build.sh || { echo "build failed"; exit 1; }
 # The end-to-end cases never pass untested: each program they run must be built.
 for program in e2e_driver.exe setup.exe; do

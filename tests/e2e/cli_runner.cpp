@@ -53,8 +53,8 @@ int runCli(const std::vector<std::string>& arguments, std::string& messages)
     const std::string path = freshFolder("cli_messages") + "\\stderr_" + std::to_string(GetCurrentProcessId()) +
                              "_" + std::to_string(++runs) + ".txt";
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE errors = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE errors = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (errors == INVALID_HANDLE_VALUE) return -1;
     const int status = runCliProcess(arguments, errors);
     CloseHandle(errors);
@@ -68,16 +68,20 @@ int runCli(const std::vector<std::string>& arguments, std::string& messages)
     return status;
 }
 
+std::string sharedFile(const std::string& name)
+{
+    return std::string(SUBLIRA_SHARED_DIR) + "\\" + name;
+}
+
 std::string realWorldFile(const std::string& name)
 {
-    // The driver sits in build\win of the work tree; the collection beside the tree.
-    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\files\\" + name);
+    const std::string path = sharedFile("realworld\\files\\" + name);
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
 }
 
 std::string reproducerFile(const std::string& name)
 {
-    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\" + name);
+    const std::string path = sharedFile("realworld\\repro3\\" + name);
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
 }
 

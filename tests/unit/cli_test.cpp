@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/";
-const std::string kReproducers = std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/";
+const std::string kReproducers = std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/";
 
 std::string slurp(const fs::path& path)
 {

@@ -5,7 +5,7 @@
 #include "cli/options.h"
 #include "cli/error_report.h"
 #include "operations/convert/convert_rules.h"
-#include "operations/join_split.h"
+#include "operations/work/join_split.h"
 #include "platform/platform.h"
 #include "core/language_texts.h"
 #include "formats/standard_file.h"

@@ -9,8 +9,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_CONVERT = 40009;
-constexpr int IDM_AVI_INFORMATION = 40021;
 
 constexpr int kPickWithPreview = 1095;
 constexpr int kPick = 1032;

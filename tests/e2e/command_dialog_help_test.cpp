@@ -3,8 +3,7 @@
 // index holds it (core/help_keywords.h, checked against the compiled file
 // when it is built), and keeps answering.
 #include "core/help_keywords.h"
-#include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
@@ -12,14 +11,12 @@ using namespace e2e;
 struct DialogHelp {
     const char* name;
     int command;
-    const char* caption;
     const char* keyword;
-    bool needsSource;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const DialogHelp& dialog) { return out << dialog.name; }
 
-class CommandDialogHelpTest : public DocumentTest, public ::testing::WithParamInterface<DialogHelp> {};
+class CommandDialogHelpTest : public CommandDialogTest, public ::testing::WithParamInterface<DialogHelp> {};
 
 TEST_P(CommandDialogHelpTest, F1SendsTheDialogsKeywordToTheViewer)
 {
@@ -27,11 +24,10 @@ TEST_P(CommandDialogHelpTest, F1SendsTheDialogsKeywordToTheViewer)
     endAllViewers();
     StandInViewer viewer;
     launch();
-    if (wanted.needsSource)
-        ASSERT_NE(openSource(fileIn("help_source", "film.srt", documents::kSrtFile)), nullptr);
-    postCommand(frame(), wanted.command);
-    HWND dialog = waitForDialog(processId(), wanted.caption);
-    ASSERT_NE(dialog, nullptr) << "no dialog \"" << wanted.caption << "\"";
+    if (commandDialog(wanted.command).needsSource)
+        ASSERT_NE(openSource("film.srt", documents::kSrtFile), nullptr);
+    HWND dialog = openCommandDialog(wanted.command);
+    ASSERT_NE(dialog, nullptr);
 
     ASSERT_TRUE(pressF1(dialog));
     ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
@@ -46,12 +42,10 @@ TEST_P(CommandDialogHelpTest, F1SendsTheDialogsKeywordToTheViewer)
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, CommandDialogHelpTest,
-    ::testing::Values(
-        DialogHelp{"MoveTime", 40006, "Making text to appear earlier or later...", kHelpKeywordMoveTime, true},
-        DialogHelp{"Convert", 40009, "File converting...", kHelpKeywordConvert, true},
-        DialogHelp{"Synchronize", 40013, "Synchronizing text with video...", kHelpKeywordSynchronize, true},
-        DialogHelp{"AviInformation", 40021, "Extracting AVI file information:", kHelpKeywordAviInformation, false},
-        DialogHelp{"StampLine", 40036, "Add stamp-line to output file...", kHelpKeywordStampLine, false},
-        DialogHelp{"SubtitleInformation", 40023, "Information about subtitle files...",
-                   kHelpKeywordSubtitleInformation, false}),
+    ::testing::Values(DialogHelp{"MoveTime", IDM_MOVE_TIME, kHelpKeywordMoveTime},
+                      DialogHelp{"Convert", IDM_CONVERT, kHelpKeywordConvert},
+                      DialogHelp{"Synchronize", IDM_SYNCHRONIZE, kHelpKeywordSynchronize},
+                      DialogHelp{"AviInformation", IDM_AVI_INFORMATION, kHelpKeywordAviInformation},
+                      DialogHelp{"StampLine", IDM_ADD_STAMP_LINE, kHelpKeywordStampLine},
+                      DialogHelp{"SubtitleInformation", IDM_SUBTITLE_INFORMATION, kHelpKeywordSubtitleInformation}),
     [](const ::testing::TestParamInfo<DialogHelp>& info) { return std::string(info.param.name); });

@@ -12,7 +12,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_CONVERT = 40009;
 
 // Controls of the convert dialog and its SSA panel.
 constexpr int kSourceSrt = 1009;

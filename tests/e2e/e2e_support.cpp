@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "ui/toolbar/toolbar_ids.h"
+
 namespace e2e {
 
 namespace {
@@ -347,7 +349,7 @@ HWND waitForToolbar(DWORD processId, DWORD timeoutMs)
             for (HWND frame : topLevelWindows(processId, "MdiSL_Frame"))
                 for (HWND child = FindWindowExA(frame, nullptr, "#32770", nullptr); child;
                      child = FindWindowExA(frame, child, "#32770", nullptr))
-                    if (GetDlgItem(child, kToolbarOpenButton) && GetDlgItem(child, kToolbarStampLineButton))
+                    if (GetDlgItem(child, IDC_TOOLBAR_OPEN) && GetDlgItem(child, IDC_TOOLBAR_ADD_STAMP_LINE))
                         found = child;
             return found != nullptr;
         },

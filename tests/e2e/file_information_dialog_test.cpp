@@ -11,8 +11,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr int IDM_SUBTITLE_INFORMATION = 40023;
 constexpr const char* kCaption = "Information about subtitle files...";
 
 // An SRT file of exactly 2048 bytes: two records, the second padded.

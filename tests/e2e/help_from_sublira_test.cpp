@@ -3,17 +3,13 @@
 // and FAQ open their documents.
 #include <fstream>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int kCommandHelpFile = 40034;
-constexpr int kCommandReadme = 40008;
-constexpr int kCommandFaq = 40024;
-
 
 // Associates a file extension with a registered file type, as a Windows
 // machine does out of the box (the test prefix knows neither .txt nor .doc),
@@ -44,7 +40,7 @@ TEST_F(HelpFromSubliraTest, HelpMenuAndF1OpenTheContents)
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandHelpFile);
+    postCommand(frame, IDM_HELP_FILE);
     EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "Help file did not open the contents";
     holdForScreenshot();
     endAllViewers();
@@ -66,7 +62,7 @@ TEST_F(HelpFromSubliraTest, MissingHelpFileGivesTheViewersMessageAndLeavesTheFra
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandHelpFile);
+    postCommand(frame, IDM_HELP_FILE);
     HWND message = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         HWND viewer = FindWindowA(kViewerClass, nullptr);
@@ -90,7 +86,7 @@ TEST_F(HelpFromSubliraTest, ReadmeItemOpensTheInstalledReadme)
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(fileExists(productFolder() + "\\readme.txt"));
 
-    postCommand(frame, kCommandReadme);
+    postCommand(frame, IDM_README);
     HWND editor = waitForWindowNaming("readme", program->id());
     ASSERT_NE(editor, nullptr) << "the shell opened no window on readme.txt";
     holdForScreenshot();
@@ -114,7 +110,7 @@ TEST_F(HelpFromSubliraTest, FaqItemOpensTheEnglishFaqDocument)
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandFaq);
+    postCommand(frame, IDM_FAQ);
     HWND editor = waitForWindowNaming("FAQ-English", program->id());
     ASSERT_NE(editor, nullptr) << "the shell opened no window on FAQ-English.doc";
     holdForScreenshot();

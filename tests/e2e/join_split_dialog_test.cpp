@@ -14,7 +14,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_SPLIT = 40020;
 constexpr const char* kJoinCaption = "Joining two files...";
 constexpr const char* kSplitCaption = "Splitting file...";
 constexpr const char* kSaveTwoCaption = "Pick names for output files...";

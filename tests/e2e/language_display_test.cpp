@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -115,15 +117,12 @@ TEST_P(LanguageDisplayTest, StatusBarTipAndExitQuestionShowTheLanguagesOwnLetter
 
 TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
 {
-    constexpr int kMoveTimeCommand = 40006;
     constexpr int kCaptionText = 19;
-    constexpr int kLaterControl = 1003;
     constexpr int kLaterText = 15;
-    constexpr int kEarlierControl = 1004;
     constexpr int kEarlierText = 16;
     launch();
     ASSERT_NE(openSource(fileIn("film", "film.srt", documents::kSrtFile)), nullptr);
-    postCommand(frame(), kMoveTimeCommand);
+    postCommand(frame(), IDM_MOVE_TIME);
     HWND dialog = nullptr;
     waitUntil([&] {
         for (HWND candidate : dialogs(processId()))
@@ -131,8 +130,8 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
         return dialog != nullptr;
     });
     ASSERT_NE(dialog, nullptr) << "no dialog captioned " << languageText(kCaptionText);
-    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kLaterControl)), languageText(kLaterText));
-    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kEarlierControl)), languageText(kEarlierText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_LATER)), languageText(kLaterText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_EARLIER)), languageText(kEarlierText));
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
 }
 

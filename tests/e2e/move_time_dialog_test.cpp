@@ -11,7 +11,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_MOVE_TIME = 40006;
 constexpr const char* kCaption = "Making text to appear earlier or later...";
 
 // Every start at 2 seconds or later, so a shift of 2 seconds earlier drops nothing.

@@ -16,7 +16,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int IDM_SYNCHRONIZE = 40013;
 constexpr const char* kSynchronizeCaption = "Synchronizing text with video...";
 constexpr const char* kPlayerCaption = "Load AVI file, play it and point me when line is in movie...";
 constexpr int kTposBox = 99;

@@ -13,7 +13,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_REPAIR = 40010;
 constexpr const char* kRepairCaption = "What to repair ?";
 constexpr const char* kAdvancedCaption = "Advanced settings.";
 constexpr const char* kNoticeStart = "This feature in not FULLY implemented.";

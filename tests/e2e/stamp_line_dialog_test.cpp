@@ -13,8 +13,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr int IDM_ADD_STAMP_LINE = 40036;
 constexpr const char* kCaption = "Add stamp-line to output file...";
 const std::string kProposedStart = "Synchronization of text file with video:";
 const std::string kProposedEnd = "This subtitle was tuned up using Sublira. | http://www.sublira.example/";

@@ -17,7 +17,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int IDM_SYNCHRONIZE = 40013;
 constexpr const char* kCaption = "Synchronizing text with video...";
 constexpr int kFirstList = 1127;
 constexpr int kSecondList = 1128;

@@ -116,9 +116,14 @@ HWND CommandDialogTest::okAndWaitForResult(HWND dialog, DWORD timeoutMs)
     return output;
 }
 
+std::string CommandDialogTest::resultWorkFile() const
+{
+    return temp() + "\\_LSv1_0__TEMP_FILE.tmp";
+}
+
 std::string CommandDialogTest::shownResult() const
 {
-    return fileBytes(temp() + "\\_LSv1_0__TEMP_FILE.tmp");
+    return fileBytes(resultWorkFile());
 }
 
 std::string CommandDialogTest::saveResultAs(const std::string& name)

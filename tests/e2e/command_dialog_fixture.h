@@ -53,7 +53,8 @@ protected:
 
     // OK, then the finished progress window closed: the result window.
     HWND okAndWaitForResult(HWND dialog, DWORD timeoutMs = e2e::kDefaultTimeoutMs);
-    // The bytes of the result the output window shows (its work file).
+    // The work file of the result the output window shows, and its bytes.
+    std::string resultWorkFile() const;
     std::string shownResult() const;
     // Saves the result through Save As as `name` beside the source, waits
     // for its window to close and returns the saved bytes.

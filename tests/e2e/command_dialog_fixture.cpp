@@ -107,13 +107,18 @@ HWND CommandDialogTest::openCommandDialogOn(int command, const std::string& name
     return openCommandDialog(command);
 }
 
+HWND CommandDialogTest::waitForResult(DWORD timeoutMs)
+{
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(documents::kOutputClass, timeoutMs);
+    EXPECT_NE(output, nullptr) << "no result window";
+    return output;
+}
+
 HWND CommandDialogTest::okAndWaitForResult(HWND dialog, DWORD timeoutMs)
 {
     EXPECT_TRUE(pressButton(dialog, IDOK)) << "the dialog stayed after OK";
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(documents::kOutputClass, timeoutMs);
-    EXPECT_NE(output, nullptr) << "no result window after OK";
-    return output;
+    return waitForResult(timeoutMs);
 }
 
 std::string CommandDialogTest::resultWorkFile() const

@@ -51,7 +51,9 @@ protected:
     // The same over a source of `bytes` written as `name`.
     HWND openCommandDialogOn(int command, const std::string& name, const std::string& bytes);
 
-    // OK, then the finished progress window closed: the result window.
+    // The finished progress window closed: the result window.
+    HWND waitForResult(DWORD timeoutMs = e2e::kDefaultTimeoutMs);
+    // OK, then the result window.
     HWND okAndWaitForResult(HWND dialog, DWORD timeoutMs = e2e::kDefaultTimeoutMs);
     // The work file of the result the output window shows, and its bytes.
     std::string resultWorkFile() const;

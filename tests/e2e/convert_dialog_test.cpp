@@ -21,13 +21,6 @@ constexpr int kTargetRadios[] = {IDC_CONVERT_TARGET_CLOCK2, IDC_CONVERT_TARGET_C
                                  IDC_CONVERT_TARGET_MPL2,   IDC_CONVERT_TARGET_SRT,    IDC_CONVERT_TARGET_SUBVIEWER1,
                                  IDC_CONVERT_TARGET_SSA,    IDC_CONVERT_TARGET_SUBVIEWER2};
 
-RECT screenRect(HWND window)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
 }  // namespace
 
 class ConvertDialogTest : public CommandDialogTest {

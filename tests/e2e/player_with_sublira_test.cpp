@@ -4,23 +4,19 @@
 // wait's end when the player is closed without an answer.
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "player/player_window_ids.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "video/sync_panes/sync_point_pane_ids.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr const char* kSynchronizeCaption = "Synchronizing text with video...";
 constexpr const char* kPlayerCaption = "Load AVI file, play it and point me when line is in movie...";
-constexpr int kTposBox = 99;
-constexpr int kFramesBox = 103;
-constexpr int kPlayerButton = 10;
 
 const char* const kThreeSubtitles =
     "1\r\n00:00:10,000 --> 00:00:12,000\r\nWhere are you going?\r\n\r\n"
@@ -33,39 +29,28 @@ std::string item(HWND window, int id)
     return windowText(GetDlgItem(window, id));
 }
 
-class PlayerWithSubliraTest : public DocumentTest {
+class PlayerWithSubliraTest : public CommandDialogTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         ASSERT_TRUE(CopyFileA(besideDriver("Cinevue.exe").c_str(), (productFolder() + "\\Cinevue.exe").c_str(), FALSE));
         setProductValue("_AVI_SYNCHRO_LASTFILE_", besideDriver("films\\counter_25fps.avi"));
     }
 
-    // The synchronize dialog's panes, the upper one first, for `source`.
-    std::vector<HWND> synchronizePanes(const std::string& source)
+    // The synchronize dialog's panes, the upper one first, over a source
+    // of `bytes` written as `name`.
+    std::vector<HWND> synchronizePanes(const std::string& name, const std::string& bytes)
     {
         launch();
-        EXPECT_NE(openSource(source), nullptr);
-        postCommand(frame(), IDM_SYNCHRONIZE);
-        dialog_ = waitForDialog(processId(), kSynchronizeCaption);
-        EXPECT_NE(dialog_, nullptr);
-        std::vector<HWND> panes;
-        HWND pane = nullptr;
-        while ((pane = FindWindowExA(dialog_, pane, "#32770", nullptr)) != nullptr) panes.push_back(pane);
-        std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) {
-            RECT ra{}, rb{};
-            GetWindowRect(a, &ra);
-            GetWindowRect(b, &rb);
-            return ra.top < rb.top;
-        });
-        return panes;
+        dialog_ = openCommandDialogOn(IDM_SYNCHRONIZE, name, bytes);
+        return dialog_ ? childDialogsTopDown(dialog_) : std::vector<HWND>();
     }
 
     // Presses the pane's player button; Cinevue's window once its film is open.
     static HWND startPlayer(HWND pane)
     {
-        pressButton(pane, kPlayerButton, false);
+        pressButton(pane, IDC_PANE_PLAYER_BUTTON, false);
         HWND player = nullptr;
         waitUntil([&] {
             player = FindWindowA("#32770", kPlayerCaption);
@@ -85,25 +70,20 @@ protected:
         postCommand(player, IDC_PLAYER_SEND);
     }
 
-    static bool waitEnded(DWORD timeoutMs = kDefaultTimeoutMs)
-    {
-        return waitUntil([] { return FindWindowA(nullptr, "abc_SL_") == nullptr; }, timeoutMs);
-    }
-
     HWND dialog_ = nullptr;
 };
 
 TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirstPane)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_srt", "three.srt", kThreeSubtitles));
+    const std::vector<HWND> panes = synchronizePanes("three.srt", kThreeSubtitles);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Where are you going?");
     EXPECT_FALSE(IsWindowEnabled(dialog_)) << "the dialog waits for the player";
     sendFrame250(player);
-    ASSERT_TRUE(waitEnded());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], kTposBox) == "100"; })) << controlText(panes[0], kTposBox);
+    ASSERT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], IDC_PANE_TPOS) == "100"; })) << controlText(panes[0], IDC_PANE_TPOS);
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_FRAME"), "250");
     pressButton(dialog_, IDCANCEL);
@@ -111,28 +91,28 @@ TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirs
 
 TEST_F(PlayerWithSubliraTest, AMicroDvdSourceTakesFrameTwoHundredFifty)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_sub", "three.sub", kThreeFrames));
+    const std::vector<HWND> panes = synchronizePanes("three.sub", kThreeFrames);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[1]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Good night.");
     sendFrame250(player);
-    ASSERT_TRUE(waitEnded());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[1], kFramesBox) == "250"; }))
-        << controlText(panes[1], kFramesBox);
+    ASSERT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[1], IDC_PANE_FRAMES) == "250"; }))
+        << controlText(panes[1], IDC_PANE_FRAMES);
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     pressButton(dialog_, IDCANCEL);
 }
 
 TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsFifteenAfterThePlayerCloses)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_alive", "three.srt", kThreeSubtitles));
+    const std::vector<HWND> panes = synchronizePanes("three.srt", kThreeSubtitles);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
     postCommand(player, IDC_PLAYER_PLAY);
     Sleep(21000);
-    EXPECT_NE(FindWindowA(nullptr, "abc_SL_"), nullptr) << "the first 20 s have passed; the keep-alives hold the wait";
+    EXPECT_NE(playerWait(), nullptr) << "the first 20 s have passed; the keep-alives hold the wait";
     EXPECT_TRUE(IsWindow(player));
 
     PostMessageA(player, WM_CLOSE, 0, 0);

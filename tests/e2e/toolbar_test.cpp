@@ -55,13 +55,6 @@ const ToolbarButtonRow& rowOf(int button)
     return kToolbarButtons[0];
 }
 
-RECT screenRect(HWND window)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
 class ToolbarTest : public DocumentTest {
 protected:
     void launchWithToolbar()

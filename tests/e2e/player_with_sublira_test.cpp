@@ -83,7 +83,8 @@ TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirs
     EXPECT_FALSE(IsWindowEnabled(dialog_)) << "the dialog waits for the player";
     sendFrame250(player);
     ASSERT_TRUE(waitForPlayerWaitToEnd());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], IDC_PANE_TPOS) == "100"; })) << controlText(panes[0], IDC_PANE_TPOS);
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], IDC_PANE_TPOS) == "100"; }))
+        << controlText(panes[0], IDC_PANE_TPOS);
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_FRAME"), "250");
     pressButton(dialog_, IDCANCEL);

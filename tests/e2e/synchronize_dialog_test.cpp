@@ -102,7 +102,8 @@ TEST_F(SynchronizeDialogTest, ElevenSubtitlesShowFiveAndSixWithTheFirstAndTheLas
 
     const std::vector<HWND> panes = childDialogsTopDown(dialog);
     ASSERT_EQ(panes.size(), 2u);
-    EXPECT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100" && box(panes[1], IDC_PANE_TPOS) == "1100"; }))
+    EXPECT_TRUE(waitUntil(
+        [&] { return box(panes[0], IDC_PANE_TPOS) == "100" && box(panes[1], IDC_PANE_TPOS) == "1100"; }))
         << box(panes[0], IDC_PANE_TPOS) << " / " << box(panes[1], IDC_PANE_TPOS);
     EXPECT_EQ(tabCount(panes[0]), 2);
     EXPECT_NE(GetDlgItem(panes[1], IDC_PANE_PLAYER_BUTTON), nullptr);

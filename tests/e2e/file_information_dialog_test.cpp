@@ -40,8 +40,7 @@ protected:
 TEST_F(FileInformationTest, ASourceAloneIsOneLineAndShowsItsPropertiesWhenSelected)
 {
     launch();
-    ASSERT_NE(openSource("film.srt", srtOf2048Bytes()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SUBTITLE_INFORMATION);
+    HWND dialog = openCommandDialogOn(IDM_SUBTITLE_INFORMATION, "film.srt", srtOf2048Bytes());
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<std::string> listed = listBoxLines(GetDlgItem(dialog, IDC_INFO_FILES));

@@ -67,8 +67,7 @@ protected:
 TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
 {
     launch();
-    ASSERT_NE(openSource("order.srt", kOutOfOrderSrt), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_REPAIR_LINE_ENDS_GROUP),
               "Damaged files dloaded via FTP in BINARY mode instead of TEXT mode.");
@@ -94,8 +93,7 @@ TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
 {
     endAllViewers();
     launch();
-    ASSERT_NE(openSource("order.srt", kOutOfOrderSrt), nullptr);
-    HWND repair = openCommandDialog(IDM_REPAIR);
+    HWND repair = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(repair, nullptr);
     {
         StandInViewer viewer;
@@ -120,8 +118,7 @@ TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
 TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
 {
     launch();
-    ASSERT_NE(openSource("damaged.sub", kDamagedMicroDvd), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "damaged.sub", kDamagedMicroDvd);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
     EXPECT_NE(finishedStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
@@ -134,8 +131,7 @@ TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
 TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
 {
     launch();
-    ASSERT_NE(openSource("damaged.sub", kDamagedMicroDvd), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "damaged.sub", kDamagedMicroDvd);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(DeleteFileA(source().c_str()));
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
@@ -158,8 +154,7 @@ TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
 TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
 {
     launch();
-    ASSERT_NE(openSource("order.srt", kOutOfOrderSrt), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
     EXPECT_EQ(finishedStatus().rfind("There was 2 movements", 0), 0u) << finishedStatus();
@@ -191,8 +186,7 @@ TEST_F(RepairTest, OrderRepairPastTenThousandRecordsSaysWhatItLeftOutAndSaveAsks
     std::string bytes = "{200}{205}Second\r\n{100}{105}First\r\n";
     for (int k = 2; k < 10005; ++k)
         bytes += "{" + std::to_string(100 * (k + 1)) + "}{" + std::to_string(100 * (k + 1) + 5) + "}Line\r\n";
-    ASSERT_NE(openSource("long.sub", bytes), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "long.sub", bytes);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
     MessageBoxSeen cut = waitForMessageBox(processId(), "WARNING !", 20000);
@@ -235,8 +229,7 @@ TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLi
 TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrites)
 {
     launch();
-    ASSERT_NE(openSource("short.srt", kShortSrt), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "short.srt", kShortSrt);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
     acceptNotice();
@@ -255,8 +248,7 @@ TEST_F(RepairTest, RealLfOnlyMicroDvdFileIsRepairedAndLengthenedAsTheCommandLine
     if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
     setProductValue("_CNF_ASK_10", "1");
     launch();
-    ASSERT_NE(openSource("gangs.sub", fileBytes(real)), nullptr);
-    HWND dialog = openCommandDialog(IDM_REPAIR);
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "gangs.sub", fileBytes(real));
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
     ASSERT_NE(waitForResult(), nullptr);
@@ -278,8 +270,7 @@ TEST_F(RepairTest, RealLfOnlyMicroDvdFileIsRepairedAndLengthenedAsTheCommandLine
 TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
 {
     launch();
-    ASSERT_NE(openSource("short.srt", kShortSrt), nullptr);
-    HWND repair = openCommandDialog(IDM_REPAIR);
+    HWND repair = openCommandDialogOn(IDM_REPAIR, "short.srt", kShortSrt);
     ASSERT_NE(repair, nullptr);
     clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
     HWND advanced = waitForDialog(processId(), kAdvancedCaption);

@@ -105,8 +105,7 @@ TEST_F(StampLineTest, ProposesItsTextsAndAppliesTheChosenSettings)
 TEST_F(StampLineTest, AddsBothStampLinesToTheOpenFileAsTheCommandLineDoes)
 {
     launch();
-    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
-    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
+    HWND dialog = openCommandDialogOn(IDM_ADD_STAMP_LINE, "film.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(isEnabled(dialog, IDC_STAMP_ADD_NOW));
     clickControl(dialog, IDC_STAMP_AT_BOTH);
@@ -133,8 +132,7 @@ TEST_F(StampLineTest, AStampAlreadyAtTheEndIsReportedAndGivesNoResult)
     const std::string stamped =
         "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\n\r\n"
         "2\r\n00:00:05,000 --> 00:00:06,000\r\nClosing credit\r\n\r\n";
-    ASSERT_NE(openSource("film.srt", stamped), nullptr);
-    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
+    HWND dialog = openCommandDialogOn(IDM_ADD_STAMP_LINE, "film.srt", stamped);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_STAMP_AT_END);
     setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");

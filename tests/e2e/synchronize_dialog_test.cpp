@@ -50,6 +50,15 @@ protected:
         launch({{"SUBLIRA_STAND_IN_PLAYER", behaviour}});
     }
 
+    // The dialog over a source of `bytes` written as `name`, and its two
+    // panes, the upper one first (none when the dialog did not open).
+    HWND openWithPanes(const std::string& name, const std::string& bytes, std::vector<HWND>& panes)
+    {
+        HWND dialog = openCommandDialogOn(IDM_SYNCHRONIZE, name, bytes);
+        panes = dialog ? childDialogsTopDown(dialog) : std::vector<HWND>();
+        return dialog;
+    }
+
     static std::string box(HWND pane, int id) { return controlText(pane, id); }
     static void type(HWND pane, int id, const std::string& text) { setControlText(pane, id, text); }
     // Selects a tab as a click does: the pane hears of the change.
@@ -87,8 +96,7 @@ protected:
 TEST_F(SynchronizeDialogTest, ElevenSubtitlesShowFiveAndSixWithTheFirstAndTheLastChosen)
 {
     launch();
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
+    HWND dialog = openCommandDialogOn(IDM_SYNCHRONIZE, "eleven.srt", elevenSubtitles());
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<std::string> first = listBoxLines(GetDlgItem(dialog, IDC_SYNC_FIRST_LIST));
@@ -118,10 +126,8 @@ TEST_F(SynchronizeDialogTest, ElevenSubtitlesShowFiveAndSixWithTheFirstAndTheLas
 TEST_F(SynchronizeDialogTest, TimesTypedOnBothTabsGiveWhatTheCommandLineWrites)
 {
     launch();
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "1100"; }));
 
@@ -156,10 +162,8 @@ TEST_F(SynchronizeDialogTest, ARealFileSynchronizedByItsFirstAndLastLinesMatches
     const std::string real = realWorldFile("010__pysrt__windows-1252.srt");
     if (real.empty()) GTEST_SKIP() << "the shared collection of real files is not there";
     launch();
-    ASSERT_NE(openSource("windows_1252.srt", fileBytes(real)), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("windows_1252.srt", fileBytes(real), panes);
     ASSERT_EQ(panes.size(), 2u);
     std::string oldFirst, oldSecond;
     ASSERT_TRUE(waitUntil([&] {
@@ -182,8 +186,7 @@ TEST_F(SynchronizeDialogTest, ARealFileSynchronizedByItsFirstAndLastLinesMatches
 TEST_F(SynchronizeDialogTest, OkWithNothingChangedSaysSoAndKeepsTheDialog)
 {
     launch();
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
+    HWND dialog = openCommandDialogOn(IDM_SYNCHRONIZE, "eleven.srt", elevenSubtitles());
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0; }));
     roundTrip(dialog);
@@ -200,10 +203,8 @@ TEST_F(SynchronizeDialogTest, OkWithNothingChangedSaysSoAndKeepsTheDialog)
 TEST_F(SynchronizeDialogTest, LettersInABoxAreRefusedAndTheDialogStays)
 {
     launch();
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "1100"; }));
     // A comma is refused like letters: "23,976" is not read as 23.
@@ -225,10 +226,8 @@ TEST_F(SynchronizeDialogTest, TwoLinesOfTheSameStartAreRefused)
     launch();
     const std::string file = "1\r\n00:00:05,000 --> 00:00:06,000\r\nA\r\n\r\n"
                              "2\r\n00:00:05,000 --> 00:00:07,000\r\nB\r\n\r\n";
-    ASSERT_NE(openSource("same.srt", file), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("same.srt", file, panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "50"; }));
     type(panes[1], IDC_PANE_TPOS, "80");
@@ -245,8 +244,7 @@ TEST_F(SynchronizeDialogTest, TwoLinesOfTheSameStartAreRefused)
 TEST_F(SynchronizeDialogTest, AFileOfOneSubtitleIsExplainedAndOkStaysOff)
 {
     launch();
-    ASSERT_NE(openSource("one.srt", "1\r\n00:00:05,000 --> 00:00:06,000\r\nA\r\n\r\n"), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
+    HWND dialog = openCommandDialogOn(IDM_SYNCHRONIZE, "one.srt", "1\r\n00:00:05,000 --> 00:00:06,000\r\nA\r\n\r\n");
     ASSERT_NE(dialog, nullptr);
     MessageBoxSeen seen = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(seen);
@@ -262,10 +260,8 @@ TEST_F(SynchronizeDialogTest, AFileOfOneSubtitleIsExplainedAndOkStaysOff)
 TEST_F(SynchronizeDialogTest, ThePlayersAnswerFillsThePaneOnBothTabs)
 {
     launchWithPlayer("answer 12345 308");
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100"; }));
 
@@ -286,10 +282,8 @@ TEST_F(SynchronizeDialogTest, ThePlayersAnswerFillsThePaneOnBothTabs)
 TEST_F(SynchronizeDialogTest, AMicroDvdSourceTakesThePlayersFrame)
 {
     launchWithPlayer("answer 12345 308");
-    ASSERT_NE(openSource("four.sub", kMicroDvdFour), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("four.sub", kMicroDvdFour, panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_FRAMES) == "700"; })) << box(panes[1], IDC_PANE_FRAMES);
     EXPECT_EQ(tabCount(panes[1]), 1);
@@ -308,10 +302,8 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
     // A position an earlier run stored must not become this line's time.
     setProductValue("_AVI_SYNCHRO_DATA_DCS", "999");
     launchWithPlayer("crash");
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "1100"; }));
 
@@ -332,10 +324,8 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
 TEST_F(SynchronizeDialogTest, KeepAlivesLetTheWaitRunPastTwentySeconds)
 {
     launchWithPlayer("late 4321 -");
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100"; }));
 
@@ -349,10 +339,8 @@ TEST_F(SynchronizeDialogTest, KeepAlivesLetTheWaitRunPastTwentySeconds)
 TEST_F(SynchronizeDialogTest, EscapeEndsTheWaitAndTakesWhatThePlayerStored)
 {
     launchWithPlayer("store 777 -");
-    ASSERT_NE(openSource("eleven.srt", elevenSubtitles()), nullptr);
-    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = childDialogsTopDown(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100"; }));
 

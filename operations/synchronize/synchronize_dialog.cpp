@@ -15,6 +15,7 @@
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/synchronize_times.h"
 #include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
 
 namespace {
@@ -117,13 +118,14 @@ void SynchronizeDialog::fillLists()
                      reinterpret_cast<LPARAM>(control(list)));
 }
 
-// Records from..to-1 into a list, until the list is out of space.
+// Records from..to-1 into a list, until the list is out of space; shown as
+// the document windows show them.
 void SynchronizeDialog::addLines(int list, int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        const std::string& line = records_[static_cast<std::size_t>(i)].text;
+        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text);
         const LRESULT added =
-            SendDlgItemMessageA(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+            SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;
     }
 }
@@ -141,18 +143,14 @@ void SynchronizeDialog::lineChosen(int number)
     (number == kFirstPane ? points_.oldFirst : points_.oldSecond) = start;
 }
 
+// The player is handed the selected line's text as the file holds it (the
+// list shows it converted).
 void SynchronizeDialog::playerButtonPressed(int number)
 {
     const LRESULT index = SendDlgItemMessageA(window(), listOf(number), LB_GETCURSEL, 0, 0);
-    const LRESULT length =
-        index == LB_ERR ? LB_ERR : SendDlgItemMessageA(window(), listOf(number), LB_GETTEXTLEN, index, 0);
-    std::string line;
-    if (length != LB_ERR) {
-        line.assign(static_cast<std::size_t>(length) + 1, '\0');
-        SendDlgItemMessageA(window(), listOf(number), LB_GETTEXT, index, reinterpret_cast<LPARAM>(&line[0]));
-        line.resize(static_cast<std::size_t>(length));
-    }
-    setTextBuffer(line);
+    const int record = static_cast<int>(index) + (number == kFirstPane ? 0 : half_);
+    const bool chosen = index != LB_ERR && record >= 0 && record < static_cast<int>(records_.size());
+    setTextBuffer(chosen ? records_[static_cast<std::size_t>(record)].text : std::string());
     if (HWND target = pane(number)) SendMessageA(target, kPaneRunPlayer, 0, 0);
 }
 

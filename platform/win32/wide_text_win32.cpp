@@ -66,6 +66,11 @@ std::wstring widenSystemText(const std::string& text)
     return widenFrom(CP_ACP, text);
 }
 
+std::wstring widenSubtitleText(const std::string& line)
+{
+    return widen(line);
+}
+
 std::string narrow(const std::wstring& text)
 {
     if (text.empty()) return std::string();

@@ -21,3 +21,6 @@ std::wstring widen(const std::string& text);
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.
 std::wstring widenSystemText(const std::string& text);
+// A subtitle line as every window lists it (the document windows, the
+// synchronize dialog): in the language's code page, as the texts around it.
+std::wstring widenSubtitleText(const std::string& line);

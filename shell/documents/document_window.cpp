@@ -205,9 +205,8 @@ void DocumentWindow::fillList()
     std::size_t bytes = 0;
     for (const std::string& line : lines) bytes += (line.size() + 1) * sizeof(wchar_t);
     SendMessageW(list_, LB_INITSTORAGE, lines.size(), bytes);
-    // Subtitle lines are shown in the code page of the chosen language.
     for (const std::string& line : lines)
-        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(line).c_str()));
+        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widenSubtitleText(line).c_str()));
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
 }

@@ -39,6 +39,7 @@ public:
     std::string owner;
     std::vector<std::pair<std::string, std::string>> shellOpens;
     int shellOpenResult = 42;
+    std::deque<int> shellOpenResults;  // results of the next calls; then shellOpenResult
     std::deque<std::string> pickedFiles;  // fileDialog answers; empty cancels
     std::vector<FileDialogRequest> fileDialogs;
 
@@ -65,7 +66,7 @@ public:
     void beep() override { ++beeps; }
     void sleepMs(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
     [[noreturn]] void exitProcess(int code) override { throw ProcessExit{code}; }
-    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;

@@ -45,11 +45,14 @@ protected:
         expectRefusal();
     }
 
-    void expectRefusal()
+    // The refusal, with the cause on a line of its own when the file's
+    // headers were refused before the library saw them.
+    void expectRefusal(const std::string& cause = "")
     {
         MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal.body, "I can't open this file !");
+        EXPECT_EQ(refusal.body, "I can't open this file !" + (cause.empty() ? "" : "\r\n" + cause + "."));
+        holdForScreenshot();
         ASSERT_TRUE(pressButton(refusal.window, IDOK));
     }
 
@@ -106,19 +109,27 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     EXPECT_TRUE(program_->running());
 }
 
-TEST_F(AviInformationTest, HeadersWithoutARateAreRefusedAndACutFileDoesNoHarm)
+TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndACutFileDoesNoHarm)
 {
     launch();
     HWND dialog = openCommandDialog(IDM_AVI_INFORMATION);
     ASSERT_NE(dialog, nullptr);
-    for (const char* name : {"avi_scale_zero.avi", "avi_rate_zero.avi"}) {
+    const struct {
+        const char* name;
+        const char* cause;
+    } refused[] = {
+        {"avi_scale_zero.avi", "its frame rate is not given"},
+        {"avi_rate_zero.avi", "its frame rate is not given"},
+        {"avi_frame_huge.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have"},
+    };
+    for (const auto& header : refused) {
         ASSERT_TRUE(pressButton(dialog, IDC_AVI_PICK, false));
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr);
-        ASSERT_TRUE(chooseFile(files, film(name)));
-        expectRefusal();
-        EXPECT_TRUE(program_->running()) << name;
-        EXPECT_EQ(productValue(kLastFile), "") << name;
+        ASSERT_TRUE(chooseFile(files, film(header.name)));
+        expectRefusal(header.cause);
+        EXPECT_TRUE(program_->running()) << header.name;
+        EXPECT_EQ(productValue(kLastFile), "") << header.name;
     }
 
     // A file cut short after its headers: the library still reads them.

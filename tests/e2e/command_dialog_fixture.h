@@ -26,6 +26,11 @@ const std::vector<CommandDialog>& commandDialogs();
 const CommandDialog& commandDialog(int command);
 inline const char* captionOf(int command) { return commandDialog(command).caption; }
 
+// The message that ends the synchronize dialog's wait for a player that
+// brought no answer.
+constexpr const char* kPlayerWaitCaption = "Waiting for the AVI player";
+constexpr const char* kPlayerNotResponding = "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !";
+
 }  // namespace e2e
 
 class CommandDialogTest : public DocumentTest {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "operations/move_time/move_time_dialog_ids.h"
+#include "operations/synchronize/synchronize_dialog_ids.h"
 #include "shell/frame/command_ids.h"
 #include "tests/e2e/document_fixture.h"
 
@@ -163,6 +164,33 @@ TEST_F(PolishSubtitleTest, SourceWindowShowsTheLettersOfTheLanguagesCodePage)
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find(pangram), std::string::npos);
+}
+
+// The synchronize dialog lists the lines as the source window does.
+TEST_F(PolishSubtitleTest, SynchronizeDialogListsTheLinesAsTheSourceWindowDoes)
+{
+    setProductValue("LANGUAGE", installedLanguageFile("Jezyk_POLSKI.lan"));
+    const std::string first = "za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9";  // "zażółć gęślą"
+    const std::string second = "ja\x9f\xf1 \xa3\xf3" "d\x9f";         // "jaźń Łódź"
+    const std::string path = fileIn("polish_sync", "film.srt",
+                                    "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + first + "\r\n\r\n"
+                                    "2\r\n00:00:03,000 --> 00:00:04,000\r\n" + second + "\r\n\r\n");
+    launch();
+    ASSERT_NE(openSource(path), nullptr);
+    postCommand(frame(), IDM_SYNCHRONIZE);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, IDC_SYNC_FIRST_LIST)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, IDC_SYNC_FIRST_LIST), CP_UTF8),
+              std::vector<std::string>{utf8FromCodePage(first, 1250)});
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, IDC_SYNC_SECOND_LIST), CP_UTF8),
+              std::vector<std::string>{utf8FromCodePage(second, 1250)});
+
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
 }  // namespace

@@ -301,7 +301,7 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
 {
     // A position an earlier run stored must not become this line's time.
     setProductValue("_AVI_SYNCHRO_DATA_DCS", "999");
-    launchWithPlayer("crash");
+    launchWithPlayer("silent");
     std::vector<HWND> panes;
     HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
@@ -309,15 +309,43 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
 
     pressPlayerButton(panes[1]);
     EXPECT_FALSE(IsWindowEnabled(dialog));
-    MessageBoxSeen seen = waitForMessageBox(processId(), "ok", 30000);
+    const DWORD pressed = GetTickCount();
+    MessageBoxSeen seen = waitForMessageBox(processId(), kPlayerWaitCaption, 30000);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen.body, "PLAYER is not responding !\n\nLet's go back to Sublira !");
+    EXPECT_GE(GetTickCount() - pressed, 19000u) << "a player that runs has 20 s to make contact";
+    EXPECT_EQ(seen.body, kPlayerNotResponding);
+    EXPECT_EQ(GetWindow(seen.window, GW_OWNER), dialog);
     holdForScreenshot();
     pressButton(seen.window, IDOK);
     EXPECT_TRUE(waitForPlayerWaitToEnd());
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog) != 0; }));
     EXPECT_EQ(box(panes[1], IDC_PANE_TPOS), "1100");
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_"), "Line 11");
+    pressButton(dialog, IDCANCEL);
+}
+
+// A player whose process ends without an answer (it crashed, or was closed)
+// ends the wait at once, not after the 20 s of a player still starting.
+TEST_F(SynchronizeDialogTest, APlayerThatEndsWithoutAnAnswerEndsTheWaitAtOnce)
+{
+    launchWithPlayer("crash");
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
+    ASSERT_EQ(panes.size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100"; }));
+
+    pressPlayerButton(panes[0]);
+    const DWORD pressed = GetTickCount();
+    MessageBoxSeen seen = waitForMessageBox(processId(), kPlayerWaitCaption, 30000);
+    ASSERT_TRUE(seen);
+    EXPECT_LT(GetTickCount() - pressed, 3000u);
+    EXPECT_EQ(seen.body, kPlayerNotResponding);
+    EXPECT_EQ(productValue("_STAND_IN_PLAYER_LINE_"), "Line 1") << "the player was started";
+    holdForScreenshot();
+    pressButton(seen.window, IDOK);
+    EXPECT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog) != 0; }));
+    EXPECT_EQ(box(panes[0], IDC_PANE_TPOS), "100");
     pressButton(dialog, IDCANCEL);
 }
 
@@ -332,7 +360,7 @@ TEST_F(SynchronizeDialogTest, KeepAlivesLetTheWaitRunPastTwentySeconds)
     pressPlayerButton(panes[0]);
     ASSERT_TRUE(waitForPlayerWaitToEnd(kLateAnswerMs));
     EXPECT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "4321"; })) << box(panes[0], IDC_PANE_TPOS);
-    EXPECT_FALSE(waitForMessageBox(processId(), "ok", 500)) << "the wait ran out before the answer";
+    EXPECT_FALSE(waitForMessageBox(processId(), kPlayerWaitCaption, 500)) << "the wait ran out before the answer";
     pressButton(dialog, IDCANCEL);
 }
 
@@ -354,7 +382,7 @@ TEST_F(SynchronizeDialogTest, EscapeEndsTheWaitAndTakesWhatThePlayerStored)
     PostMessageA(waiting, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(waitForPlayerWaitToEnd());
     EXPECT_TRUE(waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "777"; })) << box(panes[0], IDC_PANE_TPOS);
-    EXPECT_FALSE(waitForMessageBox(processId(), "ok", 300));
+    EXPECT_FALSE(waitForMessageBox(processId(), kPlayerWaitCaption, 300));
     pressButton(dialog, IDCANCEL);
 }
 

@@ -7,8 +7,7 @@ const char* const kPlayerLineValue = "_AVI_SYNCHRO_DATA_";
 const char* const kPlayerTposValue = "_AVI_SYNCHRO_DATA_DCS";
 const char* const kPlayerFrameValue = "_AVI_SYNCHRO_DATA_FRAME";
 const char* const kPlayerWaitCaption = "abc_SL_";
-const char* const kPlayerNotRespondingText = "PLAYER is not responding !\n\nLet's go back to Sublira !";
-const char* const kPlayerNotRespondingCaption = "ok";
+const char* const kPlayerRunningClaim = "Korvane.Cinevue.OnePlayer";
 
 std::string playerProgramPath(const std::string& installFolder)
 {
@@ -19,7 +18,7 @@ void handLineToPlayer(const std::string& lineText)
 {
     configSet(kPlayerTposValue, "");
     configSet(kPlayerFrameValue, "");
-    configSet(kPlayerLineValue, lineText);
+    configSet(kPlayerLineValue, lineText.substr(0, kPlayerLineBytes - 1));
 }
 
 PlayerAnswer takePlayerAnswer(bool frameBased)

@@ -46,6 +46,12 @@ if(TARGET sublira-cli)
            COMMAND ${CMAKE_SOURCE_DIR}/tools/ffmpeg_interop.sh $<TARGET_FILE:sublira-cli>
                    ${CMAKE_SOURCE_DIR}/tests/fixtures)
   set_tests_properties(ffmpeg_interop PROPERTIES SKIP_RETURN_CODE 77)
+  # Automatic synchronization on a small film the shared generator builds
+  # (espeak-ng and python3-numpy, which tools/install_deps.sh installs).
+  add_test(NAME align_behaviour
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/align_behaviour_test.py $<TARGET_FILE:sublira-cli>
+                   ${CMAKE_BINARY_DIR}/align_behaviour)
+  set_tests_properties(align_behaviour PROPERTIES TIMEOUT 300)
 endif()
 
 # Benchmarks (not run by the tests).

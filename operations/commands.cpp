@@ -8,6 +8,7 @@
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/standard_file.h"
+#include "operations/auto_sync/fine_times.h"
 #include "operations/move_times.h"
 #include "operations/sort_by_start.h"
 #include "operations/stamp_line.h"
@@ -53,6 +54,25 @@ void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
     synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
                      secondOld);
     writeResultInSourceFormat(true);
+}
+
+void runSynchronizeByPoints(const std::vector<SyncTimePoint>& points)
+{
+    const AppState& state = appState();
+    beginResult();
+    synchronizeByPoints(state.standardFile1, state.outputStandardFile1, points);
+    writeResultInSourceFormat(true);
+}
+
+std::vector<std::string> runAlign(const AlignRequest& request)
+{
+    const AppState& state = appState();
+    beginResult();
+    const AlignResult result = alignRecords(request);
+    writeResultInSourceFormat(true);
+    if (state.outputModified == 1 && !refineWrittenTimes(state.sourceFormat, state.outputPath, result.written))
+        showTempFileError();
+    return state.outputModified == 1 ? result.summary : std::vector<std::string>();
 }
 
 void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)

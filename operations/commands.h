@@ -6,15 +6,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "formats/ssa_header.h"
+#include "operations/auto_sync/align_records.h"
 #include "operations/lengthen_short_lines.h"
+#include "operations/synchronize_times.h"
 
 // Move time: every start and end by `shift` units of the source.
 void runMoveTime(int shift);
 // Synchronize: the straight line through (firstOld, firstNew) and
 // (secondOld, secondNew).
 void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld);
+// Synchronize by any number of points: (old start, new start) pairs, at
+// least two with different old starts; piecewise linear between them.
+void runSynchronizeByPoints(const std::vector<SyncTimePoint>& points);
+// Automatic synchronization to a reference subtitle file or the film's
+// sound; the result keeps the finer digits (milliseconds, hundredths) of
+// formats that have them. Returns what was found (empty when nothing was).
+std::vector<std::string> runAlign(const AlignRequest& request);
 // Convert into `targetFormat` with `frameRate` as the conversion factor
 // (1.0 when neither side counts frames); `ssa` is stored and written as the
 // header when the target is SSA. A MicroDVD source's frame-rate line

@@ -1,5 +1,6 @@
 #include "operations/synchronize_times.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formats/standard_file.h"
@@ -58,20 +59,47 @@ std::string synchronizeRefusalText(SyncRefusal refusal)
     return std::string();
 }
 
+SyncRefusal canSynchronizeByPoints(int recordCount, const std::vector<SyncTimePoint>& points)
+{
+    if (recordCount < 2 || points.size() < 2) return SyncRefusal::TooFewRecords;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            if (points[i].oldStart == points[j].oldStart) return SyncRefusal::SameOldStarts;
+    return SyncRefusal::None;
+}
+
 void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                       int oldFirst, int newFirst, int newSecond, int oldSecond)
 {
-    if (oldFirst == oldSecond) {
+    synchronizeByPoints(sourceStdPath, resultStdPath, {{oldFirst, newFirst}, {oldSecond, newSecond}});
+}
+
+void synchronizeByPoints(const std::string& sourceStdPath, const std::string& resultStdPath,
+                         std::vector<SyncTimePoint> points)
+{
+    const SyncRefusal refusal = canSynchronizeByPoints(2, points);
+    if (refusal != SyncRefusal::None) {
         appState().outputModified = 0;
-        showMessage(nullptr, synchronizeRefusalText(SyncRefusal::SameOldStarts), kTextNoChangesCaption,
-                    Icon::Information, Buttons::Ok);
+        showMessage(nullptr, synchronizeRefusalText(refusal), kTextNoChangesCaption, Icon::Information,
+                    Buttons::Ok);
         return;
     }
-    const double ratio = static_cast<double>(static_cast<long long>(newSecond) - newFirst) /
-                         static_cast<double>(static_cast<long long>(oldSecond) - oldFirst);
-    const auto stretch = [=](const StandardLine& record) {
+    // Two points keep the order they were given in, as the dialog's two
+    // panes do; more are taken in the order of their old starts.
+    if (points.size() > 2)
+        std::sort(points.begin(), points.end(),
+                  [](const SyncTimePoint& a, const SyncTimePoint& b) { return a.oldStart < b.oldStart; });
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        ratios.push_back(static_cast<double>(static_cast<long long>(points[k + 1].newStart) - points[k].newStart) /
+                         static_cast<double>(static_cast<long long>(points[k + 1].oldStart) - points[k].oldStart));
+    const auto stretch = [&points, &ratios](const StandardLine& record) {
+        std::size_t segment = 0;
+        while (segment + 2 < points.size() && record.start >= points[segment + 1].oldStart) ++segment;
+        const SyncTimePoint& from = points[segment];
         MappedTimes times;
-        times.start = truncatedStart((static_cast<double>(record.start) - oldFirst) * ratio + newFirst);
+        times.start =
+            truncatedStart((static_cast<double>(record.start) - from.oldStart) * ratios[segment] + from.newStart);
         times.end = record.end != 0 ? static_cast<long long>(record.end) - record.start + times.start : 0;
         return times;
     };

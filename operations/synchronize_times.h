@@ -34,3 +34,23 @@ std::string synchronizeRefusalText(SyncRefusal refusal);
 // message (no result, outputModified 0).
 void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                       int oldFirst, int newFirst, int newSecond, int oldSecond);
+
+// A record's start as it is and as it should be.
+struct SyncTimePoint {
+    int oldStart = 0;
+    int newStart = 0;
+};
+
+// Why a set of points cannot define the mapping (None when it can): fewer
+// than two points, or two with the same old start.
+SyncRefusal canSynchronizeByPoints(int recordCount, const std::vector<SyncTimePoint>& points);
+
+// Any number of points, at least two: between two neighbouring points (by
+// old start) the straight line through them, before the first and after the
+// last the line through the first two or the last two. Each segment's
+// arithmetic is synchronizeTimes' own, so two points give exactly its
+// result; a record that starts on a point belongs to the segment that
+// begins there and lands exactly on its new start. Runs under the operation
+// frame like synchronizeTimes; unusable points are refused with a message.
+void synchronizeByPoints(const std::string& sourceStdPath, const std::string& resultStdPath,
+                         std::vector<SyncTimePoint> points);

@@ -20,12 +20,23 @@ int clampedEnd(long long end)
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                     const TimeMapping& mapping, bool beepAtStart)
 {
+    MappingRun run;
+    run.beepAtStart = beepAtStart;
+    mapRecordTimes(sourceStdPath, resultStdPath, mapping, run);
+}
+
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                    const TimeMapping& mapping, const MappingRun& run)
+{
     appState().outputModified = 0;
     WorkPair files;
-    if (!openWorkPair(sourceStdPath, resultStdPath, files)) return;
-    startProgressWindow();
+    if (!openWorkPair(sourceStdPath, resultStdPath, files)) {
+        if (run.progressShown) platform().progressClose();
+        return;
+    }
+    if (!run.progressShown) startProgressWindow();
     const unsigned long long size = fileSize(sourceStdPath);
-    if (beepAtStart) platform().beep();
+    if (run.beepAtStart) platform().beep();
 
     RecordReader reader(files.input.get());
     DroppedRecords dropped;
@@ -66,5 +77,5 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     appState().outputModified = 1;
     if (dropped.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped.count())}));
     if (cutAtLimit) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(kRecordLimit)}));
-    finishProgress(dropped.statusText());
+    finishProgress(run.summary.empty() ? dropped.statusText() : dropped.droppedLine() + run.summary);
 }

@@ -29,3 +29,16 @@ using TimeMapping = std::function<MappedTimes(const StandardLine&)>;
 // (refuseEmptyResult). Records past the limit are a cut (reportCut).
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                     const TimeMapping& mapping, bool beepAtStart);
+
+// How a run of mapRecordTimes fits into the command around it.
+struct MappingRun {
+    bool beepAtStart = false;
+    // The command has its progress window open already (it read other files
+    // first); the run goes on in it.
+    bool progressShown = false;
+    // What the command found: the final status text instead of text 0025
+    // (after the text 0050 line when records were dropped).
+    std::string summary;
+};
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                    const TimeMapping& mapping, const MappingRun& run);

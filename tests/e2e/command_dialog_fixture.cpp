@@ -1,6 +1,7 @@
 #include "tests/e2e/command_dialog_fixture.h"
 
 #include "operations/move_time/move_time_dialog_ids.h"
+#include "platform/win32/progress_window_ids.h"
 #include "tests/e2e/cli_runner.h"
 #include "tests/e2e/command_dialog_support.h"
 
@@ -105,6 +106,13 @@ HWND CommandDialogTest::openCommandDialogOn(int command, const std::string& name
 {
     if (!openSource(name, bytes)) return nullptr;
     return openCommandDialog(command);
+}
+
+std::string CommandDialogTest::finishedProgressStatus(DWORD timeoutMs)
+{
+    HWND progress = waitForFinishedProgressWindow(timeoutMs);
+    EXPECT_NE(progress, nullptr) << "the progress window did not finish";
+    return progress ? controlText(progress, IDC_STATUS_TEXT) : std::string();
 }
 
 HWND CommandDialogTest::waitForResult(DWORD timeoutMs)

@@ -56,6 +56,8 @@ protected:
     // The same over a source of `bytes` written as `name`.
     HWND openCommandDialogOn(int command, const std::string& name, const std::string& bytes);
 
+    // The status the finished progress window shows; the window stays open.
+    std::string finishedProgressStatus(DWORD timeoutMs = e2e::kDefaultTimeoutMs);
     // The finished progress window closed: the result window.
     HWND waitForResult(DWORD timeoutMs = e2e::kDefaultTimeoutMs);
     // OK, then the result window.

@@ -140,15 +140,26 @@ protected:
         return waitForDocument(documents::kOutputClass);
     }
 
-    // The progress window of a finished command, closed with its OK button.
-    void closeFinishedProgressWindow()
+    // The progress window of a finished command, once its OK button is
+    // enabled; null after the time.
+    HWND waitForFinishedProgressWindow(DWORD timeoutMs = e2e::kDefaultTimeoutMs)
     {
         HWND progress = nullptr;
-        ASSERT_TRUE(e2e::waitUntil([&] {
-            for (HWND dialog : e2e::dialogs(processId()))
-                if (e2e::windowText(dialog).find("DONE !") != std::string::npos) progress = dialog;
-            return progress != nullptr && IsWindowEnabled(GetDlgItem(progress, IDOK));
-        })) << "the progress window did not finish";
+        e2e::waitUntil(
+            [&] {
+                for (HWND dialog : e2e::dialogs(processId()))
+                    if (e2e::windowText(dialog).find("DONE !") != std::string::npos) progress = dialog;
+                return progress != nullptr && IsWindowEnabled(GetDlgItem(progress, IDOK));
+            },
+            timeoutMs);
+        return progress && IsWindowEnabled(GetDlgItem(progress, IDOK)) ? progress : nullptr;
+    }
+
+    // The progress window of a finished command, closed with its OK button.
+    void closeFinishedProgressWindow(DWORD timeoutMs = e2e::kDefaultTimeoutMs)
+    {
+        HWND progress = waitForFinishedProgressWindow(timeoutMs);
+        ASSERT_NE(progress, nullptr) << "the progress window did not finish";
         ASSERT_TRUE(e2e::pressButton(progress, IDOK));
     }
 

@@ -47,22 +47,6 @@ protected:
         EXPECT_EQ(notice.body.rfind(kNoticeStart, 0), 0u) << notice.body;
         ASSERT_TRUE(pressButton(notice.window, IDOK));
     }
-
-    // The finished progress window's status text.
-    std::string finishedStatus()
-    {
-        std::string status;
-        waitUntil([&] {
-            for (HWND dialog : dialogs(processId()))
-                if (windowText(dialog).find("DONE !") != std::string::npos &&
-                    IsWindowEnabled(GetDlgItem(dialog, IDOK)))
-                    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-                        if (className(child) == "Static" && windowText(child).find("Work done") != std::string::npos)
-                            status = windowText(child);
-            return !status.empty();
-        });
-        return status;
-    }
 };
 
 TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
@@ -123,7 +107,7 @@ TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
     HWND dialog = openCommandDialogOn(IDM_REPAIR, "damaged.sub", kDamagedMicroDvd);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
-    EXPECT_NE(finishedStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
+    EXPECT_NE(finishedProgressStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
     ASSERT_NE(waitForResult(), nullptr);
     const std::string expected = commandLineResult({"fix-line-ends", source()});
     EXPECT_EQ(expected, kRepairedMicroDvd);
@@ -159,7 +143,7 @@ TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
     HWND dialog = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("There was 2 movements", 0), 0u) << finishedStatus();
+    EXPECT_EQ(finishedProgressStatus().rfind("There was 2 movements", 0), 0u) << finishedProgressStatus();
     HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
@@ -174,8 +158,8 @@ TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
     dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("Work done.", 0), 0u) << finishedStatus();
-    EXPECT_NE(finishedStatus().find("No errors were found."), std::string::npos) << finishedStatus();
+    EXPECT_EQ(finishedProgressStatus().rfind("Work done.", 0), 0u) << finishedProgressStatus();
+    EXPECT_NE(finishedProgressStatus().find("No errors were found."), std::string::npos) << finishedProgressStatus();
     closeFinishedProgressWindow();
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);
@@ -215,7 +199,7 @@ TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLi
     HWND dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("There was 1 movements", 0), 0u) << finishedStatus();
+    EXPECT_EQ(finishedProgressStatus().rfind("There was 1 movements", 0), 0u) << finishedProgressStatus();
     HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
@@ -235,7 +219,7 @@ TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrite
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
     acceptNotice();
-    EXPECT_EQ(finishedStatus().rfind("There was changes in 2 lines.", 0), 0u) << finishedStatus();
+    EXPECT_EQ(finishedProgressStatus().rfind("There was changes in 2 lines.", 0), 0u) << finishedProgressStatus();
     ASSERT_NE(waitForResult(), nullptr);
     const std::string expected = commandLineResult({"lengthen", source()});
     EXPECT_NE(expected, kShortSrt);

@@ -49,6 +49,21 @@ private:
 
 class StampLineTest : public CommandDialogTest {
 protected:
+    // Both stamp-lines chosen in the dialog and applied, the automatic stamp
+    // switched on or left off; the dialog closed again.
+    void applyBothStamps(bool automatic)
+    {
+        HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
+        ASSERT_NE(dialog, nullptr);
+        clickControl(dialog, IDC_STAMP_AT_BOTH);
+        setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
+        setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
+        ASSERT_FALSE(isChecked(dialog, IDC_STAMP_AUTOMATIC));
+        if (automatic) clickControl(dialog, IDC_STAMP_AUTOMATIC);
+        clickControl(dialog, IDOK);
+        ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    }
+
     static bool shows(const std::vector<std::string>& lines, const std::string& line)
     {
         for (const std::string& shown : lines)
@@ -150,14 +165,8 @@ TEST_F(StampLineTest, AStampAlreadyAtTheEndIsReportedAndGivesNoResult)
 TEST_F(StampLineTest, AutomaticStampAppearsInTheNextMoveTimeResult)
 {
     launch();
-    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
-    ASSERT_NE(dialog, nullptr);
-    clickControl(dialog, IDC_STAMP_AT_BOTH);
-    setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
-    setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
-    clickControl(dialog, IDC_STAMP_AUTOMATIC);
-    clickControl(dialog, IDOK);
-    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_NO_FATAL_FAILURE(applyBothStamps(true));
+    ASSERT_EQ(productValue("STOPKA_AUTO"), "1");
 
     ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
     HWND output = moveOneSecondLater();
@@ -207,14 +216,7 @@ TEST_F(StampLineTest, AutomaticStampGoesIntoTheResultOnlyAndSurvivesMovingEarlie
 TEST_F(StampLineTest, SwitchedOffTheMoveTimeResultHasNoStamp)
 {
     launch();
-    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
-    ASSERT_NE(dialog, nullptr);
-    clickControl(dialog, IDC_STAMP_AT_BOTH);
-    setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
-    setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
-    ASSERT_FALSE(isChecked(dialog, IDC_STAMP_AUTOMATIC));
-    clickControl(dialog, IDOK);
-    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_NO_FATAL_FAILURE(applyBothStamps(false));
     ASSERT_EQ(productValue("STOPKA_AUTO"), "0");
 
     ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);

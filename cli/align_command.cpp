@@ -12,9 +12,9 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
-#include "operations/auto_sync/subtitle_reference.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/auto_sync/subtitle_reference.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/standard_file_functions.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "operations/convert/convert_dialog_ids.h"
-#include "operations/ssa_panel/ssa_panel_dialog_ids.h"
+#include "operations/convert/ssa_panel_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
 #include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"

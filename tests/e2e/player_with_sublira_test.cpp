@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "operations/synchronize/sync_point_pane_ids.h"
 #include "player/player_window_ids.h"
 #include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "video/sync_panes/sync_point_pane_ids.h"
 
 using namespace e2e;
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "operations/synchronize/sync_point_pane_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
 #include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "video/sync_panes/sync_point_pane_ids.h"
 
 using namespace e2e;
 

@@ -12,7 +12,7 @@
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -25,7 +25,7 @@ namespace {
 
 fs::path realFilesFolder()
 {
-    return fs::path(SUBLIRA_SOURCE_DIR) / ".." / "shared" / "realworld" / "files";
+    return fs::path(SUBLIRA_SHARED_DIR) / "realworld" / "files";
 }
 
 std::vector<fs::path> realFiles()

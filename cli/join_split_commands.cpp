@@ -54,6 +54,7 @@ int openSecondSource(OpenedSource& first, const std::string& given)
         showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
+    if (!secondSourceEncodingJoins(nullptr, path)) return kRefused;
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
     state.source2Title = fitTo(displayName(given), kPathSize);

@@ -3,6 +3,8 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "core/text_encoding.h"
+#include "formats/encoded_files.h"
 
 namespace {
 
@@ -87,11 +89,36 @@ std::string byteOrderMarkName(const std::string& bytes)
     return std::string();
 }
 
+Refusal wideTextRefusal(const std::string& openingBytes)
+{
+    if (byteOrderMarkName(openingBytes) == "UTF-32") return refusal(RefusalCause::ByteOrderMark, text(kTextUtf32Text));
+    if (looksLikeUtf16WithoutMark(openingBytes))
+        return refusal(RefusalCause::Utf16WithoutMark, text(kTextUtf16WithoutMark));
+    return Refusal{};
+}
+
+bool looksLikeUtf16WithoutMark(const std::string& bytes)
+{
+    // Text in the formats is mostly ASCII: in UTF-16 every other byte is
+    // zero, on the odd places (LE) or the even ones (BE).
+    const std::size_t pairs = bytes.size() / 2;
+    if (pairs < 2 || !byteOrderMarkName(bytes).empty()) return false;
+    std::size_t zeroLow = 0;
+    std::size_t zeroHigh = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        if (bytes[2 * i] == '\0') ++zeroLow;
+        if (bytes[2 * i + 1] == '\0') ++zeroHigh;
+    }
+    const std::size_t most = zeroLow > zeroHigh ? zeroLow : zeroHigh;
+    const std::size_t least = zeroLow > zeroHigh ? zeroHigh : zeroLow;
+    return most * 2 >= pairs && least * 8 < most;
+}
+
 Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decide)(const std::string& bytes))
 {
     if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kTextNothingRead));
-    const std::string mark = byteOrderMarkName(openingBytes);
-    if (!mark.empty()) return refusal(RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark}));
+    const Refusal wide = wideTextRefusal(openingBytes);
+    if (wide.cause != RefusalCause::None) return wide;
     if (!openingBytes.empty() && isBlank(firstLine(openingBytes)) &&
         openingBytes.find_first_of("\r\n") != std::string::npos)
         return refusal(RefusalCause::BlankFirstLine, text(kTextBlankFirstLine));
@@ -107,7 +134,9 @@ Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decid
         if (!causes.empty()) causes += "\r\n";
         return refusal(cause, causes + textWith(kTextLongFirstCounter, {counter}));
     }
-    std::string quoted = firstLine(openingBytes).substr(0, kQuotedLineBytes);
+    const std::string line = firstLine(openingBytes);
+    const bool utf8 = encodingOfBytes(line).isUnicode();
+    std::string quoted = inLanguageCodePage(line.substr(0, characterBoundary(line, kQuotedLineBytes, utf8)), utf8);
     for (char& c : quoted)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     return refusal(RefusalCause::UnknownOpening, textWith(kTextUnknownOpening, {"\"" + quoted + "\""}));

@@ -1,5 +1,6 @@
 #include "operations/fix_line_ends.h"
 
+#include "formats/encoded_files.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
@@ -27,18 +28,19 @@ bool repairLineEnd(std::string& line, char byteBefore)
     return true;
 }
 
-// A text of two or four bytes a character: a CR put before each "0A" byte
-// would break it, so such a file is refused naming its encoding.
-bool isWideText(const std::string& path)
+// A text of two or four bytes a character that the program does not read
+// (UTF-32, UTF-16 without its mark): a CR put before each "0A" byte would
+// break it, so such a file is refused naming its encoding.
+bool isUnreadWideText(const std::string& path)
 {
     std::string opening;
     File file(path, "rb");
     if (!file) return false;
-    char bytes[4];
+    char bytes[1024];
     opening.assign(bytes, std::fread(bytes, 1, sizeof bytes, file.get()));
-    const std::string mark = byteOrderMarkName(opening);
-    if (mark != "UTF-16" && mark != "UTF-32") return false;
-    showRefusal(nullptr, Refusal{RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark})});
+    const Refusal refusal = wideTextRefusal(opening);
+    if (refusal.cause == RefusalCause::None) return false;
+    showRefusal(nullptr, refusal);
     return true;
 }
 
@@ -57,8 +59,11 @@ void fixLineEnds(const std::string& subtitlePath)
     const std::string copyPath = state.outputPath;
     const std::string scratch = scratchPath();
     state.outputModified = 0;
-    if (isWideText(subtitlePath)) return;
-    if (!copyFileOver(subtitlePath, copyPath)) {
+    if (isUnreadWideText(subtitlePath)) return;
+    // The repair works on the text; the result goes back into the file's
+    // encoding (UTF-16 stays UTF-16, a mark stays).
+    FileEncoding encoding;
+    if (!copyAsHeldText(subtitlePath, copyPath, &encoding)) {
         showTempFileError();
         failRepair(copyPath, scratch);
         return;
@@ -83,7 +88,7 @@ void fixLineEnds(const std::string& subtitlePath)
         files.write(line);
         reportProgress(percentOf(lines.bytesRead(), size));
     }
-    const bool written = files.close() && copyFileOver(scratch, copyPath);
+    const bool written = files.close() && copyFileOver(scratch, copyPath) && writeInEncoding(copyPath, encoding);
     removeFile(scratch);
     if (!written) {
         platform().progressClose();
@@ -97,16 +102,14 @@ void fixLineEnds(const std::string& subtitlePath)
 
 int checkLineEnds(const std::string& path)
 {
-    File file(path, "rb");
-    if (!file) {
+    // The first line of the text: in UTF-16 its CR LF is 0D 00 0A 00.
+    std::string text;
+    FileEncoding encoding;
+    if (!readHeldText(path, text, encoding)) {
         showTempFileError();
         return -1;
     }
-    int before = '\n';
-    int byte;
-    while ((byte = std::fgetc(file.get())) != EOF) {
-        if (byte == '\n') return before == '\r' ? 0 : -1;
-        before = byte;
-    }
-    return 0;
+    const std::size_t lineFeed = text.find('\n');
+    if (lineFeed == std::string::npos) return 0;
+    return lineFeed > 0 && text[lineFeed - 1] == '\r' ? 0 : -1;
 }

@@ -3,7 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "core/messages.h"
+#include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "operations/move_times.h"
 #include "operations/stamp_line.h"
@@ -42,6 +46,17 @@ void writeInSourceFormat(const std::string& standardPath, const std::string& out
 }
 
 }  // namespace
+
+bool secondSourceEncodingJoins(WindowHandle owner, const std::string& secondPath)
+{
+    const FileEncoding first = appState().sourceEncoding;
+    const FileEncoding second = encodingOfFile(secondPath);
+    if (first.isUnicode() == second.isUnicode()) return true;
+    const std::string message =
+        textWith(kTextJoinEncodingsDiffer, {encodingDescription(first), encodingDescription(second)});
+    showMessage(owner, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
+    return false;
+}
 
 int joinReferenceTime()
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/detect_format.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/refusal.h"
@@ -69,6 +70,15 @@ std::size_t timeClaims(int format, const std::string& bytes)
     return static_cast<std::size_t>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), claim), std::sregex_iterator()));
 }
 
+// The file's text, as the pattern match reads it (UTF-16 as UTF-8).
+std::string textOf(const std::string& path)
+{
+    std::string text;
+    FileEncoding encoding;
+    readHeldText(path, text, encoding);
+    return text;
+}
+
 std::vector<int> standardStarts(const std::string& standardBytes)
 {
     std::vector<int> starts;
@@ -123,7 +133,7 @@ TEST_F(RealFilesTest, EachIsReadWithItsOwnTimesOrRefusedNamingTheCause)
         ++read;
         const std::string standard = readFile(appState().standardFile1);
         EXPECT_FALSE(standard.empty()) << "a file read without a subtitle";
-        const std::string bytes = readFile(file.string());
+        const std::string bytes = textOf(file.string());
         const std::vector<int> expected = startsByPattern(format, bytes);
         if (!expected.empty()) {
             EXPECT_EQ(standardStarts(standard), expected);
@@ -149,7 +159,7 @@ TEST_F(RealFilesTest, LfOnlyFilesAreReadAfterTheirLineEndsAreRepaired)
         const int format = open(fixed);
         EXPECT_EQ(format, Srt) << (fake.messages.empty() ? "" : fake.messages.back().text);
         if (format == Srt) {
-            EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), startsByPattern(Srt, readFile(fixed)));
+            EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), startsByPattern(Srt, textOf(fixed)));
         }
         ++repaired;
     }

@@ -27,6 +27,12 @@ std::string iconvText(const std::string& bytes, const char* from, const char* to
             break;
         }
     }
+    // Stateful code pages (1255) hold a letter back for marks that may follow.
+    char buffer[64];
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    iconv(converter, nullptr, nullptr, &out, &outLeft);
+    output.append(buffer, sizeof buffer - outLeft);
     iconv_close(converter);
     return output;
 }

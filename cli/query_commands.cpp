@@ -8,6 +8,9 @@
 #include "cli/exit_status.h"
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
+#include "formats/encoded_files.h"
+#include "operations/file_information/file_information_rules.h"
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
@@ -31,13 +34,15 @@ const char* const kReadHelp =
     "Usage: sublira-cli read FILE\n"
     "Reads FILE as the open command does and prints the standard file: one line per\n"
     "subtitle, start|end|text, in frames for MicroDVD and tenths of a second\n"
-    "otherwise. Status 2 when a line cannot be read (the line is reported).\n\n"
+    "otherwise. The text of a UTF-8 or UTF-16 file is printed in UTF-8 (on a Windows\n"
+    "console, in the console's code page); an ANSI file's text as it stands. Status 2\n"
+    "when a line cannot be read (the line is reported).\n\n"
     "Example: sublira-cli read film.sub\n";
 
 const char* const kInfoHelp =
     "Usage: sublira-cli info FILE\n"
-    "Prints the file size, the number of subtitles and the format description, as\n"
-    "the subtitle file information window shows them.\n\n"
+    "Prints the file size, the number of subtitles, the text encoding and the format\n"
+    "description, as the subtitle file information window shows them.\n\n"
     "Example: sublira-cli info film.srt\n";
 
 int runDetect(CliContext& context)
@@ -56,18 +61,10 @@ int runRead(CliContext& context)
     if (const int status = source.open(context.options.positional()[0])) return status;
     std::string bytes;
     if (!readFileBytes(appState().standardFile1, bytes)) return kRefused;
+    // A Unicode file's text is held as UTF-8.
+    if (appState().sourceEncoding.isUnicode()) bytes = terminalTextFromUtf8(bytes, stdout);
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : kRefused;
-}
-
-// The subtitle count the information window shows for a file of `code`.
-int subtitleCount(int code, const std::string& path)
-{
-    if (code != NotRecognised) {
-        const std::unique_ptr<FormatHandler> handler(createWriterHandler(code));
-        if (handler->linesPerRecord != 1) return handler->countRecordsInLines(20000, path);
-    }
-    return countRecords(path) + 1;
 }
 
 int runInfo(CliContext& context)
@@ -75,13 +72,16 @@ int runInfo(CliContext& context)
     std::string path;
     if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
     const int code = detectFormat(nullptr, path);
-    const int count = subtitleCount(code, path);
-    const std::string sizeLabel = text(kTextFileSize);
+    const int count = subtitleCountOf(path);
+    const std::string sizeLabel = shownOnStdout(text(kTextFileSize));
     std::printf("%s %.2f kb\n", sizeLabel.c_str(), static_cast<double>(fileSize(path)) / 1024.0);
-    const std::string countLabel = text(kTextTextLines);
+    const std::string countLabel = shownOnStdout(text(kTextTextLines));
     std::printf("%s %d\n", countLabel.c_str(), count);
-    const std::string formatTitle = text(kTextFileFormat);
-    std::printf("%s\n%s\n", formatTitle.c_str(), consoleText(text(317 + code)).c_str());
+    const std::string formatTitle = shownOnStdout(text(kTextFileFormat));
+    std::printf("%s\n%s\n", formatTitle.c_str(), shownOnStdout(text(formatDescriptionText(code))).c_str());
+    const std::string encodingLabel = shownOnStdout(text(kTextEncodingLabel));
+    const std::string encoding = shownOnStdout(encodingDescription(encodingOfFile(path)));
+    std::printf("%s %s\n", encodingLabel.c_str(), encoding.c_str());
     return code == NotRecognised ? kRefused : kSuccess;
 }
 

@@ -1,5 +1,7 @@
 #include "operations/stamp_line.h"
 
+#include "core/code_pages.h"
+#include "formats/encoded_files.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
 #include "operations/work_files.h"
@@ -29,7 +31,8 @@ StampGaps stampGaps()
 void announcePresent(const std::string& stampText, int textId)
 {
     platform().beep();
-    showMessage(nullptr, stampText + "\n\n" + text(textId), kTextWarningCaption,
+    const std::string shown = inLanguageCodePage(stampText, appState().sourceEncoding.isUnicode());
+    showMessage(nullptr, shown + "\n\n" + text(textId), kTextWarningCaption,
                 Icon::Warning, Buttons::Ok);
 }
 
@@ -140,6 +143,11 @@ void addStampAtStart(const std::string& sourceStdPath, const std::string& result
     if (writeResult(resultStdPath, result)) appState().outputModified = 1;
 }
 
+std::string stampTextForSource(const std::string& languageText)
+{
+    return appState().sourceEncoding.isUnicode() ? utf8FromCodePage(languageText, textCodePage()) : languageText;
+}
+
 void applyAutoStamp(const std::string& stdPath)
 {
     if (configInt("STOPKA_AUTO") == 0) return;
@@ -147,8 +155,8 @@ void applyAutoStamp(const std::string& stdPath)
     const int savedModified = state.outputModified;
     const std::string scratch = state.outputStandardFile1 + "_TEMP_STOPKA";
     const int selection = configInt("STOPKA_SELECTION");
-    const std::string endText = configGet("STOPKA_KONIEC");
-    const std::string startText = configGet("STOPKA_POCZATEK");
+    const std::string endText = stampTextForSource(configGet("STOPKA_KONIEC"));
+    const std::string startText = stampTextForSource(configGet("STOPKA_POCZATEK"));
     if (selection == 2 || selection == 3) {
         addStampAtEnd(stdPath, scratch, endText, 0);
         if (state.outputModified) copyFileOver(scratch, stdPath);

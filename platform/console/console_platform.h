@@ -13,6 +13,9 @@ struct ConsoleOptions {
     bool answerYes = false;
     // Print the progress percentage to stderr.
     bool showProgress = false;
+    // How stderr shows a language text (which is in the language's code
+    // page); unchanged when null.
+    std::string (*shownText)(const std::string& languageText) = nullptr;
 };
 
 class ConsolePlatform : public Platform {
@@ -52,7 +55,8 @@ public:
     bool fileDialog(const FileDialogRequest&, std::string&, std::string&) override { return false; }
 
     void progressStart(const ProgressTexts& texts) override;
-    // The console prints the language file's bytes as they are.
+    // The texts are shown through ConsoleOptions::shownText, which knows
+    // the code page from the language texts themselves.
     void setTextCodePage(unsigned) override {}
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string&) override {}
@@ -67,6 +71,8 @@ public:
     void endProgressLine();
 
 private:
+    // A message text for stderr: plain newlines, in the terminal's encoding.
+    std::string shown(const std::string& text) const;
 
     ConsoleOptions options_;
     std::map<std::string, std::string> values_;

@@ -15,6 +15,7 @@
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/synchronize_times.h"
 #include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
 
 namespace {
@@ -117,13 +118,14 @@ void SynchronizeDialog::fillLists()
                      reinterpret_cast<LPARAM>(control(list)));
 }
 
-// Records from..to-1 into a list, until the list is out of space.
+// Records from..to-1 into a list, until the list is out of space; shown as
+// the document windows show them.
 void SynchronizeDialog::addLines(int list, int from, int to)
 {
+    const bool utf8 = appState().sourceEncoding.isUnicode();
     for (int i = from; i < to; ++i) {
-        const std::string& line = records_[static_cast<std::size_t>(i)].text;
-        const LRESULT added =
-            SendDlgItemMessageA(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text, utf8);
+        const LRESULT added = SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;
     }
 }
@@ -145,14 +147,15 @@ void SynchronizeDialog::playerButtonPressed(int number)
 {
     const LRESULT index = SendDlgItemMessageA(window(), listOf(number), LB_GETCURSEL, 0, 0);
     const LRESULT length =
-        index == LB_ERR ? LB_ERR : SendDlgItemMessageA(window(), listOf(number), LB_GETTEXTLEN, index, 0);
-    std::string line;
+        index == LB_ERR ? LB_ERR : SendDlgItemMessageW(window(), listOf(number), LB_GETTEXTLEN, index, 0);
+    std::wstring line;
     if (length != LB_ERR) {
-        line.assign(static_cast<std::size_t>(length) + 1, '\0');
-        SendDlgItemMessageA(window(), listOf(number), LB_GETTEXT, index, reinterpret_cast<LPARAM>(&line[0]));
+        line.assign(static_cast<std::size_t>(length) + 1, L'\0');
+        SendDlgItemMessageW(window(), listOf(number), LB_GETTEXT, index, reinterpret_cast<LPARAM>(&line[0]));
         line.resize(static_cast<std::size_t>(length));
     }
-    setTextBuffer(line);
+    // Back as the source's text is held (UTF-8 for a Unicode file).
+    setTextBuffer(narrowSubtitleText(line, appState().sourceEncoding.isUnicode()));
     if (HWND target = pane(number)) SendMessageA(target, kPaneRunPlayer, 0, 0);
 }
 

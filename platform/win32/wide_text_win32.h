@@ -18,6 +18,12 @@ bool wideTextReadsRightToLeft();
 BYTE wideTextCharset();
 
 std::wstring widen(const std::string& text);
+// A line of a subtitle file as a window shows it: UTF-8 when the file is
+// Unicode (`utf8`), otherwise bytes in the language's code page as widen().
+// The document windows and the synchronize lists show lines through it.
+std::wstring widenSubtitleText(const std::string& text, bool utf8);
+// The way back, for a line a window lists.
+std::string narrowSubtitleText(const std::wstring& text, bool utf8);
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.
 std::wstring widenSystemText(const std::string& text);

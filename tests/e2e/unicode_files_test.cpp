@@ -6,6 +6,7 @@
 // information window names the encoding.
 #include "operations/file_information/file_information_dialog_ids.h"
 #include "operations/move_time/move_time_dialog_ids.h"
+#include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int IDM_MOVE_TIME = 40006;
 constexpr int IDM_SYNCHRONIZE = 40013;
 constexpr int IDM_SUBTITLE_INFORMATION = 40023;
+constexpr int IDM_ADD_STAMP_LINE = 40036;
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 // Polish and Greek letters (UTF-8), CR LF line ends.
@@ -36,6 +38,17 @@ std::string utf16Le(const std::string& utf8)
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
     return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+}
+
+// Types UTF-8 text into another process's control through the wide message.
+void typeLetters(HWND dialog, int id, const std::string& utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0], length);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
+                        SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
 std::string withLfLineEnds(std::string text)
@@ -158,4 +171,42 @@ TEST_F(UnicodeFilesTest, InformationNamesTheEncodingAndSynchronizeListsTheLetter
     EXPECT_EQ(second, (std::vector<std::string>{"Καλημέρα κόσμε", "Łódź|Ελλάδα"}));
     holdForScreenshot();
     ASSERT_TRUE(pressButton(synchronize, IDCANCEL));
+}
+
+TEST_F(UnicodeFilesTest, StampLineTypedForAUtf16FileKeepsEveryLetterInUtf16)
+{
+    launch();
+    const std::string path = fileIn("stamp_folder", "film.srt", utf16Le(kText));
+    ASSERT_NE(openSource(path), nullptr);
+    postCommand(frame(), IDM_ADD_STAMP_LINE);
+    HWND dialog = waitForDialog(processId(), "Add stamp-line to output file...");
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_STAMP_AT_END);
+    typeLetters(dialog, IDC_STAMP_END_TEXT, "Napisy: Łukasz, Ελένη");
+    holdForScreenshot();
+    clickControl(dialog, IDC_STAMP_ADD_NOW);
+    ASSERT_TRUE(waitUntilGone(dialog));
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = letters(output);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2], "Napisy: Łukasz, Ελένη");
+    saveOverSource();
+    // Shown for the reading time of its 21 letters (not of its 29 bytes in UTF-8).
+    EXPECT_EQ(fileBytes(path),
+              utf16Le(kText + "4\r\n00:00:10,500 --> 00:00:12,300\r\nNapisy: Łukasz, Ελένη\r\n\r\n"));
+}
+
+TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
+{
+    // Stored in the language's code page (1252): "Grüße" as two bytes.
+    setProductValue("STOPKA_AUTO", "1");
+    setProductValue("STOPKA_SELECTION", "2");
+    setProductValue("STOPKA_KONIEC", "Gr\xFC\xDF" "e");
+    launch();
+    const std::string path = fileIn("auto_stamp_folder", "film.srt", kUtf8Mark + kText);
+    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(moveTwoSecondsLater(), nullptr);
+    saveOverSource();
+    EXPECT_EQ(fileBytes(path), kUtf8Mark + kTextTwoSecondsLater + "4\r\n00:00:12,500 --> 00:00:13,500\r\nGrüße\r\n\r\n");
 }

@@ -13,6 +13,7 @@
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
+#include "operations/commands.h"
 #include "operations/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
@@ -164,4 +165,44 @@ TEST_F(RealFilesTest, LfOnlyFilesAreReadAfterTheirLineEndsAreRepaired)
         ++repaired;
     }
     EXPECT_GT(repaired, 0);
+}
+
+TEST_F(RealFilesTest, FilesWithAByteOrderMarkAreShiftedInTheirOwnEncoding)
+{
+    int shifted = 0;
+    for (const fs::path& file : realFiles()) {
+        const std::string bytes = readFile(file.string());
+        const FileEncoding encoding = encodingOfBytes(bytes);
+        if (!encoding.mark) continue;
+        SCOPED_TRACE(file.filename().string());
+        std::string source = file.string();
+        int format = open(source);
+        if (format == 0 && lastRefusal() == RefusalCause::LfLineEnds) {
+            // As a user does: the line ends first.
+            fixLineEnds(source);
+            ASSERT_EQ(appState().outputModified, 1);
+            const std::string repaired = readFile(appState().outputPath);
+            EXPECT_EQ(encodingOfBytes(repaired), encoding) << "the repair keeps the encoding";
+            source = writeFile("repaired.txt", repaired);
+            format = open(source);
+        }
+        if (format == 0) continue;  // refused for a cause of its own, named above
+        AppState& state = appState();
+        state.sourceFormat = format;
+        state.sourceEncoding = encodingOfFile(source);
+        state.sourceReader = handler.get();
+        const std::vector<int> starts = standardStarts(readFile(state.standardFile1));
+        runMoveTime(10);
+        state.sourceReader = nullptr;
+        ASSERT_EQ(state.outputModified, 1);
+        const std::string result = readFile(state.outputPath);
+        EXPECT_EQ(encodingOfBytes(result), encoding) << "the result is in the source's encoding";
+        const std::string resultPath = writeFile("shifted.txt", result);
+        ASSERT_EQ(open(resultPath), format);
+        std::vector<int> later;
+        for (int start : starts) later.push_back(start + 10);
+        EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), later);
+        ++shifted;
+    }
+    EXPECT_GE(shifted, 4);
 }

@@ -1,5 +1,8 @@
 #include "core/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
@@ -114,6 +117,20 @@ std::string bytesOf(const std::u16string& units, bool bigEndian)
     return bytes;
 }
 
+// The end of the run of ASCII bytes that starts at `from`, eight at a time.
+std::size_t asciiRunEnd(const std::string& bytes, std::size_t from)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = from;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 bool isValidUtf8(const std::string& bytes)
@@ -134,10 +151,8 @@ FileEncoding encodingOfBytes(const std::string& bytes)
     if (startsWith(bytes, kUtf16BeMark)) return {TextEncoding::Utf16Be, true};
     bool multiByte = false;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+        i = asciiRunEnd(bytes, i);
+        if (i == bytes.size()) break;
         const Sequence sequence = sequenceAt(bytes, i, false);
         if (sequence.length == 0) return kAnsiEncoding;
         multiByte = true;

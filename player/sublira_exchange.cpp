@@ -7,7 +7,7 @@ const char* const kLastFilmValue = "_AVI_SYNCHRO_LASTFILE_";
 std::string lineToFind()
 {
     std::string shown;
-    for (char c : configGet(kPlayerLineValue)) {
+    for (char c : configGetUnicode(kPlayerLineValue, kPlayerLineCharacters)) {
         if (c == '|')
             shown += "\r\n";
         else if (c == '\r' || c == '\n')

@@ -127,6 +127,20 @@ bool ConsolePlatform::productValueSet(const std::string& name, const std::string
     return true;
 }
 
+// The in-memory key holds a Unicode value as its UTF-8 bytes.
+bool ConsolePlatform::productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit)
+{
+    const auto found = values_.find(name);
+    utf8 = found == values_.end() || found->second.size() > 4 * characterLimit ? std::string() : found->second;
+    return true;
+}
+
+bool ConsolePlatform::productUnicodeValueSet(const std::string& name, const std::string& utf8)
+{
+    values_[name] = utf8;
+    return true;
+}
+
 bool ConsolePlatform::productValueDelete(const std::string& name)
 {
     values_.erase(name);

@@ -1,6 +1,8 @@
 #include "video/sync_panes/player_protocol.h"
 
+#include "core/code_pages.h"
 #include "core/config_store.h"
+#include "core/language_texts.h"
 #include "video/sync_panes/sync_point_value.h"
 
 const char* const kPlayerLineValue = "_AVI_SYNCHRO_DATA_";
@@ -15,11 +17,11 @@ std::string playerProgramPath(const std::string& installFolder)
     return installFolder + "\\Cinevue.exe";
 }
 
-void handLineToPlayer(const std::string& lineText)
+void handLineToPlayer(const std::string& lineText, bool utf8)
 {
     configSet(kPlayerTposValue, "");
     configSet(kPlayerFrameValue, "");
-    configSet(kPlayerLineValue, lineText);
+    configSetUnicode(kPlayerLineValue, utf8 ? lineText : utf8FromCodePage(lineText, textCodePage()));
 }
 
 PlayerAnswer takePlayerAnswer(bool frameBased)

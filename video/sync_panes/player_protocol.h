@@ -3,6 +3,7 @@
 // waits for the player, its two messages and how long it waits.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Registry values of the product key.
@@ -30,10 +31,16 @@ extern const char* const kPlayerNotRespondingCaption;
 // The player program in the installation folder.
 std::string playerProgramPath(const std::string& installFolder);
 
+// The most characters of a line the player is handed: a standard line's
+// text of at most 999 bytes.
+constexpr std::size_t kPlayerLineCharacters = 999;
+
 // Before the player starts: the line text is handed over and both answer
 // values are emptied, so that only what the player stores during this wait
-// can become the line's new time.
-void handLineToPlayer(const std::string& lineText);
+// can become the line's new time. The line goes in Unicode, every letter as
+// the source has it: `lineText` is UTF-8 when `utf8` (a Unicode source),
+// otherwise in the language's code page.
+void handLineToPlayer(const std::string& lineText, bool utf8);
 
 // What the player left when the wait ended.
 struct PlayerAnswer {

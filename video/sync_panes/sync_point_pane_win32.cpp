@@ -245,7 +245,7 @@ void SyncPointPane::runPlayer()
     const std::string line = appState().textBuffer;
     if (line.empty()) return;
     HWND dialog = GetParent(window());
-    handLineToPlayer(line);
+    handLineToPlayer(line, appState().sourceEncoding.isUnicode());
     startPlayer(playerProgramPath(appState().installFolder));
     EnableWindow(dialog, FALSE);
     waitForPlayer(dialog);

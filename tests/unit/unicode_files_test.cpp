@@ -9,6 +9,7 @@
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
+#include "operations/commands.h"
 #include "operations/file_information/file_information_rules.h"
 #include "operations/fix_line_ends.h"
 #include "operations/join_split.h"
@@ -123,4 +124,15 @@ TEST_F(UnicodeFilesTest, ALineQuotedInAMessageIsInTheLanguagesCodePage)
     EXPECT_EQ(detectFormat(nullptr, writeFile("notes.txt", "\xEF\xBB\xBF\xC5\xBC\xC3\xB3\xC5\x82w notes\r\n")), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_NE(fake.messages[0].text.find("\"?\xF3?w notes\""), std::string::npos) << fake.messages[0].text;
+}
+
+TEST_F(UnicodeFilesTest, AStoredSsaFontNameReachesAUnicodeResultInItsLetters)
+{
+    open(writeFile("film.srt", utf16Le(kSrt)));
+    SsaOutputSettings settings;
+    settings.fontName = "Caf\xE9";  // stored in the language's code page, 1252
+    runConvert(Ssa, 1.0f, settings);
+    ASSERT_EQ(appState().outputModified, 1);
+    const std::string text = iconvText(readFile(appState().outputPath).substr(2), "UTF-16LE", "UTF-8");
+    EXPECT_NE(text.find("Style: NORMAL,Caf\xC3\xA9,"), std::string::npos) << text;
 }

@@ -210,3 +210,18 @@ TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
     saveOverSource();
     EXPECT_EQ(fileBytes(path), kUtf8Mark + kTextTwoSecondsLater + "4\r\n00:00:12,500 --> 00:00:13,500\r\nGrüße\r\n\r\n");
 }
+
+TEST_F(UnicodeFilesTest, JoiningAnAnsiFileAndAUtf8FileIsRefusedNamingBoth)
+{
+    launch();
+    ASSERT_NE(openSource(fileIn("join_first", "first.srt", kSrtFile)), nullptr);
+    chooseThroughDialog(IDM_JOIN, fileIn("join_second", "second.srt", kUtf8Mark + kText));
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "The two files are in different encodings: the first in ANSI, code page 1252, the second in "
+                            "UTF-8 with a byte-order mark. Save the second one in the first one's encoding in a text "
+                            "editor, then join them.");
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kSource2Class), nullptr) << "no second source to join";
+}

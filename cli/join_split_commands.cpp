@@ -59,7 +59,7 @@ int openSecondSource(OpenedSource& first, const std::string& given)
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
     state.source2Title = fitTo(displayName(given), kPathSize);
-    if (first.handler().read(path, state.standardFile2) != 0) return kRefused;
+    if (first.handler().readJoined(path, state.standardFile2) != 0) return kRefused;
     state.source2Open = 1;
     return kSuccess;
 }

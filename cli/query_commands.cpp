@@ -59,11 +59,19 @@ int runRead(CliContext& context)
 {
     OpenedSource source;
     if (const int status = source.open(context.options.positional()[0])) return status;
-    std::string bytes;
-    if (!readFileBytes(appState().standardFile1, bytes)) return kRefused;
-    // A Unicode file's text is held as UTF-8.
-    if (appState().sourceEncoding.isUnicode()) bytes = terminalTextFromUtf8(bytes, stdout);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    File standard(appState().standardFile1, "rb");
+    if (!standard) return kRefused;
+    // Each record as the user reads it: an SSA record's reference to its
+    // event is the program's own bookkeeping. A Unicode file's text is held
+    // as UTF-8.
+    const bool utf8 = appState().sourceEncoding.isUnicode();
+    LineReader lines(standard.get());
+    std::string line;
+    while (lines.next(line)) {
+        const std::string record = withoutEventReference(line);
+        const std::string shown = utf8 ? terminalTextFromUtf8(record, stdout) : record;
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+    }
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : kRefused;
 }
 

@@ -128,6 +128,8 @@ constexpr int kTextNotInCodePage = 486;         // "Line %s holds the character 
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
+constexpr int kTextJoinRatesDiffer = 410;        // the two MicroDVD files declare different frame rates
+constexpr int kTextJoinSecondRateDropped = 411;  // only the second MicroDVD file declares a frame rate
 
 // ---- synchronize: the time panes ---------------------------------------------
 constexpr int kTextPlayerButton = 212;          // "Or use AVI player to point me that line."

@@ -24,11 +24,20 @@ public:
     virtual ~FormatHandler() = default;
 
     // Writes the standard file as a file of this format (writer frame).
+    // firstRecordIndex is the index of the file's first record in the source;
+    // no writer needs it any more, since a record carries its own event.
     virtual void write(const std::string& standardPath, const std::string& outputPath,
                        int deleteStandardAfter, int showProgress, int firstRecordIndex) = 0;
     // Turns the source file into the standard file; 0 on success, -1 on
     // failure (the user has been told).
     virtual int read(const std::string& sourcePath, const std::string& standardPath) = 0;
+    // Reads the second file of a join into `standardPath` as read() does, but
+    // beside the file already open: its header (the header formats) stays the
+    // open file's, and nothing the open file's records refer to is replaced.
+    virtual int readJoined(const std::string& sourcePath, const std::string& standardPath)
+    {
+        return read(sourcePath, standardPath);
+    }
     // Number of records that begin within the first lineCount lines of the
     // source; -1 (after a message) when the file cannot be opened.
     virtual int countRecordsInLines(int lineCount, const std::string& sourcePath);

@@ -57,6 +57,7 @@ public:
     void write(const std::string& standardPath, const std::string& outputPath,
                int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
+    int readJoined(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
 };
 
@@ -66,6 +67,7 @@ public:
     void write(const std::string& standardPath, const std::string& outputPath,
                int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
+    int readJoined(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
 };
 
@@ -75,17 +77,26 @@ struct SsaEventExtra {
     std::string remainder;  // from the Style field to the line end, as in the source
 };
 
-constexpr int kSsaEventSlots = 10000;
-
 class SsaHandler : public FormatHandler {
 public:
     SsaHandler();
     void write(const std::string& standardPath, const std::string& outputPath,
                int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    // The events of the file are numbered from 0 and replace the table.
     int read(const std::string& sourcePath, const std::string& standardPath) override;
+    // A join's second file: its events are numbered after the open file's and
+    // join them in the table (a second file read before is dropped first).
+    int readJoined(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
 
-    // Slot n belongs to the n-th "Dialogue:" line of the last file read; an
-    // empty pointer is an empty slot. Always kSsaEventSlots long.
+    // The events read, by number: event n is the one the records with
+    // reference n came from (the n-th "Dialogue:" line of the file, or of the
+    // join's second file after the open file's). An empty pointer, or a
+    // number past the table, is no event.
     std::vector<std::unique_ptr<SsaEventExtra>> eventExtras;
+
+private:
+    int readEvents(const std::string& sourcePath, const std::string& standardPath, bool joined);
+
+    std::size_t openFileEvents_ = 0;  // the events of the file read by read()
 };

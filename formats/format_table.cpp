@@ -88,10 +88,7 @@ Mpl2Handler::Mpl2Handler() : FormatHandler(Mpl2) { applyEntry(*this); }
 SrtHandler::SrtHandler() : FormatHandler(Srt) { applyEntry(*this); }
 SubViewer1Handler::SubViewer1Handler() : FormatHandler(SubViewer1) { applyEntry(*this); }
 SubViewer2Handler::SubViewer2Handler() : FormatHandler(SubViewer2) { applyEntry(*this); }
-SsaHandler::SsaHandler() : FormatHandler(Ssa), eventExtras(kSsaEventSlots)
-{
-    applyEntry(*this);
-}
+SsaHandler::SsaHandler() : FormatHandler(Ssa) { applyEntry(*this); }
 
 // ---- creation -----------------------------------------------------------------
 

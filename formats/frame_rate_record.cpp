@@ -33,15 +33,41 @@ bool isFrameRateRecord(const StandardLine& record, double* rate)
     return true;
 }
 
-double declaredFrameRate(const std::string& path)
+namespace {
+
+// The first line of the standard file at `path` when it is a frame-rate
+// record (with its line end); empty otherwise.
+std::string frameRateLine(const std::string& path)
 {
     File file(path, "rb");
-    if (!file) return 0;
+    if (!file) return std::string();
     LineReader lines(file.get());
     std::string line;
+    if (!lines.next(line) || !isFrameRateRecord(parseStandardLine(line))) return std::string();
+    return line;
+}
+
+bool writeBytes(const std::string& path, const std::string& bytes)
+{
+    File output(path, "wb");
+    return output && output.write(bytes) && std::fflush(output.get()) == 0;
+}
+
+}  // namespace
+
+double declaredFrameRate(const std::string& path)
+{
     double rate = 0;
-    if (!lines.next(line) || !isFrameRateRecord(parseStandardLine(line), &rate)) return 0;
+    const std::string line = frameRateLine(path);
+    if (line.empty() || !isFrameRateRecord(parseStandardLine(line), &rate)) return 0;
     return rate;
+}
+
+std::string declaredFrameRateText(const std::string& path)
+{
+    std::string text = parseStandardLine(frameRateLine(path)).text;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 
 bool copyWithoutFrameRateRecord(const std::string& from, const std::string& to)
@@ -51,6 +77,13 @@ bool copyWithoutFrameRateRecord(const std::string& from, const std::string& to)
     const std::size_t firstLineEnd = bytes.find('\n');
     if (firstLineEnd != std::string::npos && isFrameRateRecord(parseStandardLine(bytes.substr(0, firstLineEnd + 1))))
         bytes.erase(0, firstLineEnd + 1);
-    File output(to, "wb");
-    return output && output.write(bytes) && std::fflush(output.get()) == 0;
+    return writeBytes(to, bytes);
+}
+
+bool prependFrameRateRecord(const std::string& from, const std::string& to)
+{
+    const std::string line = frameRateLine(from);
+    if (line.empty()) return true;
+    std::string bytes;
+    return readFileBytes(to, bytes) && writeBytes(to, line + bytes);
 }

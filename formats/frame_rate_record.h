@@ -17,6 +17,15 @@ bool isFrameRateRecord(const StandardLine& record, double* rate = nullptr);
 // when its first record declares none (or the file cannot be read).
 double declaredFrameRate(const std::string& path);
 
+// The rate as the first record of the standard file at `path` declares it
+// ("23.976"); empty when it declares none.
+std::string declaredFrameRateText(const std::string& path);
+
 // Copies the standard file `from` to `to` without its frame-rate record;
 // false when either file cannot be opened or written.
 bool copyWithoutFrameRateRecord(const std::string& from, const std::string& to);
+
+// Puts the frame-rate record of the standard file `from`, when it has one,
+// in front of the standard file `to`; false when a file cannot be read or
+// written.
+bool prependFrameRateRecord(const std::string& from, const std::string& to);

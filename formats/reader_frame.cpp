@@ -75,20 +75,25 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 }  // namespace
 
-std::string standardRecordLine(int start, int end, const std::string& text, bool utf8)
+std::string standardRecordLine(int start, int end, const std::string& text, int event, bool utf8)
 {
     std::size_t ownEnd = 0;
     if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
     const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
-    const std::size_t room = kMaxLineBytes - 16 - lineEnd.size();
+    const std::string reference = eventReference(event);
+    const std::size_t room = kMaxLineBytes - 16 - reference.size() - lineEnd.size();
     const std::size_t bodyLength =
         text.size() - ownEnd <= room ? text.size() - ownEnd : characterBoundary(text, room, utf8);
     std::string line;
-    line.reserve(16 + bodyLength + lineEnd.size());
+    line.reserve(16 + reference.size() + bodyLength + lineEnd.size());
     line += formatStandardValue(start);
     line += formatStandardValue(end);
+    line += reference;
+    const std::size_t textAt = line.size();
     line.append(text, 0, bodyLength);
     line += lineEnd;
+    // A source text never reads as a reference (see formatStandardLine).
+    if (event == kNoEvent && bodyLength > 0 && line[textAt] == kEventMark) line[textAt] = ' ';
     return line;
 }
 
@@ -99,9 +104,9 @@ bool looksLikeTimeLine(const std::string& line)
     return line_fields::matches(line, "#:#", from) || line_fields::matches(line, "##:#", from);
 }
 
-void ReaderSession::writeRecord(int start, int end, const std::string& text)
+void ReaderSession::writeRecord(int start, int end, const std::string& text, int event)
 {
-    if (!standard_.write(standardRecordLine(start, end, text, utf8_))) failed_ = true;
+    if (!standard_.write(standardRecordLine(start, end, text, event, utf8_))) failed_ = true;
     ++records_;
 }
 

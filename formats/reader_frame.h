@@ -34,8 +34,9 @@ public:
 
     // Writes one standard line. The text keeps its line end; a text without
     // one (a source line cut at 999 bytes) receives CR LF, and a text too long
-    // for a 999-byte standard line is cut before its line end.
-    void writeRecord(int start, int end, const std::string& text);
+    // for a 999-byte standard line is cut before its line end. `event` is the
+    // number of the source event the record refers to (SSA), if any.
+    void writeRecord(int start, int end, const std::string& text, int event = kNoEvent);
     // The next source line of the current record; false at end of file.
     // These lines do not count towards the line limit.
     bool nextLine(std::string& line)
@@ -109,7 +110,8 @@ bool looksLikeTimeLine(const std::string& line);
 // The standard line of one record, never longer than 999 bytes and always
 // ending in a line end (see ReaderSession::writeRecord); a UTF-8 text
 // (`utf8`) is cut between two characters.
-std::string standardRecordLine(int start, int end, const std::string& text, bool utf8 = false);
+std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent,
+                               bool utf8 = false);
 
 // The bad-line report: texts 0296 and 0297 around the line number and the
 // line, cut to fit the 1000-byte text buffer.

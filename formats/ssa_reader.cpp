@@ -111,20 +111,20 @@ std::optional<SsaDialogue> ssaDialogueLine(const std::string& line)
     return event;
 }
 
-int SsaHandler::read(const std::string& sourcePath, const std::string& standardPath)
+int SsaHandler::readEvents(const std::string& sourcePath, const std::string& standardPath, bool joined)
 {
-    // The slots describe the last file read only. They are filled aside and
-    // replace the kept ones only when the read succeeds, so a failed read
-    // (a join's second file that cannot be copied) leaves the events of the
-    // file already open as they were.
-    std::vector<std::unique_ptr<SsaEventExtra>> slots(eventExtras.size());
-    std::size_t nextSlot = 0;
+    // The events are gathered aside and join the table only when the read
+    // succeeds, so a failed read (a join's second file that cannot be copied)
+    // leaves the events of the file already open as they were.
+    const std::size_t firstEvent = joined ? openFileEvents_ : 0;
+    std::vector<std::unique_ptr<SsaEventExtra>> events;
 
     ReaderRules rules;
     rules.lineLimit = kSsaReaderLineLimit;
-    rules.capturesHeader = true;
+    // A join's second file leaves the open file's header in place.
+    rules.capturesHeader = !joined;
     bool inEvents = false;
-    rules.rule = [&slots, &nextSlot, &inEvents](const std::string& line, ReaderSession& session) {
+    rules.rule = [&events, firstEvent, &inEvents](const std::string& line, ReaderSession& session) {
         if (namesVersion4Plus(line)) return session.refuse(RefusalCause::SsaVersion4Plus, text(kTextSsaVersion4Plus));
         if (matches(line, "[")) inEvents = matches(line, "[Events]");
         if (inEvents && matches(line, "Format:") && !isVersion4FormatLine(line))
@@ -134,16 +134,30 @@ int SsaHandler::read(const std::string& sourcePath, const std::string& standardP
         if (!hasVersion4EventLayout(line))
             return session.refuse(RefusalCause::SsaEventLayout,
                                   textWith(kTextSsaEventLayout, {std::to_string(session.lineNumber())}));
-        if (nextSlot < slots.size()) slots[nextSlot++] = std::make_unique<SsaEventExtra>(std::move(event->extra));
-        session.writeRecord(event->times.start, event->times.end, event->text);
+        const int number = static_cast<int>(firstEvent + events.size());
+        events.push_back(std::make_unique<SsaEventExtra>(std::move(event->extra)));
+        session.writeRecord(event->times.start, event->times.end, event->text, number);
         return LineVerdict::Recognised;
     };
     const int result = runReader(rules, sourcePath, standardPath);
-    if (result == 0) {
-        eventExtras = std::move(slots);
+    if (result != 0) return result;
+    eventExtras.resize(firstEvent);
+    for (std::unique_ptr<SsaEventExtra>& event : events) eventExtras.push_back(std::move(event));
+    if (!joined) {
+        openFileEvents_ = eventExtras.size();
         headerCaptured = 1;
     }
-    return result;
+    return 0;
+}
+
+int SsaHandler::read(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readEvents(sourcePath, standardPath, false);
+}
+
+int SsaHandler::readJoined(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readEvents(sourcePath, standardPath, true);
 }
 
 int SsaHandler::countRecordsInLines(int lineCount, const std::string& sourcePath)

@@ -22,10 +22,12 @@ std::size_t lineEndLength(const std::string& text)
     return 0;
 }
 
-const SsaEventExtra* extraAt(const SsaHandler& handler, long long slot)
+// The event a record refers to; null for a record without one (a record a
+// command added, or one of another format's file).
+const SsaEventExtra* eventOf(const SsaHandler& handler, int event)
 {
-    if (slot < 0 || slot >= static_cast<long long>(handler.eventExtras.size())) return nullptr;
-    return handler.eventExtras[static_cast<std::size_t>(slot)].get();
+    if (event < 0 || static_cast<std::size_t>(event) >= handler.eventExtras.size()) return nullptr;
+    return handler.eventExtras[static_cast<std::size_t>(event)].get();
 }
 
 }  // namespace
@@ -72,15 +74,15 @@ RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
 }
 
 void SsaHandler::write(const std::string& standardPath, const std::string& outputPath,
-                       int deleteStandardAfter, int showProgress, int firstRecordIndex)
+                       int deleteStandardAfter, int showProgress, int)
 {
     WriterRules rules;
     rules.givesMissingEnds = true;
     rules.lineLimit = kSsaWriterLineLimit;
     rules.startsWithHeader = true;
     rules.builtInHeader = ssaBuiltInHeader();
-    rules.formatRecord = [this, firstRecordIndex](const StandardLine& record, const RecordPosition& position) {
-        return ssaRecord(record, extraAt(*this, static_cast<long long>(firstRecordIndex) + position.lineIndex));
+    rules.formatRecord = [this](const StandardLine& record, const RecordPosition&) {
+        return ssaRecord(record, eventOf(*this, record.event));
     };
     runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
 }

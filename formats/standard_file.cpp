@@ -58,6 +58,7 @@ StandardLine parseStandardLine(const std::string& line)
     record.start = decimalField(line, 0, 7);
     record.end = decimalField(line, 8, 7);
     if (line.size() > 16) record.text = line.substr(16);
+    record.event = takeEventReference(record.text);
     return record;
 }
 
@@ -71,14 +72,39 @@ std::string formatStandardValue(int value)
     return std::string(digits, sizeof digits);
 }
 
-std::string formatStandardLine(int start, int end, const std::string& text)
+namespace {
+
+std::string standardLine(int start, int end, const std::string& reference, const std::string& text)
 {
     std::string line;
-    line.reserve(16 + text.size());
+    line.reserve(16 + reference.size() + text.size());
     line += formatStandardValue(start);
     line += formatStandardValue(end);
+    line += reference;
     line += text;
     return line;
+}
+
+}  // namespace
+
+std::string formatStandardLine(int start, int end, const std::string& text)
+{
+    if (!text.empty() && text[0] == kEventMark) return standardLine(start, end, std::string(), withoutLeadingMark(text));
+    return standardLine(start, end, std::string(), text);
+}
+
+std::string formatStandardLine(const StandardLine& record)
+{
+    if (record.event == kNoEvent) return formatStandardLine(record.start, record.end, record.text);
+    return standardLine(record.start, record.end, eventReference(record.event), record.text);
+}
+
+std::string withoutEventReference(const std::string& line)
+{
+    if (line.size() <= 16) return line;
+    std::string text = line.substr(16);
+    if (takeEventReference(text) == kNoEvent) return line;
+    return line.substr(0, 16) + text;
 }
 
 // ---- reading text lines -----------------------------------------------------

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/event_reference.h"
+
 // ---- time units -----------------------------------------------------------
 
 struct ClockParts {
@@ -33,16 +35,23 @@ constexpr std::size_t kMaxLineBytes = 999;
 struct StandardLine {
     int start = 0;
     int end = 0;
-    std::string text;  // bytes 16 to the end of the line, line end included
+    std::string text;     // from byte 16 (after the event reference) to the line end, included
+    int event = kNoEvent;  // the source event the record came from (SSA), see event_reference.h
 };
 
 // Start from bytes 0-6, end from bytes 8-14 (decimal, a leading "-" gives a
-// negative value), text from byte 16.
+// negative value), then the event reference, if any, and the text.
 StandardLine parseStandardLine(const std::string& line);
 // Seven zero-padded digits and "|" for start and end, then the text. Values
 // outside 0..9,999,999 are clamped so the line is never malformed; callers
-// that must refuse such values check isStandardValue first.
+// that must refuse such values check isStandardValue first. The record has
+// no event: a text beginning with the reference mark gets a space there.
 std::string formatStandardLine(int start, int end, const std::string& text);
+// The same for a whole record, its event reference kept: what every command
+// writes for a record it moves, so that the record keeps its event.
+std::string formatStandardLine(const StandardLine& record);
+// The standard line as the user reads it: without its event reference.
+std::string withoutEventReference(const std::string& line);
 std::string formatStandardValue(int value);
 inline bool isStandardValue(long long value) { return value >= 0 && value <= kMaxStandardValue; }
 

@@ -24,15 +24,16 @@ bool startsSubViewer1Record(const std::string& line)
 // time line is followed by its text line, and for SubViewer 2 by up to four
 // more up to the empty line, joined by its own line break "[br]" so that no
 // text line is lost.
+// A join's second file (`joined`) leaves the open file's header in place.
 int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const std::string& standardPath,
-                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines)
+                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines, bool joined)
 {
     ReaderRules rules;
-    rules.capturesHeader = true;
+    rules.capturesHeader = !joined;
     rules.rule = timeLineRule(parseTimes, joinedLines, "[br]");
     rules.looksLikeTime = looksLikeTimeLine;
     const int result = runReader(rules, sourcePath, standardPath);
-    if (result == 0) handler.headerCaptured = 1;
+    if (result == 0 && !joined) handler.headerCaptured = 1;
     return result;
 }
 
@@ -54,7 +55,12 @@ std::optional<TimeSpan> subViewer2TimeLine(const std::string& line)
 
 int SubViewer1Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, false);
+}
+
+int SubViewer1Handler::readJoined(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, true);
 }
 
 int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
@@ -64,7 +70,12 @@ int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sou
 
 int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines, false);
+}
+
+int SubViewer2Handler::readJoined(const std::string& sourcePath, const std::string& standardPath)
+{
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines, true);
 }
 
 int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)

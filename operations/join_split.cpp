@@ -3,15 +3,19 @@
 #include <climits>
 #include <cmath>
 
+#include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/format_handler.h"
+#include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "operations/move_times.h"
 #include "operations/stamp_line.h"
 #include "operations/standard_file_functions.h"
+#include "operations/work_files.h"
 #include "core/app_state.h"
 
 namespace {
@@ -37,6 +41,28 @@ int saturatedAmount(double amount)
     if (amount >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (amount <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(amount);
+}
+
+// The standard file of the join's second part: standardFile2, or, when a
+// MicroDVD second file declares a frame rate, a copy without that line in
+// `scratch` (the joined file keeps the first file's declaration, and says so
+// when the two differ). Empty after a message when the copy fails.
+std::string secondPartOfJoin(const std::string& scratch)
+{
+    const AppState& state = appState();
+    if (!sourceIsFrameBased()) return state.standardFile2;
+    const std::string second = declaredFrameRateText(state.standardFile2);
+    if (second.empty()) return state.standardFile2;
+    const std::string first = declaredFrameRateText(state.standardFile1);
+    if (first.empty())
+        showMessage(nullptr, textWith(kTextJoinSecondRateDropped, {second}), kTextWarningCaption, Icon::Warning,
+                    Buttons::Ok);
+    else if (declaredFrameRate(state.standardFile1) != declaredFrameRate(state.standardFile2))
+        showMessage(nullptr, textWith(kTextJoinRatesDiffer, {first, second}), kTextWarningCaption, Icon::Warning,
+                    Buttons::Ok);
+    if (copyWithoutFrameRateRecord(state.standardFile2, scratch)) return scratch;
+    showTempFileError();
+    return std::string();
 }
 
 void writeInSourceFormat(const std::string& standardPath, const std::string& outputPath, int firstRecordIndex)
@@ -90,7 +116,12 @@ int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSec
 void joinFiles(int amount)
 {
     AppState& state = appState();
-    moveTimes(state.standardFile2, state.outputStandardFile1, amount);
+    state.outputModified = 0;
+    // outputStandardFile2 is free until the append writes the result there.
+    const std::string second = secondPartOfJoin(state.outputStandardFile2);
+    if (second.empty()) return;
+    moveTimes(second, state.outputStandardFile1, amount);
+    if (second != state.standardFile2) removeFile(second);
     if (state.outputModified == 0) return;
     appendStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2);
     removeFile(state.outputStandardFile1);
@@ -105,6 +136,13 @@ void splitFile(int firstSecondRecord, int amount)
     if (!splitStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2,
                            firstSecondRecord))
         return;
+    // The second part of a MicroDVD file declares the file's frame rate too.
+    if (sourceIsFrameBased() && !prependFrameRateRecord(state.standardFile1, state.outputStandardFile2)) {
+        showTempFileError();
+        removeFile(state.outputStandardFile1);
+        removeFile(state.outputStandardFile2);
+        return;
+    }
     applyAutoStamp(state.outputStandardFile1);
     writeInSourceFormat(state.outputStandardFile1, state.outputPath, 0);
 

@@ -88,9 +88,11 @@ bool joinPermitted(const ShortLineRecord& current, const ShortLineRecord& next, 
     return joinedLineFits(current, next);
 }
 
+// The joined subtitle is a new one: it has no source event of its own.
 void merge(ShortLineRecord& current, ShortLineRecord& next)
 {
     current.line.text = withoutLineEnd(current.line.text) + "|" + next.line.text;
+    current.line.event = kNoEvent;
     current.lineCount += next.lineCount;
     next.merged = true;
 }
@@ -169,7 +171,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
         return;
     }
     for (const ShortLineRecord& record : records)
-        if (!record.merged) files.write(formatStandardLine(record.line.start, record.line.end, record.line.text));
+        if (!record.merged) files.write(formatStandardLine(record.line));
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

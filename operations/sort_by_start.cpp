@@ -1,6 +1,7 @@
 #include "operations/sort_by_start.h"
 
 #include "core/operation_frame.h"
+#include "formats/frame_rate_record.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
@@ -81,6 +82,13 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
 
     RecordReader reader(files.input.get());
     std::vector<StandardLine> records = readRecords(reader, kInMemoryRecordLimit);
+    // A MicroDVD file's frame-rate line is no subtitle: it stays the first
+    // line, whatever starts at frame 0.
+    std::vector<StandardLine> rateLine;
+    if (sourceIsFrameBased() && !records.empty() && isFrameRateRecord(records.front())) {
+        rateLine.push_back(std::move(records.front()));
+        records.erase(records.begin());
+    }
     const long long moves =
         sortRecordsByStart(records, [] { progressPulse(platform().progressWindow(), 0); });
     progressPulse(platform().progressWindow(), 1);
@@ -91,7 +99,8 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
         finishProgress(text(kTextWorkDone));
         return;
     }
-    for (const StandardLine& record : records) files.write(formatStandardLine(record.start, record.end, record.text));
+    for (const StandardLine& record : rateLine) files.write(formatStandardLine(record));
+    for (const StandardLine& record : records) files.write(formatStandardLine(record));
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

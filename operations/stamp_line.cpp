@@ -1,7 +1,12 @@
 #include "operations/stamp_line.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/code_pages.h"
 #include "formats/encoded_files.h"
+#include "formats/frame_rate_record.h"
+#include "formats/reader_frame.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
 #include "operations/work_files.h"
@@ -55,18 +60,66 @@ bool firstDisplayLineIs(const std::string& text, const std::string& stampText)
     return after == '|' || after == '\r' || after == '\n';
 }
 
-// A stamp is one display line of one record: its line breaks become "|",
-// and it is cut to what one standard line holds.
-std::string oneLineStamp(const std::string& stampText)
+// Display lines a subtitle keeps in every format: the SubRip and SubViewer 2
+// readers take five text lines of a record.
+constexpr std::size_t kMaxDisplayLines = 5;
+
+std::size_t displayLines(const std::string& text)
 {
-    std::string line;
+    const std::string body = withoutLineEnd(text);
+    return 1 + static_cast<std::size_t>(std::count(body.begin(), body.end(), '|'));
+}
+
+// A stamp is one subtitle in whatever format it is written: its line breaks
+// and "|" separate its display lines; an empty display line (which ends a
+// SubRip subtitle) is left out; a display line that a reader could take for
+// a time line, or one past the fifth, continues the line before it after a
+// blank instead of starting a line of its own; control bytes become blanks;
+// and it is cut to what one standard line holds.
+std::string oneSubtitleStamp(const std::string& stampText)
+{
+    std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < stampText.size(); ++i) {
-        const char c = stampText[i];
+        const unsigned char c = static_cast<unsigned char>(stampText[i]);
         if (c == '\r' && i + 1 < stampText.size() && stampText[i + 1] == '\n') continue;
-        line += c == '\r' || c == '\n' ? '|' : c;
+        if (c == '\r' || c == '\n' || c == '|')
+            lines.emplace_back();
+        else
+            lines.back() += c < 0x20 && c != '\t' ? ' ' : static_cast<char>(c);
     }
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (!kept.empty() && (looksLikeTimeLine(line) || kept.size() == kMaxDisplayLines))
+            kept.back() += ' ' + line;
+        else
+            kept.push_back(line);
+    }
+    std::string stamp;
+    for (const std::string& line : kept) stamp += (stamp.empty() ? "" : "|") + line;
     const std::size_t room = kMaxLineBytes - kTimeFieldsBytes - 2;
-    if (line.size() > room) line.resize(room);
+    if (stamp.size() > room) stamp.resize(room);
+    return stamp;
+}
+
+// The first line of `bytes`, its line end included (all of `bytes` when it
+// has none).
+std::string firstLineOf(const std::string& bytes)
+{
+    const std::size_t lineFeed = bytes.find('\n');
+    return bytes.substr(0, lineFeed == std::string::npos ? bytes.size() : lineFeed + 1);
+}
+
+// A MicroDVD file's frame-rate line ("{1}{1}23.976") stays its first line:
+// it is taken off `bytes` and returned (with a line end), and the stamp goes
+// to the subtitles after it. Empty when the file declares no rate.
+std::string takeFrameRateLine(std::string& bytes)
+{
+    if (!sourceIsFrameBased()) return std::string();
+    std::string line = firstLineOf(bytes);
+    if (!isFrameRateRecord(parseStandardLine(line))) return std::string();
+    bytes.erase(0, line.size());
+    if (line.back() != '\n') line += "\r\n";
     return line;
 }
 
@@ -93,7 +146,7 @@ bool writeResult(const std::string& resultStdPath, const std::string& bytes)
 void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath,
                    const std::string& givenText, int report)
 {
-    const std::string stampText = oneLineStamp(givenText);
+    const std::string stampText = oneSubtitleStamp(givenText);
     appState().outputModified = 0;
     std::string bytes;
     if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
@@ -118,29 +171,32 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
                      const std::string& givenText, int report)
 {
-    const std::string stampText = oneLineStamp(givenText);
+    const std::string stampText = oneSubtitleStamp(givenText);
     appState().outputModified = 0;
     std::string bytes;
     if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
+    const std::string rateLine = takeFrameRateLine(bytes);
     const std::string ownRecord = formatStandardLine(0, 0, stampText) + "\r\n";
-    const std::size_t firstLineEnd = bytes.find('\n');
-    const std::string firstLine = bytes.substr(0, firstLineEnd == std::string::npos ? bytes.size() : firstLineEnd + 1);
+    const std::string firstLine = firstLineOf(bytes);
     const StandardLine first = parseStandardLine(firstLine);
     std::string result;
     if (bytes.empty() || first.start > stampGaps().ownRecordAfter) {
         result = ownRecord + bytes;
     } else if (firstDisplayLineIs(first.text, stampText)) {
         if (report == 1) announcePresent(stampText, kTextStampAtStartExists);
-        writeResult(resultStdPath, bytes);
+        writeResult(resultStdPath, rateLine + bytes);
         return;
-    } else if (kTimeFieldsBytes + stampText.size() + 1 + first.text.size() > kMaxLineBytes) {
-        // Merged, the first line would pass what the line rule reads back.
+    } else if (kTimeFieldsBytes + stampText.size() + 1 + first.text.size() > kMaxLineBytes ||
+               displayLines(stampText) + displayLines(first.text) > kMaxDisplayLines) {
+        // Merged, the first subtitle would pass what the line rule reads
+        // back, or hold more display lines than every format keeps.
         result = ownRecord + bytes;
     } else {
-        // The merged record starts at 0 and keeps the first record's end.
-        result = formatStandardLine(0, first.end, stampText) + "|" + bytes.substr(kTimeFieldsBytes);
+        // The merged record is a new subtitle: it starts at 0, keeps the
+        // first record's end and has no source event of its own.
+        result = formatStandardLine(0, first.end, stampText + "|" + first.text) + bytes.substr(firstLine.size());
     }
-    if (writeResult(resultStdPath, result)) appState().outputModified = 1;
+    if (writeResult(resultStdPath, rateLine + result)) appState().outputModified = 1;
 }
 
 std::string stampTextForSource(const std::string& languageText)

@@ -18,11 +18,18 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 // The same for the beginning: when the first record starts after 20 TPOS
 // (50 frames) the stamp becomes a record of its own at 0000000|0000000|;
 // otherwise it becomes the first display line of the first record, which
-// then starts at 0 and keeps its end; when the merged line would pass 999
-// bytes the stamp becomes a record of its own instead. Line breaks in
-// stampText become "|", so a stamp is always one record. A first display line that already equals
-// stampText is not stamped again (text 0374 with report 1). An empty file
-// gets the stamp as its only record.
+// then starts at 0, keeps its end and, being a new subtitle, refers to no
+// source event; when the merged line would pass 999 bytes or five display
+// lines the stamp becomes a record of its own instead. A first display line
+// that already equals stampText is not stamped again (text 0374 with report
+// 1). An empty file gets the stamp as its only record. A MicroDVD file's
+// frame-rate line stays the first line, the stamp going to the subtitles
+// after it.
+//
+// Both functions make the stamp one subtitle in every format, whatever it
+// holds: line breaks and "|" separate its display lines, but an empty display
+// line is left out, and one that a reader could take for a time line (or one
+// past the fifth) continues the line before it; control bytes become blanks.
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
                      const std::string& stampText, int report);
 

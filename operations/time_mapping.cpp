@@ -36,12 +36,15 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     for (int done = 0; done < kRecordLimit && reader.next(record); ++done) {
         if (done == 0 && frameBased && isFrameRateRecord(record)) {
             // The file's frame-rate line stays at frame 1.
-            files.write(formatStandardLine(record.start, record.end, record.text));
+            files.write(formatStandardLine(record));
             continue;
         }
         const MappedTimes times = mapping(record);
         if (isStandardValue(times.start)) {
-            files.write(formatStandardLine(static_cast<int>(times.start), clampedEnd(times.end), record.text));
+            // The record keeps its text and its event; only its times change.
+            record.start = static_cast<int>(times.start);
+            record.end = clampedEnd(times.end);
+            files.write(formatStandardLine(record));
         } else if (!dropped.drop(times.start < 0 ? kTextTooEarly : kTextOutOfRange)) {
             abandonRun(files, resultStdPath, false);
             return;

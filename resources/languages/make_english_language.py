@@ -479,6 +479,10 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # 0410-0414: a join of two MicroDVD files that declare their frame rates
+    (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
+    (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
+
     # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
     (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
     (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),

@@ -57,7 +57,7 @@ void joinSources(HWND frame, DialogEntry joinDialog)
 {
     AppState& state = appState();
     enableToolbar(0);
-    if (!state.sourceReader || state.sourceReader->read(state.source2Path, state.standardFile2) == -1) {
+    if (!state.sourceReader || state.sourceReader->readJoined(state.source2Path, state.standardFile2) == -1) {
         closeDocumentWindow(DocumentKind::Source2);
         enableToolbar(1);
         return;

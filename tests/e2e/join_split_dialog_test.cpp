@@ -157,6 +157,46 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSe
     EXPECT_EQ(fileBytes(saved), expected);
 }
 
+TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarationAndSaysSo)
+{
+    launch();
+    const std::string folder = e2e::freshFolder("join_rates");
+    const std::string first = folder + "\\cd1.sub";
+    const std::string second = folder + "\\cd2.sub";
+    const std::string firstSource = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\n9_join_first.sub");
+    const std::string secondSource = besideDriver("..\\..\\tests\\fixtures\\microdvd_second_file_at_23_976.sub");
+    ASSERT_TRUE(CopyFileA(firstSource.c_str(), first.c_str(), FALSE)) << firstSource;
+    ASSERT_TRUE(CopyFileA(secondSource.c_str(), second.c_str(), FALSE)) << secondSource;
+    ASSERT_NE(openSource(first), nullptr);
+    chooseThroughDialog(IDM_JOIN, second);
+    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
+
+    postCommand(frame(), IDM_JOIN);
+    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_COUNT), "200");
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    MessageBoxSeen notice = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(notice) << "the two declarations went unmentioned";
+    EXPECT_EQ(notice.body, "The two files declare different frame rates: the first 25, the second 23.976 frames per "
+                           "second. The joined file keeps the first file's frame-rate line.");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(notice.window, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(lines(output), (std::vector<std::string>{"{1}{1}25", "{50}{100}A1", "{200}{250}A2",
+                                                       "{224}{272}Second file"}));
+
+    const std::string saved = folder + "\\film.sub";
+    const std::string cliOut = folder + "\\film.cli.sub";
+    const std::string expected = cliResult({"join", first, second, "-o", cliOut}, cliOut);
+    chooseThroughDialog(IDM_SAVE_AS, saved);
+    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
+    EXPECT_EQ(fileBytes(saved), expected);
+}
+
 TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecondByOneHour)
 {
     launch();

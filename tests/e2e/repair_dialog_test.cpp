@@ -219,6 +219,31 @@ TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
     EXPECT_EQ(document(kOutputClass), nullptr);
 }
 
+TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLineDoes)
+{
+    launch();
+    const std::string path = e2e::freshFolder("ssa_order") + "\\events.ssa";
+    const std::string fixture = besideDriver("..\\..\\tests\\fixtures\\ssa_styled_events_out_of_order.ssa");
+    ASSERT_TRUE(CopyFileA(fixture.c_str(), path.c_str(), FALSE)) << fixture;
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    EXPECT_EQ(finishedStatus().rfind("There was 1 movements", 0), 0u) << finishedStatus();
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+              (std::vector<std::string>{
+                  "Dialogue: Marked=0,0:00:03.00,0:00:04.50,Default,Ben,0000,0000,0000,,First in time",
+                  "Dialogue: Marked=1,0:00:05.00,0:00:07.00,Sign,Anna,0010,0020,0030,,Second\\Nin time",
+                  "Dialogue: Marked=0,0:00:09.00,0:00:11.00,Default,,0000,0000,0000,Karaoke,Third in time"}));
+    const std::string expected = cliResult("sort", path);
+    EXPECT_EQ(saveAsBeside(path, "sorted.ssa"), expected);
+}
+
 TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrites)
 {
     launch();

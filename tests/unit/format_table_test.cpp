@@ -62,11 +62,10 @@ TEST_F(FormatTableTest, UnknownCodesHaveNoHandler)
     EXPECT_EQ(formatCodeByName("vtt"), 0);
 }
 
-TEST_F(FormatTableTest, SsaHandlerStartsWithAllSlotsEmpty)
+TEST_F(FormatTableTest, SsaHandlerStartsWithoutEvents)
 {
     SsaHandler handler;
-    ASSERT_EQ(handler.eventExtras.size(), static_cast<std::size_t>(kSsaEventSlots));
-    for (const auto& slot : handler.eventExtras) ASSERT_EQ(slot, nullptr);
+    EXPECT_TRUE(handler.eventExtras.empty());
 }
 
 TEST_F(FormatTableTest, CreateHandlerReadsIntoTheFirstStandardFile)

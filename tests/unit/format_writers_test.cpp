@@ -83,31 +83,35 @@ TEST_F(FormatWriterTest, ConversionKindFollowsTheTargetFormat)
     EXPECT_EQ(conversionFactor, 1.0f);
 }
 
-TEST_F(FormatWriterTest, SsaTakesKeptEventsFromTheFirstRecordIndexOn)
+TEST_F(FormatWriterTest, SsaTakesEachRecordsOwnEventWhereverItStands)
 {
     auto handler = handlerOf(Ssa);
-    auto& extras = static_cast<SsaHandler&>(*handler).eventExtras;
-    ASSERT_EQ(extras.size(), static_cast<std::size_t>(kSsaEventSlots));
-    extras[5] = std::make_unique<SsaEventExtra>(SsaEventExtra{1, "ITALIC,Anna,0010,0020,0030,,Kept one\r\n"});
-    extras[7] = std::make_unique<SsaEventExtra>(SsaEventExtra{0, "NORMAL,,0000,0000,0000,,Kept three\r\n"});
+    auto& events = static_cast<SsaHandler&>(*handler).eventExtras;
+    events.resize(8);
+    events[5] = std::make_unique<SsaEventExtra>(SsaEventExtra{1, "ITALIC,Anna,0010,0020,0030,,Kept one\r\n"});
+    events[7] = std::make_unique<SsaEventExtra>(SsaEventExtra{0, "NORMAL,,0000,0000,0000,,Kept three\r\n"});
     configSet("_CNF_ASK_4", "1");
 
-    // Line 2 is dropped but still counts: line 3 takes slot 7.
-    handler->write(standard("0000010|0000020|new one\r\n0000030|0000040|new two\r\n"
-                            "0360000|0000000|dropped\r\n0000050|0000060|new four\r\n"),
+    // The references, not the positions, choose the events; the first record
+    // index no longer matters. A reference to no event, or past the table,
+    // gives the record's own text in the NORMAL style.
+    handler->write(standard("0000010|0000020|\x1E" "7\x1Enew one\r\n0000030|0000040|new two\r\n"
+                            "0360000|0000000|\x1E" "5\x1E" "dropped\r\n0000050|0000060|\x1E" "5\x1Enew four\r\n"
+                            "0000070|0000080|\x1E" "6\x1Eno event\r\n0000090|0000100|\x1E" "99\x1Epast\r\n"),
                    output(), 0, 0, 4);
     const std::string written = readFile(output());
     EXPECT_EQ(written.substr(ssaBuiltInHeader().size()),
-              "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,new one\r\n"
-              "Dialogue: Marked=1,0:00:03.00,0:00:04.00,ITALIC,Anna,0010,0020,0030,,Kept one\r\n"
-              "Dialogue: Marked=0,0:00:05.00,0:00:06.00,NORMAL,,0000,0000,0000,,Kept three\r\n");
+              "Dialogue: Marked=0,0:00:01.00,0:00:02.00,NORMAL,,0000,0000,0000,,Kept three\r\n"
+              "Dialogue: Marked=0,0:00:03.00,0:00:04.00,NORMAL,00,0000,0000,0000,,new two\r\n"
+              "Dialogue: Marked=1,0:00:05.00,0:00:06.00,ITALIC,Anna,0010,0020,0030,,Kept one\r\n"
+              "Dialogue: Marked=0,0:00:07.00,0:00:08.00,NORMAL,00,0000,0000,0000,,no event\r\n"
+              "Dialogue: Marked=0,0:00:09.00,0:00:10.00,NORMAL,00,0000,0000,0000,,past\r\n");
 }
 
-TEST_F(FormatWriterTest, SsaSlotsBeyondTheTableAreEmpty)
+TEST_F(FormatWriterTest, OtherFormatsWriteAnSsaRecordsTextWithoutItsReference)
 {
-    handlerOf(Ssa)->write(standard("0000010|0000020|x\r\n"), output(), 0, 0, kSsaEventSlots);
-    EXPECT_NE(readFile(output()).find("Marked=0,0:00:01.00,0:00:02.00,NORMAL,00,0000,0000,0000,,x\r\n"),
-              std::string::npos);
+    handlerOf(Srt)->write(standard("0000010|0000020|\x1E" "3\x1Etwo|lines\r\n"), output(), 0, 0, 0);
+    EXPECT_EQ(readFile(output()), "1\r\n00:00:01,000 --> 00:00:02,000\r\ntwo\r\nlines\r\n\r\n");
 }
 
 TEST_F(FormatWriterTest, SsaStopsAtTenThousandLines)

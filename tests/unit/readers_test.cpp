@@ -256,9 +256,10 @@ TEST_F(ReaderTest, SubViewer2KeepsEveryTextLineOfARecord)
 TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
 {
     ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
-    EXPECT_EQ(standard(), "0000015|0000040|two |words, and more\r\n"
-                          "0037239|0037250|a |b\\ |c\r\n"
-                          "0000090|0000100|\r\n");
+    // Each record refers to its event by number.
+    EXPECT_EQ(standard(), "0000015|0000040|\x1E" "0\x1Etwo |words, and more\r\n"
+                          "0037239|0037250|\x1E" "1\x1E" "a |b\\ |c\r\n"
+                          "0000090|0000100|\x1E" "2\x1E\r\n");
     EXPECT_EQ(header(), "[Script Info]\r\nTitle: test\r\n\r\n[Events]\r\n"
                         "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n");
     EXPECT_EQ(handler->headerCaptured, 1);
@@ -272,13 +273,13 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
     EXPECT_EQ(slots[1]->remainder, "ITALIC,Bob,0010,0020,0030,fx,a\\nb\\\\Nc\r\n");
     ASSERT_NE(slots[2], nullptr);
     EXPECT_EQ(slots[2]->remainder, "NORMAL,few,commas\r\n");
-    EXPECT_EQ(slots[3], nullptr);
+    EXPECT_EQ(slots.size(), 3u);
 }
 
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)
 {
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\nDialogue: Marked=0,0:00:01.00,0:00:02.00,"), 0);
-    EXPECT_EQ(standard(), "0000010|0000020|\r\n");
+    EXPECT_EQ(standard(), "0000010|0000020|\x1E" "0\x1E\r\n");
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
     ASSERT_NE(slots[0], nullptr);
     EXPECT_EQ(slots[0]->remainder, "\r\n");
@@ -291,12 +292,42 @@ TEST_F(ReaderTest, SsaSecondFileRefillsTheSlotsFromTheStart)
                                                     "Dialogue: Marked=0,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n"),
                             appState().standardFile2),
               0);
-    EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|only\r\n");
+    EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|\x1E" "0\x1Eonly\r\n");
     EXPECT_EQ(header(), "[Script Info]\r\n");
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
-    ASSERT_NE(slots[0], nullptr);
+    ASSERT_EQ(slots.size(), 1u);  // nothing left of the first file
     EXPECT_EQ(slots[0]->remainder, "X,,0,0,0,,only\r\n");
-    EXPECT_EQ(slots[1], nullptr);  // nothing left of the first file
+}
+
+TEST_F(ReaderTest, SsaJoinedFileNumbersItsEventsAfterTheOpenFilesAndKeepsItsHeader)
+{
+    ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
+    const std::string firstHeader = header();
+    const std::string second = writeFile("second.ssa", "[Script Info]\r\nTitle: other\r\n"
+                                                       "Dialogue: Marked=1,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n");
+    // Read twice, as two joins in a row do: the second read replaces the first.
+    for (int join = 0; join < 2; ++join) {
+        ASSERT_EQ(handler->readJoined(second, appState().standardFile2), 0);
+        EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|\x1E" "3\x1Eonly\r\n");
+        EXPECT_EQ(header(), firstHeader);
+        const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
+        ASSERT_EQ(slots.size(), 4u);
+        EXPECT_EQ(slots[1]->remainder, "ITALIC,Bob,0010,0020,0030,fx,a\\nb\\\\Nc\r\n");
+        EXPECT_EQ(slots[3]->marked, 1);
+        EXPECT_EQ(slots[3]->remainder, "X,,0,0,0,,only\r\n");
+    }
+}
+
+TEST_F(ReaderTest, SubViewerJoinedFileKeepsTheOpenFilesHeader)
+{
+    ASSERT_EQ(read(SubViewer2, fixture("roundtrip_subviewer2_own_header.sub")), 0);
+    const std::string firstHeader = header();
+    ASSERT_EQ(handler->readJoined(writeFile("second.sub", "[INFORMATION]\r\n[TITLE]Other\r\n"
+                                                          "00:00:07.00,00:00:08.00\r\nonly\r\n"),
+                                  appState().standardFile2),
+              0);
+    EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|only\r\n");
+    EXPECT_EQ(header(), firstHeader);
 }
 
 TEST_F(ReaderTest, SsaFailedSecondReadKeepsTheOpenFilesEventsAndHeader)
@@ -306,7 +337,7 @@ TEST_F(ReaderTest, SsaFailedSecondReadKeepsTheOpenFilesEventsAndHeader)
     EXPECT_EQ(handler->read(path("missing.ssa"), appState().standardFile2), -1);
     EXPECT_EQ(fake.messageTexts(), std::vector<std::string>{"There was a problem during TEMP file creation!"});
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
-    ASSERT_EQ(slots.size(), static_cast<std::size_t>(kSsaEventSlots));
+    ASSERT_EQ(slots.size(), 3u);
     ASSERT_NE(slots[1], nullptr);
     EXPECT_EQ(slots[1]->remainder, "ITALIC,Bob,0010,0020,0030,fx,a\\nb\\\\Nc\r\n");
     EXPECT_EQ(header(), firstHeader);
@@ -319,8 +350,7 @@ TEST_F(ReaderTest, SsaStopsAfterTenThousandLinesHeaderIncluded)
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n" + repeated(event, 12000)), 0);
     EXPECT_EQ(lineCount(standard()), 9999);
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
-    EXPECT_NE(slots[9998], nullptr);
-    EXPECT_EQ(slots[9999], nullptr);
+    EXPECT_EQ(slots.size(), 9999u);
 }
 
 // ---- record counts -------------------------------------------------------------

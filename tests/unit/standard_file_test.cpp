@@ -57,6 +57,38 @@ TEST(StandardLineFields, ParseAndFormat)
     EXPECT_EQ(formatStandardLine(-3, 12345678, "x\n"), "0000000|9999999|x\n");
 }
 
+TEST(StandardLineFields, EventReferenceTravelsWithTheRecordAndNothingElseReadsAsOne)
+{
+    struct Case {
+        const char* line;
+        int event;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"0000015|0000040|\x1E" "12\x1Etwo |lines\r\n", 12, "two |lines\r\n"},
+        {"0000015|0000040|\x1E" "0\x1E\r\n", 0, "\r\n"},
+        {"0000015|0000040|plain\r\n", kNoEvent, "plain\r\n"},
+        // Not a whole reference: the text stays as it is.
+        {"0000015|0000040|\x1E\x1Ex\r\n", kNoEvent, "\x1E\x1Ex\r\n"},
+        {"0000015|0000040|\x1E" "12x\r\n", kNoEvent, "\x1E" "12x\r\n"},
+        {"0000015|0000040|\x1E" "1234567\x1Ex\r\n", kNoEvent, "\x1E" "1234567\x1Ex\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const StandardLine record = parseStandardLine(c.line);
+        EXPECT_EQ(record.event, c.event);
+        EXPECT_EQ(record.text, c.text);
+        if (c.event != kNoEvent) {
+            EXPECT_EQ(formatStandardLine(record), c.line);
+            EXPECT_EQ(withoutEventReference(c.line), std::string("0000015|0000040|") + c.text);
+        }
+    }
+    // A record without an event never writes a text that would read as one.
+    const std::string written = formatStandardLine(1, 2, "\x1E" "3\x1Ex\r\n");
+    EXPECT_EQ(written, "0000001|0000002| 3\x1Ex\r\n");
+    EXPECT_EQ(parseStandardLine(written).event, kNoEvent);
+}
+
 TEST_F(StandardFileTest, LineReaderCutsAt999BytesAndDropsAnUnendedLastLine)
 {
     const std::string file = writeFile("lines.txt", "a\r\n" + std::string(1000, 'b') + "\nlast");

@@ -1,7 +1,6 @@
 // sublira-cli detect, read and info: what the open command and the file
 // information dialog find out about a subtitle file.
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "cli/cli_command.h"
@@ -9,18 +8,15 @@
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
-#include "formats/encoded_files.h"
-#include "operations/file_information/file_information_rules.h"
-#include "formats/detect_format.h"
-#include "formats/format_handler.h"
-#include "formats/format_table.h"
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/standard_file_functions.h"
-#include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/encoded_files.h"
+#include "formats/format_handler.h"
+#include "formats/format_table.h"
+#include "formats/standard_file.h"
+#include "operations/file_information/file_information_rules.h"
 
 namespace {
 

@@ -125,7 +125,8 @@ void SynchronizeDialog::addLines(int list, int from, int to)
     const bool utf8 = appState().sourceEncoding.isUnicode();
     for (int i = from; i < to; ++i) {
         const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text, utf8);
-        const LRESULT added = SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        const LRESULT added =
+            SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;
     }
 }
@@ -143,19 +144,14 @@ void SynchronizeDialog::lineChosen(int number)
     (number == kFirstPane ? points_.oldFirst : points_.oldSecond) = start;
 }
 
+// The player is handed the selected line's text as the file holds it (the
+// list shows it converted).
 void SynchronizeDialog::playerButtonPressed(int number)
 {
     const LRESULT index = SendDlgItemMessageA(window(), listOf(number), LB_GETCURSEL, 0, 0);
-    const LRESULT length =
-        index == LB_ERR ? LB_ERR : SendDlgItemMessageW(window(), listOf(number), LB_GETTEXTLEN, index, 0);
-    std::wstring line;
-    if (length != LB_ERR) {
-        line.assign(static_cast<std::size_t>(length) + 1, L'\0');
-        SendDlgItemMessageW(window(), listOf(number), LB_GETTEXT, index, reinterpret_cast<LPARAM>(&line[0]));
-        line.resize(static_cast<std::size_t>(length));
-    }
-    // Back as the source's text is held (UTF-8 for a Unicode file).
-    setTextBuffer(narrowSubtitleText(line, appState().sourceEncoding.isUnicode()));
+    const int record = static_cast<int>(index) + (number == kFirstPane ? 0 : half_);
+    const bool chosen = index != LB_ERR && record >= 0 && record < static_cast<int>(records_.size());
+    setTextBuffer(chosen ? records_[static_cast<std::size_t>(record)].text : std::string());
     if (HWND target = pane(number)) SendMessageA(target, kPaneRunPlayer, 0, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "cli/work_folder.h"
+#include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -131,6 +132,8 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
 
     ConsolePlatform console({options.has("--yes"), options.has("--progress"),
                              [](const std::string& languageText) { return terminalText(languageText, stderr); }});
+    // Refusals of damaged line ends name this program's own repair.
+    setLineEndRepair(LineEndRepair::CommandLine);
     WorkFolder workFolder;
     if (!workFolder.create(error)) {
         reportError(error);

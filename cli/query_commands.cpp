@@ -5,13 +5,11 @@
 
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
-#include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
-#include "formats/detect_format.h"
 #include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
@@ -23,7 +21,8 @@ namespace {
 const char* const kDetectHelp =
     "Usage: sublira-cli detect FILE\n"
     "Prints the format code (1-8) of FILE and its label, as the open command\n"
-    "recognises it from the first 15 bytes. Status 2 when no format matches.\n\n"
+    "recognises it from the first 15 bytes. Status 2 when no format matches or\n"
+    "the file is refused when read (the cause is printed).\n\n"
     "Example: sublira-cli detect film.srt    (prints: 5 00:00:00 --> 00:00:00)\n";
 
 const char* const kReadHelp =
@@ -37,17 +36,18 @@ const char* const kReadHelp =
 
 const char* const kInfoHelp =
     "Usage: sublira-cli info FILE\n"
-    "Prints the file size, the number of subtitles, the text encoding and the format\n"
-    "description, as the subtitle file information window shows them.\n\n"
+    "Prints the file size, the number of subtitles, the format description and the\n"
+    "text encoding, as the subtitle file information window shows them. Status 2\n"
+    "when the file is refused (the cause is printed).\n\n"
     "Example: sublira-cli info film.srt\n";
 
+// The format is named only for a file its reader takes: one that the first
+// bytes match but whose reading is refused is refused here too.
 int runDetect(CliContext& context)
 {
-    std::string path;
-    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
-    const int code = detectFormat(nullptr, path);
-    if (code == NotRecognised) return kRefused;
-    std::printf("%d %s\n", code, formatLabel(code));
+    OpenedSource source;
+    if (const int status = source.open(context.options.positional()[0])) return status;
+    std::printf("%d %s\n", source.format(), formatLabel(source.format()));
     return kSuccess;
 }
 
@@ -71,11 +71,15 @@ int runRead(CliContext& context)
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kSuccess : kRefused;
 }
 
+// What the information window shows, for any file that can be opened;
+// status 2 when the file is refused, by its first bytes or by its reader.
 int runInfo(CliContext& context)
 {
-    std::string path;
-    if (const int status = resolveSourceFile(context.options.positional()[0], path)) return status;
-    const int code = detectFormat(nullptr, path);
+    OpenedSource source;
+    const int status = source.open(context.options.positional()[0]);
+    const std::string& path = appState().sourcePath;
+    if (path.empty()) return status;
+    const int code = source.format();
     const int count = subtitleCountOf(path);
     const std::string sizeLabel = shownOnStdout(text(kTextFileSize));
     std::printf("%s %.2f kb\n", sizeLabel.c_str(), static_cast<double>(fileSize(path)) / 1024.0);
@@ -86,7 +90,7 @@ int runInfo(CliContext& context)
     const std::string encodingLabel = shownOnStdout(text(kTextEncodingLabel));
     const std::string encoding = shownOnStdout(encodingDescription(encodingOfFile(path)));
     std::printf("%s %s\n", encodingLabel.c_str(), encoding.c_str());
-    return code == NotRecognised ? kRefused : kSuccess;
+    return status;
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ struct AppState {
     int outputModified = 0;
     int output2Modified = 0;
 
+    // ---- what was left out at a limit (the cut notices, one a line) ----
+    // The reader's notice when standardFile1 (standardFile2) holds less than
+    // its source file; empty when the file was read whole.
+    std::string sourceCut;
+    std::string source2Cut;
+    // What the result in outputPath lacks: the cuts of the files it was made
+    // from and of the command itself. A Save over the source asks first.
+    std::string outputCut;
+
     // ---- which document windows exist ----
     int sourceOpen = 0;
     int source2Open = 0;

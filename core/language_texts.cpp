@@ -124,3 +124,20 @@ int loadedTextCount()
 {
     return static_cast<int>(table.size());
 }
+
+std::string textWith(int id, const std::vector<std::string>& values)
+{
+    const std::string pattern = text(id);
+    std::string filled;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool holder = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
+        if (holder && next < values.size()) {
+            filled += values[next++];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Loads the whole language file at `path`; false when it cannot be opened
 // (the texts are then left empty).
@@ -10,6 +11,9 @@ bool loadTextsFromFile(const std::string& path);
 // Text number `id`. The result lives in one of two areas used in turn (per
 // thread), so two results can be held at once; copy one to keep a third.
 const char* text(int id);
+// Text `id` with its "%d" and "%s" place holders filled in order. The text
+// is never used as a printf format, so a translation cannot break it.
+std::string textWith(int id, const std::vector<std::string>& values);
 void freeTexts();
 // Number of texts loaded (lines read).
 int loadedTextCount();

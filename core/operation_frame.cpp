@@ -91,6 +91,37 @@ std::string DroppedRecords::statusText() const
     return status + text(kTextWorkDone);
 }
 
+namespace {
+
+void addLine(std::string& lines, const std::string& line)
+{
+    if (line.empty()) return;
+    if (!lines.empty()) lines += "\r\n";
+    lines += line;
+}
+
+}  // namespace
+
+void reportCut(const std::string& notice)
+{
+    addLine(appState().outputCut, notice);
+    platform().lossNotice(notice, text(kTextWarningCaption));
+}
+
+void beginResult(const std::string& alsoLacking)
+{
+    AppState& state = appState();
+    state.outputCut = state.sourceCut;
+    addLine(state.outputCut, alsoLacking);
+}
+
+void refuseEmptyResult(int dropped)
+{
+    const std::string body = dropped > 0 ? textWith(kTextNoResultAllDropped, {std::to_string(dropped)})
+                                         : std::string(text(kTextNoResultNoSubtitle));
+    showMessage(nullptr, body, kTextWarningCaption, Icon::Error, Buttons::Ok);
+}
+
 void showTempFileError()
 {
     showTextMessage(nullptr, kTextTempFileError, kTextWarningCaption, Icon::Error, Buttons::Ok);

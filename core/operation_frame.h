@@ -43,6 +43,20 @@ private:
     bool asked_ = false;
 };
 
+// Lines or records past a limit were left out of what is being made: the
+// user hears of it at once (platform().lossNotice, caption text 0044) and
+// the notice is added to appState().outputCut.
+void reportCut(const std::string& notice);
+// A command starts a new result in outputPath: it lacks what its source
+// lacks (appState().sourceCut, and `alsoLacking`, e.g. the second file of a
+// join) until the command cuts more.
+void beginResult(const std::string& alsoLacking = std::string());
+
+// A command that would leave a result without a subtitle makes none: the
+// box names why (text 0415 with the number of subtitles dropped, or text
+// 0416 when none was), caption text 0044, error icon, no owner.
+void refuseEmptyResult(int dropped);
+
 // Shows text 0046 "There was a problem during TEMP file creation!" with
 // caption text 0044 and the error icon, without owner.
 void showTempFileError();

@@ -51,6 +51,7 @@ constexpr int kTextHelpMenu = 82;
 constexpr int kTextDifferentFormats = 191;
 constexpr int kTextFaqDocument = 332;
 constexpr int kTextRepairLineEnds = 354;
+constexpr int kTextRepairCrLineEnds = 419;       // the quick scan's question for CR alone
 
 // ---- language set-up ----------------------------------------------------------
 constexpr int kTextPickLanguage = 104;
@@ -116,6 +117,15 @@ constexpr int kTextBlankFirstLine = 392;
 constexpr int kTextLongFirstCounter = 393;
 constexpr int kTextSsaVersion4Plus = 394;
 constexpr int kTextFrameRateFromFile = 395;
+constexpr int kTextCrLineEnds = 420;             // "Line %d ends in CR alone ... (Repair, line ends) ..."
+constexpr int kTextCrLineEndsCommandLine = 421;  // the same, naming sublira-cli fix-line-ends
+constexpr int kTextLfLineEndsCommandLine = 422;  // text 0302, naming sublira-cli fix-line-ends
+constexpr int kTextNegativeTime = 423;           // "Line %d holds a negative time: %s. ..."
+
+// ---- results that would be empty or shortened ----------------------------------
+constexpr int kTextNoResultAllDropped = 415;     // "No result was made: all %d subtitles would have been dropped..."
+constexpr int kTextNoResultNoSubtitle = 416;     // "No result was made: it would hold no subtitle."
+constexpr int kTextSaveShortenedResult = 417;    // "This result is shorter than its source file:\n%s ..."
 
 // ---- Unicode subtitle files: refusals, the encoding's name, conversions -------
 constexpr int kTextUtf32Text = 480;             // "It is UTF-32 text, ..."
@@ -128,6 +138,7 @@ constexpr int kTextNotInCodePage = 486;         // "Line %s holds the character 
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."
+constexpr int kTextChooseAmountWay = 418;       // "Check one of the two ways of giving the amount, ..."
 constexpr int kTextJoinRatesDiffer = 410;        // the two MicroDVD files declare different frame rates
 constexpr int kTextJoinSecondRateDropped = 411;  // only the second MicroDVD file declares a frame rate
 

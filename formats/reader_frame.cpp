@@ -64,6 +64,16 @@ struct PassedOverTimes {
     std::string message() const { return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)}); }
 };
 
+// Where the program keeps what a source's standard file lacks: the first
+// source's and the second's (a join); null for any other file.
+std::string* cutOfStandardFile(const std::string& standardPath)
+{
+    AppState& state = appState();
+    if (standardPath == state.standardFile1) return &state.sourceCut;
+    if (standardPath == state.standardFile2) return &state.source2Cut;
+    return nullptr;
+}
+
 void discard(ReaderFiles& files, const std::string& standardPath)
 {
     files.workCopy.close();
@@ -121,6 +131,7 @@ std::string badLineMessage(int lineNumber, const std::string& line)
 
 int runReader(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath)
 {
+    if (std::string* cut = cutOfStandardFile(standardPath)) cut->clear();
     ReaderFiles files;
     if (!openFiles(rules, sourcePath, standardPath, files)) {
         showTempFileError();
@@ -136,8 +147,12 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     std::string line;
     int counter = 0;
     for (; counter < rules.lineLimit && lines.next(line); ++counter) {
-        session.startLine();
-        const LineVerdict verdict = rules.rule(line, session);
+        session.startLine(line);
+        LineVerdict verdict = rules.rule(line, session);
+        // Lines ended by CR alone run into each other: nothing read from
+        // them can be trusted, whatever the rule made of them.
+        if (session.carriageReturnLine() != 0)
+            verdict = session.refuse(RefusalCause::CrLineEnds, crLineEndsText(session.carriageReturnLine()));
         if (verdict == LineVerdict::Refused) {
             discard(files, standardPath);
             showRefusal(nullptr, session.refusal());
@@ -175,6 +190,10 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     if (passedOver.count > 0) {
         showMessage(nullptr, passedOver.message(), kTextWarningCaption, Icon::Warning, Buttons::Ok);
     }
-    if (cutAtLimit) platform().notice(textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)}));
+    if (cutAtLimit) {
+        const std::string notice = textWith(kTextLinesPastLimit, {std::to_string(rules.lineLimit)});
+        reportCut(notice);
+        if (std::string* cut = cutOfStandardFile(standardPath)) *cut = notice;
+    }
     return 0;
 }

@@ -43,6 +43,7 @@ public:
     {
         if (!lines_.next(line)) return false;
         ++fileLines_;
+        if (carriageReturnLine_ == 0 && hasCarriageReturnInside(line)) carriageReturnLine_ = fileLines_;
         return true;
     }
     // Gives the last line taken by nextLine back, so that the main loop
@@ -50,8 +51,12 @@ public:
     void giveBack(const std::string& line)
     {
         lines_.stepBack(line.size());
+        if (carriageReturnLine_ == fileLines_) carriageReturnLine_ = 0;
         --fileLines_;
     }
+    // The number of the first line taken so far that holds a CR inside it
+    // (lines ended by CR alone); 0 when none did.
+    int carriageReturnLine() const { return carriageReturnLine_; }
 
     bool failed() const { return failed_; }
     int recordsWritten() const { return records_; }
@@ -65,7 +70,11 @@ public:
     const Refusal& refusal() const { return refusal_; }
     // The main loop took one more source line; lineNumber() is now its
     // number in the file, from 1 (the lines nextLine() took counted too).
-    void startLine() { lineNumber_ = ++fileLines_; }
+    void startLine(const std::string& line)
+    {
+        lineNumber_ = ++fileLines_;
+        if (carriageReturnLine_ == 0 && hasCarriageReturnInside(line)) carriageReturnLine_ = lineNumber_;
+    }
     int lineNumber() const { return lineNumber_; }
 
 private:
@@ -76,6 +85,7 @@ private:
     int records_ = 0;
     int lineNumber_ = 0;
     int fileLines_ = 0;
+    int carriageReturnLine_ = 0;
     Refusal refusal_;
 };
 
@@ -96,9 +106,12 @@ struct ReaderRules {
 // Reads sourcePath into standardPath through the rules: 0 on success, -1
 // on failure after the user has been told (the standard file is then gone).
 // A file that yields no record is refused (text 0181, and 0182 when lines
-// that look like times were passed over); a read that passed such lines over
+// that look like times were passed over); so is one with a line ended by CR
+// alone, naming that line (text 0420); a read that passed such lines over
 // but found records says how many in a warning. Lines past the line limit
-// are reported through platform().notice(). The work copy is always deleted
+// are reported as a cut (reportCut); a read into standardFile1 or
+// standardFile2 keeps that notice in appState().sourceCut or source2Cut
+// (emptied by every read into that file). The work copy is always deleted
 // before it returns.
 int runReader(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath);
 

@@ -63,9 +63,24 @@ LineRule singleLineRule(LineParser parse);
 // it with "|" until an empty line or the next time line, which is left for
 // the main loop. A first text line that is empty makes a record without text. A time line with no
 // line after it makes no record. `separator` joins the lines ("|", the
-// standard file's line break; SubViewer 2 keeps its own "[br]").
+// standard file's line break; SubViewer 2 keeps its own "[br]"). With
+// `countedRecords` (SRT) a line of digits alone that is followed by a time
+// line is the next record's counter, also where the empty line before it is
+// missing: it ends the record too.
 LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
-                      const char* separator = "|");
+                      const char* separator = "|", bool countedRecords = false);
+
+// The rule with every time line that holds a negative time refused, naming
+// the line (text 0423): the formats' patterns do not match such a line, so
+// it would be passed over, or kept as header before a header format's first
+// record, without a word.
+LineRule refusingNegativeTimes(LineRule rule, bool (*isNegativeTimeLine)(const std::string& line));
+// "-hh:mm:ss" at the start, or "--> -" and a digit (SRT).
+bool isNegativeSrtTimeLine(const std::string& line);
+// "-hh:mm:ss" at the start, or "hh:mm:ss.hh,-" and a digit (SubViewer 2).
+bool isNegativeSubViewer2TimeLine(const std::string& line);
+// "[-" and a digit (SubViewer 1).
+bool isNegativeSubViewer1TimeLine(const std::string& line);
 
 // The number of lines among the first lineCount lines of sourcePath that
 // start a record; -1 after a box when the file cannot be opened.

@@ -25,7 +25,13 @@ std::string firstLine(const std::string& bytes)
     return bytes.substr(0, lineEnd == std::string::npos ? bytes.size() : lineEnd);
 }
 
-// Every bare LF of the bytes as CR LF.
+LineEndRepair& lineEndRepair()
+{
+    static LineEndRepair where = LineEndRepair::RepairDialog;
+    return where;
+}
+
+// Every bare LF and every CR without an LF after it as CR LF.
 std::string withCrLf(const std::string& bytes)
 {
     std::string converted;
@@ -33,14 +39,42 @@ std::string withCrLf(const std::string& bytes)
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) converted += '\r';
         converted += bytes[i];
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) converted += '\n';
     }
     return converted;
 }
 
-bool hasBareLf(const std::string& bytes)
+// True when the first line end of the bytes is a CR without an LF after it.
+bool firstLineEndsInCrAlone(const std::string& bytes)
 {
-    const std::size_t lf = bytes.find('\n');
-    return lf != std::string::npos && (lf == 0 || bytes[lf - 1] != '\r');
+    const std::size_t end = bytes.find_first_of("\r\n");
+    return end != std::string::npos && bytes[end] == '\r' && (end + 1 == bytes.size() || bytes[end + 1] != '\n');
+}
+
+// The second line when the first is a counter and the second a time line
+// ("-->") that begins with a negative time; empty otherwise.
+std::string negativeSecondLine(const std::string& crLfBytes)
+{
+    std::size_t digits = 0;
+    while (digits < crLfBytes.size() && isDigit(crLfBytes[digits])) ++digits;
+    if (digits == 0 || crLfBytes.compare(digits, 2, "\r\n") != 0) return std::string();
+    const std::size_t from = digits + 2;
+    const std::size_t lineEnd = crLfBytes.find("\r\n", from);
+    const std::string line = crLfBytes.substr(from, lineEnd == std::string::npos ? std::string::npos : lineEnd - from);
+    const bool negative = line.size() > 1 && line[0] == '-' && isDigit(line[1]);
+    return negative && line.find("-->") != std::string::npos ? line : std::string();
+}
+
+// A line of the file quoted in a message: a UTF-8 line (a Unicode file's
+// text) in the language's code page, cut between two characters.
+std::string quotedLine(const std::string& line)
+{
+    const std::string first = line.substr(0, line.find_first_of("\r\n"));
+    const bool utf8 = encodingOfBytes(first).isUnicode();
+    std::string quoted = inLanguageCodePage(first.substr(0, characterBoundary(first, kQuotedLineBytes, utf8)), utf8);
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return "\"" + quoted + "\"";
 }
 
 // "12" CR LF and a digit: an SRT file whose first counter is too long for
@@ -62,23 +96,6 @@ bool isBlank(const std::string& line)
 Refusal refusal(RefusalCause cause, std::string text) { return Refusal{cause, std::move(text)}; }
 
 }  // namespace
-
-std::string textWith(int id, const std::vector<std::string>& values)
-{
-    const std::string pattern = text(id);
-    std::string filled;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool holder = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
-        if (holder && next < values.size()) {
-            filled += values[next++];
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
-}
 
 std::string byteOrderMarkName(const std::string& bytes)
 {
@@ -114,6 +131,39 @@ bool looksLikeUtf16WithoutMark(const std::string& bytes)
     return most * 2 >= pairs && least * 8 < most;
 }
 
+void setLineEndRepair(LineEndRepair where)
+{
+    lineEndRepair() = where;
+}
+
+std::string lfLineEndsText()
+{
+    return text(lineEndRepair() == LineEndRepair::CommandLine ? kTextLfLineEndsCommandLine : kTextLfLineEnds);
+}
+
+std::string crLineEndsText(int lineNumber)
+{
+    const int id = lineEndRepair() == LineEndRepair::CommandLine ? kTextCrLineEndsCommandLine : kTextCrLineEnds;
+    return textWith(id, {std::to_string(lineNumber)});
+}
+
+std::string negativeTimeText(int lineNumber, const std::string& line)
+{
+    return textWith(kTextNegativeTime, {std::to_string(lineNumber), quotedLine(line)});
+}
+
+bool hasCarriageReturnInside(const std::string& line)
+{
+    for (std::size_t at = line.find('\r'); at != std::string::npos; at = line.find('\r', at + 1)) {
+        const std::size_t after = line.find_first_not_of('\r', at);
+        // CRs at the end of a piece may still be followed by their LF.
+        if (after == std::string::npos) return false;
+        if (line[after] != '\n') return true;
+        at = after;
+    }
+    return false;
+}
+
 Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decide)(const std::string& bytes))
 {
     if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kTextNothingRead));
@@ -122,24 +172,25 @@ Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decid
     if (!openingBytes.empty() && isBlank(firstLine(openingBytes)) &&
         openingBytes.find_first_of("\r\n") != std::string::npos)
         return refusal(RefusalCause::BlankFirstLine, text(kTextBlankFirstLine));
-    const std::string crLf = hasBareLf(openingBytes) ? withCrLf(openingBytes) : openingBytes;
+    const std::string crLf = withCrLf(openingBytes);
     const std::string counter = longFirstCounter(crLf);
-    std::string causes;
-    if (crLf != openingBytes && (decide(crLf) != NotRecognised || !counter.empty())) {
-        causes = text(kTextLfLineEnds);
-        if (counter.empty()) return refusal(RefusalCause::LfLineEnds, causes);
+    const std::string negative = negativeSecondLine(crLf);
+
+    // Every cause found, the first one named as the cause.
+    Refusal found;
+    const auto add = [&found](RefusalCause cause, const std::string& line) {
+        if (found.cause == RefusalCause::None) found.cause = cause;
+        if (!found.text.empty()) found.text += "\r\n";
+        found.text += line;
+    };
+    if (crLf != openingBytes && (decide(crLf) != NotRecognised || !counter.empty() || !negative.empty())) {
+        if (firstLineEndsInCrAlone(openingBytes)) add(RefusalCause::CrLineEnds, crLineEndsText(1));
+        else add(RefusalCause::LfLineEnds, lfLineEndsText());
     }
-    if (!counter.empty()) {
-        const RefusalCause cause = causes.empty() ? RefusalCause::LongFirstCounter : RefusalCause::LfLineEnds;
-        if (!causes.empty()) causes += "\r\n";
-        return refusal(cause, causes + textWith(kTextLongFirstCounter, {counter}));
-    }
-    const std::string line = firstLine(openingBytes);
-    const bool utf8 = encodingOfBytes(line).isUnicode();
-    std::string quoted = inLanguageCodePage(line.substr(0, characterBoundary(line, kQuotedLineBytes, utf8)), utf8);
-    for (char& c : quoted)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return refusal(RefusalCause::UnknownOpening, textWith(kTextUnknownOpening, {"\"" + quoted + "\""}));
+    if (!counter.empty()) add(RefusalCause::LongFirstCounter, textWith(kTextLongFirstCounter, {counter}));
+    if (!negative.empty()) add(RefusalCause::NegativeTime, negativeTimeText(2, negative));
+    if (found.cause != RefusalCause::None) return found;
+    return refusal(RefusalCause::UnknownOpening, textWith(kTextUnknownOpening, {quotedLine(openingBytes)}));
 }
 
 void showRefusal(WindowHandle owner, const Refusal& refusal)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language_texts.h"
 #include "formats/format_handler.h"
 #include "platform/platform.h"
 
@@ -16,6 +17,8 @@ enum class RefusalCause {
     ByteOrderMark,       // UTF-32 text (with its mark)
     Utf16WithoutMark,    // UTF-16 text that does not begin with its mark
     LfLineEnds,          // would be recognised with CR LF line ends
+    CrLineEnds,          // lines ended by CR alone, in the whole file or here and there
+    NegativeTime,        // a time line with a time before 0:00:00
     BlankFirstLine,
     LongFirstCounter,    // an SRT file whose first counter has two or more digits
     UnknownOpening,      // none of the above: the first line is quoted
@@ -30,8 +33,21 @@ struct Refusal {
     std::string text;  // the cause's line(s), in the language file's words
 };
 
-// A language text with its "%d" and "%s" place holders filled in order.
-std::string textWith(int id, const std::vector<std::string>& values);
+// Where a refusal of damaged line ends sends the user: the program's repair
+// dialog (the default) or sublira-cli fix-line-ends.
+enum class LineEndRepair { RepairDialog, CommandLine };
+void setLineEndRepair(LineEndRepair where);
+// The cause's line for lines ending in LF only (text 0302 or 0422), and for
+// line `lineNumber` ending in CR alone (text 0420 or 0421).
+std::string lfLineEndsText();
+std::string crLineEndsText(int lineNumber);
+// The cause's line for line `lineNumber`, a time line with a negative time
+// (text 0423; the line is quoted without its line end, cut to 60 bytes).
+std::string negativeTimeText(int lineNumber, const std::string& line);
+
+// True when a CR stands inside the line: one followed by a byte other than
+// CR or LF. The CRs before a line's LF are its line end.
+bool hasCarriageReturnInside(const std::string& line);
 
 // The encoding a byte-order mark at the start of `bytes` names ("UTF-8",
 // "UTF-16", "UTF-32"), or empty.

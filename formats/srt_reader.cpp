@@ -27,7 +27,7 @@ std::optional<TimeSpan> srtTimeLine(const std::string& line)
 int SrtHandler::read(const std::string& sourcePath, const std::string& standardPath)
 {
     ReaderRules rules;
-    rules.rule = timeLineRule(srtTimeLine, kJoinedTextLines);
+    rules.rule = refusingNegativeTimes(timeLineRule(srtTimeLine, kJoinedTextLines, "|", true), isNegativeSrtTimeLine);
     rules.looksLikeTime = looksLikeTimeLine;
     return runReader(rules, sourcePath, standardPath);
 }

@@ -37,9 +37,14 @@ bool hasVersion4EventLayout(const std::string& line)
     return matches(line, "Dialogue: Marked=#,#:##:##.##,#:##:##.##,");
 }
 
+// "Format:" and the fields Marked, Start and End first, with or without
+// blanks around the names.
 bool isVersion4FormatLine(const std::string& line)
 {
-    return matches(line, "Format: Marked, Start, End,");
+    std::string packed;
+    for (char c : line.substr(0, 80))
+        if (c != ' ' && c != '\t') packed += c;
+    return matches(packed, "Format:Marked,Start,End,");
 }
 
 bool startsSsaRecord(const std::string& line)

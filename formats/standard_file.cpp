@@ -239,11 +239,12 @@ void ensureFinalLineEnd(const std::string& path)
     if (::stat(path.c_str(), &status) == 0) ::chmod(path.c_str(), (status.st_mode & 0777) | S_IWUSR);
     File file(path, "r+b");
     if (!file) return;
-    bool endsInLineFeed = false;
-    if (std::fseek(file.get(), -1, SEEK_END) == 0) endsInLineFeed = std::fgetc(file.get()) == '\n';
-    if (!endsInLineFeed) {
+    int last = EOF;
+    if (std::fseek(file.get(), -1, SEEK_END) == 0) last = std::fgetc(file.get());
+    if (last != '\n') {
         std::fseek(file.get(), 0, SEEK_END);
-        file.write("\r\n");
+        // A last CR already ends the line: it gets its LF.
+        file.write(last == '\r' ? "\n" : "\r\n");
     }
 }
 

@@ -121,7 +121,8 @@ unsigned long long fileSize(const std::string& path);
 // Reads the whole file; false when it cannot be opened.
 bool readFileBytes(const std::string& path, std::string& bytes);
 // Clears the read-only attribute, then appends CR LF unless the last byte
-// is LF (an empty file receives CR LF too). A file that cannot be opened is
+// is LF (an empty file receives CR LF too); a last byte CR receives its LF
+// alone. A file that cannot be opened is
 // left alone.
 void ensureFinalLineEnd(const std::string& path);
 

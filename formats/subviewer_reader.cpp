@@ -26,11 +26,12 @@ bool startsSubViewer1Record(const std::string& line)
 // text line is lost.
 // A join's second file (`joined`) leaves the open file's header in place.
 int readSubViewer(FormatHandler& handler, const std::string& sourcePath, const std::string& standardPath,
-                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines, bool joined)
+                  std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
+                  bool (*isNegativeTimeLine)(const std::string& line), bool joined)
 {
     ReaderRules rules;
     rules.capturesHeader = !joined;
-    rules.rule = timeLineRule(parseTimes, joinedLines, "[br]");
+    rules.rule = refusingNegativeTimes(timeLineRule(parseTimes, joinedLines, "[br]"), isNegativeTimeLine);
     rules.looksLikeTime = looksLikeTimeLine;
     const int result = runReader(rules, sourcePath, standardPath);
     if (result == 0 && !joined) handler.headerCaptured = 1;
@@ -55,12 +56,12 @@ std::optional<TimeSpan> subViewer2TimeLine(const std::string& line)
 
 int SubViewer1Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, false);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, isNegativeSubViewer1TimeLine, false);
 }
 
 int SubViewer1Handler::readJoined(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, true);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer1TimeLine, 0, isNegativeSubViewer1TimeLine, true);
 }
 
 int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)
@@ -70,12 +71,14 @@ int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sou
 
 int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines, false);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines,
+                        isNegativeSubViewer2TimeLine, false);
 }
 
 int SubViewer2Handler::readJoined(const std::string& sourcePath, const std::string& standardPath)
 {
-    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines, true);
+    return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines,
+                        isNegativeSubViewer2TimeLine, true);
 }
 
 int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)

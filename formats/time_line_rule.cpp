@@ -16,10 +16,31 @@ int clockTenthsAt(const std::string& line, std::size_t hoursAt)
                   static_cast<int>(digitField(line, hoursAt + 6, hoursAt + 8)));
 }
 
-LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
-                      const char* separator)
+namespace {
+
+bool isCounter(const std::string& line)
 {
-    return [parseTimes, joinedLines, separator](const std::string& line, ReaderSession& session) {
+    const std::string digits = withoutLineEnd(line);
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& line), int joinedLines,
+                      const char* separator, bool countedRecords)
+{
+    // True when `next` begins the next record: its time line, or its counter
+    // just before its time line. A line looked at past `next` is given back.
+    const auto beginsNextRecord = [parseTimes, countedRecords](const std::string& next, ReaderSession& session) {
+        if (parseTimes(next)) return true;
+        if (!countedRecords || !isCounter(next)) return false;
+        std::string after;
+        if (!session.nextLine(after)) return false;
+        const bool timeLineFollows = parseTimes(after).has_value();
+        session.giveBack(after);
+        return timeLineFollows;
+    };
+    return [parseTimes, joinedLines, separator, beginsNextRecord](const std::string& line, ReaderSession& session) {
         const std::optional<TimeSpan> times = parseTimes(line);
         if (!times) return LineVerdict::NotRecognised;
 
@@ -28,9 +49,9 @@ LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& l
         if (!isEmptyLine(text)) {
             std::string next;
             for (int joined = 0; joined < joinedLines && session.nextLine(next); ++joined) {
-                // An empty line ends the record; so does the next time line
-                // in a file that leaves the empty lines out.
-                if (isEmptyLine(next) || parseTimes(next)) {
+                // An empty line ends the record; so does the next record in a
+                // file that leaves the empty lines out.
+                if (isEmptyLine(next) || beginsNextRecord(next, session)) {
                     session.giveBack(next);
                     break;
                 }
@@ -40,4 +61,30 @@ LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& l
         session.writeRecord(times->start, times->end, text);
         return LineVerdict::Recognised;
     };
+}
+
+LineRule refusingNegativeTimes(LineRule rule, bool (*isNegativeTimeLine)(const std::string& line))
+{
+    return [rule, isNegativeTimeLine](const std::string& line, ReaderSession& session) {
+        if (isNegativeTimeLine(line))
+            return session.refuse(RefusalCause::NegativeTime, negativeTimeText(session.lineNumber(), line));
+        return rule(line, session);
+    };
+}
+
+bool isNegativeSrtTimeLine(const std::string& line)
+{
+    if (matches(line, "-##:")) return true;
+    const std::size_t arrow = line.find("--> -");
+    return arrow != std::string::npos && digitAt(line, arrow + 5);
+}
+
+bool isNegativeSubViewer2TimeLine(const std::string& line)
+{
+    return matches(line, "-##:##:##") || matches(line, "##:##:##.##,-#");
+}
+
+bool isNegativeSubViewer1TimeLine(const std::string& line)
+{
+    return matches(line, "[-#");
 }

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/operation_frame.h"
 #include "core/text_encoding.h"
-#include "core/text_ids.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
 #include "formats/encoded_files.h"
+#include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 
 namespace {
@@ -125,6 +125,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     };
     std::string line;
     RecordPosition position;
+    int subtitles = 0;  // records written but a MicroDVD frame-rate line
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         StandardLine record = parseStandardLine(line);
         if (convert) {
@@ -138,6 +139,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
             output.write(*bytes);
             ++position.recordsWritten;
+            if (position.lineIndex > 0 || !isFrameRateRecord(record)) ++subtitles;
         } else if (!question.drop(kTextOutOfRange)) {
             // What was written so far stays in the output file.
             input.close();
@@ -149,6 +151,15 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     }
 
     const bool cutAtLimit = position.lineIndex == rules.lineLimit && standardLines.peek() != nullptr;
+    if (subtitles == 0) {
+        // A file without a subtitle is no result, whatever header it would carry.
+        input.close();
+        output.close();
+        removeFile(call.outputPath);
+        abandonRun(call.showProgress);
+        refuseEmptyResult(question.count());
+        return WriteOutcome::NothingToWrite;
+    }
     output.write(rules.closingLines);
     input.close();
     // The output holds the text as the program holds it: back into the
@@ -161,7 +172,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     }
     if (question.count() > 0)
         platform().notice(textWith(kTextRecordsDropped, {std::to_string(question.count())}));
-    if (cutAtLimit) platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
+    if (cutAtLimit) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {
         appState().outputModified = 1;

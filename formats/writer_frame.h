@@ -60,6 +60,7 @@ enum class WriteOutcome {
     FilesFailed,  // an input or output file could not be opened
     Cancelled,    // the user stopped at the out-of-range question
     WriteFailed,  // the output could not be written in full
+    NothingToWrite,  // no subtitle was left to write: no output file, and the user was told why
 };
 
 // Writes call.standardPath through the rules; `handler` tells whether a

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/app_state.h"
+#include "core/operation_frame.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
@@ -34,48 +35,58 @@ void writeResultInSourceFormat(bool stamp)
     state.sourceReader->write(state.outputStandardFile1, state.outputPath, 1, 0, 0);
 }
 
+// The automatic stamp-line goes into the result, never into standardFile1:
+// the source stays as it was read for every later command, and a stamp at
+// the beginning is not moved away from it.
 void runMoveTime(int shift)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     moveTimes(state.standardFile1, state.outputStandardFile1, shift);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
 }
 
 void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
 {
     const AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
                      secondOld);
-    writeResultInSourceFormat(false);
+    writeResultInSourceFormat(true);
 }
 
 void runConvert(int targetFormat, float frameRate, const SsaOutputSettings& ssa)
 {
     AppState& state = appState();
-    applyAutoStamp(state.standardFile1);
+    beginResult();
     ConvertWriter writer(targetFormat);
     state.outputModified = 0;
     if (!writer.handler) return;
+    // The converted copy of standardFile1: without a MicroDVD source's
+    // frame-rate line, which is no subtitle of another target, and with the
+    // automatic stamp-line in the source's unit.
+    const bool leavesRateOut = state.sourceFormat == MicroDvd && targetFormat != MicroDvd &&
+                               declaredFrameRate(state.standardFile1) > 0;
+    const bool copied = leavesRateOut ? copyWithoutFrameRateRecord(state.standardFile1, state.outputStandardFile1)
+                                      : copyFileOver(state.standardFile1, state.outputStandardFile1);
+    if (!copied) {
+        removeFile(state.outputStandardFile1);
+        showTempFileError();
+        return;
+    }
+    applyAutoStamp(state.outputStandardFile1);
     if (targetFormat == Ssa) {
         storeSsaSettings(ssa);
         writeSsaHeader(ssa, *writer.handler);
     }
     conversionFactor = frameRate;
-    // A MicroDVD source's frame-rate line is no subtitle of the target.
-    const bool leavesRateOut = state.sourceFormat == MicroDvd && targetFormat != MicroDvd &&
-                               declaredFrameRate(state.standardFile1) > 0;
-    if (leavesRateOut && copyWithoutFrameRateRecord(state.standardFile1, state.outputStandardFile1)) {
-        writer.handler->write(state.outputStandardFile1, state.outputPath, 1, 1, 0);
-        return;
-    }
-    writer.handler->write(state.standardFile1, state.outputPath, 0, 1, 0);
+    writer.handler->write(state.outputStandardFile1, state.outputPath, 1, 1, 0);
 }
 
 void runSortByStart()
 {
     const AppState& state = appState();
+    beginResult();
     sortByStart(state.standardFile1, state.outputStandardFile1);
     writeResultInSourceFormat(true);
 }
@@ -83,6 +94,7 @@ void runSortByStart()
 void runLengthenShortLines(const LengthenSettings& settings, bool stamp)
 {
     const AppState& state = appState();
+    beginResult();
     const int hasEndTimes = state.sourceReader ? state.sourceReader->hasEndTimes : 0;
     lengthenShortLines(state.standardFile1, state.outputStandardFile1, hasEndTimes, settings.tposPerChar,
                        settings.baseTpos, settings.joinAllowed, settings.maxLines, settings.maxChars);
@@ -92,6 +104,7 @@ void runLengthenShortLines(const LengthenSettings& settings, bool stamp)
 void runAddStampLines(const std::string& startText, const std::string& endText)
 {
     AppState& state = appState();
+    beginResult();
     const bool atStart = !startText.empty();
     const bool atEnd = !endText.empty();
     if (atStart && atEnd) {

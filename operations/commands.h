@@ -1,6 +1,6 @@
-// What follows each command dialog: the automatic stamp-line, the command's
-// work function and the write of the result in the source's format (or the
-// chosen one). The dialogs and sublira-cli call these same functions; each
+// What follows each command dialog: the command's work function, the
+// automatic stamp-line on its result and the write of the result in the
+// source's format (or the chosen one). The dialogs and sublira-cli call these same functions; each
 // leaves outputModified at 1 when outputPath holds a result. The source is
 // appState().sourceReader, read into standardFile1 by the open command.
 #pragma once

@@ -17,6 +17,7 @@
 #include "operations/standard_file_functions.h"
 #include "operations/work_files.h"
 #include "core/app_state.h"
+#include "core/operation_frame.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSec
 void joinFiles(int amount)
 {
     AppState& state = appState();
+    beginResult(state.source2Cut);
     state.outputModified = 0;
     // outputStandardFile2 is free until the append writes the result there.
     const std::string second = secondPartOfJoin(state.outputStandardFile2);
@@ -133,6 +135,7 @@ void joinFiles(int amount)
 void splitFile(int firstSecondRecord, int amount)
 {
     AppState& state = appState();
+    beginResult();
     if (!splitStandardFile(state.standardFile1, state.outputStandardFile1, state.outputStandardFile2,
                            firstSecondRecord))
         return;

@@ -1,6 +1,6 @@
 // Stamp-lines: an extra subtitle (a credit line) at the beginning or the end
 // of a standard file, added once from the stamp-line dialog or automatically
-// before every command.
+// to every command's result.
 #pragma once
 
 #include <string>
@@ -39,7 +39,7 @@ void addStampAtStart(const std::string& sourceStdPath, const std::string& result
 std::string stampTextForSource(const std::string& languageText);
 
 // The automatic step: with STOPKA_AUTO on, adds the stored stamp-lines to
-// `stdPath` in place as STOPKA_SELECTION says (1 beginning, 2 end, 3 both,
-// the end first), in the source's encoding. Leaves outputModified as it
-// found it.
+// `stdPath` (a command's result, never the source's standardFile1) in place
+// as STOPKA_SELECTION says (1 beginning, 2 end, 3 both, the end first), in
+// the source's encoding. Leaves outputModified as it found it.
 void applyAutoStamp(const std::string& stdPath);

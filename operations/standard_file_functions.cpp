@@ -8,6 +8,8 @@
 #include "operations/work_files.h"
 #include "platform/platform.h"
 #include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ bool copyLines(LineReader& lines, File& target, int lineLimit, int& copied)
         ++copied;
     }
     return true;
+}
+
+// Lines left after the limit are a cut the user hears of.
+void reportLinesLeft(LineReader& lines)
+{
+    std::string line;
+    if (lines.next(line)) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(kRecordLimit)}));
 }
 
 }  // namespace
@@ -96,6 +105,7 @@ void appendStandardFile(const std::string& firstPath, const std::string& secondP
         out.close();
         return fail();
     }
+    reportLinesLeft(lines);
     appState().outputModified = 1;
 }
 
@@ -115,6 +125,7 @@ bool splitStandardFile(const std::string& sourcePath, const std::string& firstPa
         const int firstLines = lastFirstLine < 0 ? 0 : std::min(lastFirstLine, kRecordLimit);
         done = copyLines(lines, first, firstLines, copied) && copyLines(lines, second, kRecordLimit, copied) &&
                std::fflush(first.get()) == 0 && std::fflush(second.get()) == 0;
+        if (done) reportLinesLeft(lines);
     }
     if (done) return true;
     source.close();

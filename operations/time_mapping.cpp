@@ -1,15 +1,13 @@
 #include "operations/time_mapping.h"
 
+#include "core/app_state.h"
 #include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
-#include "core/text_ids.h"
 #include "operations/work_files.h"
-#include "core/app_state.h"
-#include "core/text_ids.h"
 
 namespace {
-
 
 int clampedEnd(long long end)
 {
@@ -33,9 +31,11 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     DroppedRecords dropped;
     StandardLine record;
     const bool frameBased = sourceIsFrameBased();
-    for (int done = 0; done < kRecordLimit && reader.next(record); ++done) {
+    int kept = 0;
+    int done = 0;
+    for (; done < kRecordLimit && reader.next(record); ++done) {
         if (done == 0 && frameBased && isFrameRateRecord(record)) {
-            // The file's frame-rate line stays at frame 1.
+            // The file's frame-rate line stays at frame 1; it is no subtitle.
             files.write(formatStandardLine(record));
             continue;
         }
@@ -45,11 +45,19 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
             record.start = static_cast<int>(times.start);
             record.end = clampedEnd(times.end);
             files.write(formatStandardLine(record));
+            ++kept;
         } else if (!dropped.drop(times.start < 0 ? kTextTooEarly : kTextOutOfRange)) {
             abandonRun(files, resultStdPath, false);
             return;
         }
         reportProgress(percentOf(reader.bytesRead(), size));
+    }
+    const bool cutAtLimit = done == kRecordLimit && reader.next(record);
+    if (kept == 0 && dropped.count() > 0) {
+        // Every subtitle dropped: an empty file is no result.
+        abandonRun(files, resultStdPath, false);
+        refuseEmptyResult(dropped.count());
+        return;
     }
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
@@ -57,5 +65,6 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     }
     appState().outputModified = 1;
     if (dropped.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(dropped.count())}));
+    if (cutAtLimit) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(kRecordLimit)}));
     finishProgress(dropped.statusText());
 }

@@ -24,6 +24,8 @@ using TimeMapping = std::function<MappedTimes(const StandardLine&)>;
 // outputModified 0). An end past the range is written as 9,999,999, one
 // below 0 as 0 (no end time). `beepAtStart` gives the simple beep of a shift
 // by nothing. The frame-rate line of a MicroDVD source (first record
-// "{1}{1}23.976") is written unchanged.
+// "{1}{1}23.976") is written unchanged. When every subtitle was dropped
+// there is no result: the run ends as after Cancel and the user is told why
+// (refuseEmptyResult). Records past the limit are a cut (reportCut).
 void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
                     const TimeMapping& mapping, bool beepAtStart);

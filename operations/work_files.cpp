@@ -47,7 +47,7 @@ std::vector<StandardLine> readRecords(RecordReader& reader, int limit)
     StandardLine record;
     while (static_cast<int>(records.size()) < limit && reader.next(record)) records.push_back(record);
     if (static_cast<int>(records.size()) == limit && reader.next(record))
-        platform().notice(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
+        reportCut(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
     return records;
 }
 

@@ -37,7 +37,7 @@ bool openWorkPair(const std::string& inputPath, const std::string& outputPath, W
 void abandonRun(WorkPair& files, const std::string& outputPath, bool writeFailed);
 
 // Up to `limit` records from the reader, texts with their line ends.
-// Records past the limit are not taken, and platform().notice() says so.
+// Records past the limit are not taken, and reportCut says so.
 std::vector<StandardLine> readRecords(RecordReader& reader, int limit);
 
 // A language text with its first "%ld" or "%d" replaced by `value`. The text

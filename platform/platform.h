@@ -52,6 +52,13 @@ public:
     // limit reached, records dropped, a value taken from the file): the
     // command line prints it, the program keeps its windows as they are.
     virtual void notice(const std::string& text) { (void)text; }
+    // A loss the user must hear of at once (lines or records past a limit
+    // left out): the program shows it in a box (owned by the progress
+    // window while one is open), the command line prints it as a notice.
+    virtual void lossNotice(const std::string& text, const std::string& caption)
+    {
+        messageBox(progressWindow(), text, caption, Icon::Warning, Buttons::Ok);
+    }
     // The simple system beep (MessageBeep(0xFFFFFFFF)).
     virtual void beep() = 0;
     virtual void sleepMs(unsigned milliseconds) = 0;

@@ -11,7 +11,6 @@ const char* const kDefaultFrameRateText = "25.00000";
 
 namespace {
 
-constexpr std::size_t kFrameRateCharacters = 40;
 constexpr int kPanelRoom = 270;
 constexpr int kPanelTopGap = 30;
 constexpr int kPanelWidth = 255;
@@ -44,9 +43,8 @@ bool needsFrameRate(int sourceFormat, int targetFormat)
     return sourceFormat == MicroDvd || targetFormat == MicroDvd;
 }
 
-double frameRateFromText(const std::string& whole)
+double frameRateFromText(const std::string& text)
 {
-    const std::string text = whole.substr(0, kFrameRateCharacters);
     std::size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
     const std::size_t start = at;
@@ -65,11 +63,17 @@ double frameRateFromText(const std::string& whole)
         std::size_t exponent = at + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
         const std::size_t exponentEnd = skipDigits(text, exponent);
-        if (exponentEnd > exponent) at = exponentEnd;
+        if (exponentEnd == exponent) return 0.0;
+        at = exponentEnd;
     }
+    const std::size_t numberEnd = at;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    // Anything after the number ("25,5", "24fps") is no frame rate: read in
+    // part it would give a wrong one.
+    if (at != text.size()) return 0.0;
     // Only the characters checked above reach strtod, so neither "inf",
     // "nan" nor a hexadecimal number can.
-    const std::string number = text.substr(start, at - start);
+    const std::string number = text.substr(start, numberEnd - start);
     return std::strtod(number.c_str(), nullptr);
 }
 

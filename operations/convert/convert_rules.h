@@ -16,10 +16,11 @@ bool losesEndTimes(int sourceFormat, int targetFormat);
 // between frames and time.
 bool needsFrameRate(int sourceFormat, int targetFormat);
 
-// The number at the start of the box's first 40 characters: optional
-// blanks, an optional sign, digits with "." as the decimal point and an
-// optional exponent. Reading stops at the first character that does not
-// fit ("25,5" gives 25); a text without a number gives 0.
+// The number the box holds: optional blanks, an optional sign, digits with
+// "." as the decimal point, an optional exponent and optional blanks, and
+// nothing else. A text that is not such a number gives 0, which no
+// conversion takes: "25,5" (text 0074 asks for "." in place of ","),
+// "24fps" and "abc" are refused alike, never read in part.
 double frameRateFromText(const std::string& text);
 // The conversion factor of a value read from the box; false when it is no
 // finite positive number that a float holds as a normal number (0, -5,

@@ -118,10 +118,19 @@ private:
         return true;
     }
 
-    // The rate gets its own message; a number names the radio it belongs to
-    // and what was typed. The field is handed back either way.
+    // No way chosen, or nothing typed: the user is asked for the choice and
+    // its amount. The rate gets its own message; a number names the radio it
+    // belongs to and what was typed. The field is handed back either way.
     void refuse(AmountField bad)
     {
+        if (bad == AmountField::Choice) {
+            showTextMessage(window(), kTextChooseAmountWay, kTextWarningCaption, Icon::Warning, Buttons::Ok);
+            const int focus = way_ == AmountWay::None    ? IDC_JOIN_SPLIT_BY_COUNT
+                              : way_ == AmountWay::Count ? IDC_JOIN_SPLIT_COUNT
+                                                         : IDC_JOIN_SPLIT_HOURS;
+            SetFocus(control(focus));
+            return;
+        }
         for (const AmountControl& field : kAmountControls) {
             if (field.field != bad) continue;
             if (bad == AmountField::FrameRate) {

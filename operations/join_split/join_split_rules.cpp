@@ -70,11 +70,16 @@ int amountFrom(const AmountEntry& entry, AmountField& bad)
     bad = AmountField::None;
     int amount = 0;
     switch (entry.way) {
-    case AmountWay::None: return 0;
+    case AmountWay::None: bad = AmountField::Choice; return 0;
     case AmountWay::Count:
-        if (!readWhole(entry.count, amount)) bad = AmountField::Count;
+        if (trimmed(entry.count).empty()) bad = AmountField::Choice;
+        else if (!readWhole(entry.count, amount)) bad = AmountField::Count;
         return bad == AmountField::None ? amount : 0;
     case AmountWay::Clock: break;
+    }
+    if (trimmed(entry.hours).empty() && trimmed(entry.minutes).empty() && trimmed(entry.seconds).empty()) {
+        bad = AmountField::Choice;
+        return 0;
     }
     int hours = 0;
     int minutes = 0;

@@ -22,8 +22,9 @@ ReferenceShown referenceShown(int reference, bool frameBased);
 
 // How the amount was given: neither radio, the number, or the clock.
 enum class AmountWay { None, Count, Clock };
-// The field a refused amount came from.
-enum class AmountField { None, Count, Hours, Minutes, Seconds, FrameRate };
+// The field a refused amount came from; Choice when no way was chosen or
+// the chosen way's boxes are all empty.
+enum class AmountField { None, Choice, Count, Hours, Minutes, Seconds, FrameRate };
 
 struct AmountEntry {
     AmountWay way = AmountWay::None;
@@ -35,11 +36,14 @@ struct AmountEntry {
     std::string frameRate;  // read for a frame-based file's clock only
 };
 
-// The amount in the file's unit: 0 for neither radio; the number; or the
-// clock in TPOS, or in frames at the typed rate for a frame-based file.
-// Numbers are whole (a sign allowed, spaces around them, an empty field is
-// 0) and within int; the rate a decimal number with '.' above 0. A field
-// that is not is named in `bad` (the rate's refusal is text 0074).
+// The amount in the file's unit: the number, or the clock in TPOS, or in
+// frames at the typed rate for a frame-based file. Neither radio, an empty
+// number or three empty clock boxes give no amount (`bad` Choice, text
+// 0418): an amount of 0 would add the second file unshifted, out of order.
+// Numbers are whole (a sign allowed, spaces around them, one empty clock
+// box among filled ones is 0) and within int; the rate a decimal number
+// with '.' above 0. A field that is not is named in `bad` (the rate's
+// refusal is text 0074).
 int amountFrom(const AmountEntry& entry, AmountField& bad);
 
 // ---- saving the two results ---------------------------------------------------

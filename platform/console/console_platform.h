@@ -36,6 +36,8 @@ public:
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
     void notice(const std::string& text) override;
+    // The command line prints a loss like any other notice.
+    void lossNotice(const std::string& text, const std::string&) override { notice(text); }
     void beep() override;
     // The file a message is about: messages and notices then begin with
     // its name.

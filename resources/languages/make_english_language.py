@@ -483,6 +483,17 @@ TEXTS = [
     (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
     (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
 
+    # Nothing emptied, cut or misread in silence (0415-0439)
+    (415, "No result was made: all %d subtitles would have been dropped, their new times falling before 0:00:00 or past the largest time the file can hold."),
+    (416, "No result was made: it would hold no subtitle."),
+    (417, r"This result is shorter than its source file:\n%s\n\nSaving it over the source would lose the rest of the source for good.\nDo you want to save it over the source anyway ?"),
+    (418, "Check one of the two ways of giving the amount, then enter the amount in its box."),
+    (419, r"This file has wrong line ends (CR alone instead of CR LF).\n\nDo you want to repair it now ?"),
+    (420, "Line %d ends in CR alone instead of CR LF: repair the file's line ends first (Repair, line ends), then open the repaired file."),
+    (421, "Line %d ends in CR alone instead of CR LF: repair the line ends first with 'sublira-cli fix-line-ends FILE -o REPAIRED', then use the repaired file."),
+    (422, "Its lines end in LF only: repair them first with 'sublira-cli fix-line-ends FILE -o REPAIRED', then use the repaired file."),
+    (423, "Line %d holds a negative time: %s. A time before 0:00:00 cannot be read: correct it in a text editor."),
+
     # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
     (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
     (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),

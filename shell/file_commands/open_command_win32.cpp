@@ -58,8 +58,11 @@ bool passQuickLineEndScan(HWND frame)
     }
     // No source is open while the scan has the file.
     state.sourceFormat = 0;
-    const Answer answer = showTextMessage(frame, kTextRepairLineEnds, kTextWarningCaption,
-                                          Icon::Warning, Buttons::YesNo);
+    // Lines ended by CR alone are named as such; a lone LF (or a file that
+    // cannot be opened) gets the question about LF.
+    const int question =
+        firstLineEnd(state.sourcePath) == FirstLineEnd::CrAlone ? kTextRepairCrLineEnds : kTextRepairLineEnds;
+    const Answer answer = showTextMessage(frame, question, kTextWarningCaption, Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes) {
         fixLineEnds(state.sourcePath);
         // The repaired file is shown as a result, as after a command.

@@ -47,15 +47,20 @@ void reportSaveFailure(HWND frame)
 
 }  // namespace
 
-// Save writes the one result over the source file. A failed copy keeps the
-// result, its window and its flags, so it can still be saved elsewhere.
+// Save writes the one result over the source file. A result that lacks
+// part of its source (lines or records past a limit) says so in the
+// question, since the rest of the source would be lost with it. A failed
+// copy keeps the result, its window and its flags, so it can still be saved
+// elsewhere.
 void saveCommand(HWND frame)
 {
     AppState& state = appState();
     if (!oneResultShown()) return;
-    setTextBuffer(text(kTextOverwrite));
+    setTextBuffer(state.outputCut.empty() ? std::string(text(kTextOverwrite))
+                                          : textWith(kTextSaveShortenedResult, {state.outputCut}));
     const std::string body = state.textBuffer;
-    if (showMessage(frame, body, kTextOverwriteCaption, Icon::Question, Buttons::YesNo) == Answer::No)
+    const Icon icon = state.outputCut.empty() ? Icon::Question : Icon::Warning;
+    if (showMessage(frame, body, kTextOverwriteCaption, icon, Buttons::YesNo) == Answer::No)
         return;
     if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);

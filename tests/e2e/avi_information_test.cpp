@@ -62,6 +62,18 @@ protected:
         ASSERT_TRUE(roundTrip(dialog));
     }
 
+    // Picks a text file named .avi, which the library cannot open.
+    void pickUnreadable(HWND dialog)
+    {
+        const std::string notAvi = folder_ + "\\notes.avi";
+        writeTextFile(notAvi, "Shopping list\r\nmilk\r\n");
+        ASSERT_TRUE(pressButton(dialog, kPick, false));
+        HWND files = waitForFileDialog(processId());
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(chooseFile(files, notAvi));
+        expectRefusal();
+    }
+
     void expectRefusal()
     {
         MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
@@ -110,18 +122,15 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
     EXPECT_EQ(productValue(kLastFile), film2997);
 
-    // A file the library cannot open: the message, the fields and the stored
-    // file as they were, and the dialog stays for another pick.
-    const std::string notAvi = folder_ + "\\notes.avi";
-    writeTextFile(notAvi, "Shopping list\r\nmilk\r\n");
-    ASSERT_TRUE(pressButton(dialog, kPick, false));
-    HWND files = waitForFileDialog(processId());
-    ASSERT_NE(files, nullptr);
-    ASSERT_TRUE(chooseFile(files, notAvi));
-    expectRefusal();
+    // A file the library cannot open: the message, the values emptied (they
+    // were the previous film's), the stored file as it was, and the dialog
+    // stays for another pick.
+    pickUnreadable(dialog);
     EXPECT_TRUE(IsWindow(dialog));
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
+    for (int field : {kMaxBytes, kStreams, kWidth, kHeight, kScale, kRate, kFramesPerSecond, kLength, kFileType})
+        EXPECT_EQ(controlText(dialog, field), "") << "field " << field << " kept the previous film's value";
     EXPECT_EQ(productValue(kLastFile), film2997);
+    holdForScreenshot();
 
     ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(frame()));
@@ -180,6 +189,17 @@ TEST_F(AviInformationTest, TheConvertDialogTakesTheFrameRateOnOkAndKeepsItsOwnOt
     pick(dialog, kPick, film25);
     EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
     closeWithCloseBox(dialog);
+    ASSERT_TRUE(roundTrip(convert));
+    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
+
+    // A film loaded, then a file that cannot be: OK hands back nothing, not
+    // the film's rate beside the other file's name.
+    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
+    dialog = waitForDialog(processId(), kCaption);
+    ASSERT_NE(dialog, nullptr);
+    pick(dialog, kPick, film25);
+    pickUnreadable(dialog);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(convert));
     EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
 

@@ -35,4 +35,10 @@ std::string realWorldFile(const std::string& name)
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
 }
 
+std::string reproducerFile(const std::string& name)
+{
+    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\" + name);
+    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
+}
+
 }  // namespace e2e

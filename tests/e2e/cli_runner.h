@@ -15,5 +15,8 @@ int runCli(const std::vector<std::string>& arguments);
 // A real subtitle file of the shared collection beside the work tree
 // (../shared/realworld/files/NAME); empty when the collection is not there.
 std::string realWorldFile(const std::string& name);
+// A reproducer of a real file's fault, beside the real files (repro3), or
+// empty when it is not there.
+std::string reproducerFile(const std::string& name);
 
 }  // namespace e2e

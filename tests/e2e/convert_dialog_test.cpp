@@ -142,7 +142,8 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
     HWND dialog = openDialogOn("four.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, kTargetMicroDvd);
-    for (const char* typed : {"abc", "0", "-5", "inf", "1e39"}) {
+    // Text 0074 asks for "." in place of ",": a comma is refused like letters.
+    for (const char* typed : {"abc", "0", "-5", "inf", "1e39", "23,976", "25,5", "24fps"}) {
         setControlText(dialog, kFrameRate, typed);
         ASSERT_TRUE(pressButton(dialog, IDOK, false));
         MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
@@ -155,10 +156,9 @@ TEST_F(ConvertDialogTest, FrameRatesThatAreNoPositiveNumberAreRefusedAndTheDialo
     }
     EXPECT_EQ(document(kOutputClass), nullptr);
 
-    // A comma ends the number: "25,5" converts at 25.
-    setControlText(dialog, kFrameRate, "25,5");
+    setControlText(dialog, kFrameRate, "23.976");
     convertAndExpectResult(dialog);
-    EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "25"}));
+    EXPECT_EQ(result(), cliResult({"--to", "3", "--fps", "23.976"}));
 }
 
 TEST_F(ConvertDialogTest, TimesBeyondTheTargetAreAskedAboutAndCancelLeavesNoResult)

@@ -99,10 +99,10 @@ protected:
     {
         return FindWindowExA(mdiClient_, nullptr, windowClass, nullptr);
     }
-    HWND waitForDocument(const char* windowClass) const
+    HWND waitForDocument(const char* windowClass, DWORD timeoutMs = e2e::kDefaultTimeoutMs) const
     {
         HWND found = nullptr;
-        e2e::waitUntil([&] { return (found = document(windowClass)) != nullptr; });
+        e2e::waitUntil([&] { return (found = document(windowClass)) != nullptr; }, timeoutMs);
         // The window can be found while it is still being made; once its
         // thread answers, its creation (and the filling of its list) is over.
         if (found) e2e::roundTrip(found);

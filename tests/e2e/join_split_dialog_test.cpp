@@ -157,6 +157,50 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSe
     EXPECT_EQ(fileBytes(saved), expected);
 }
 
+TEST_F(JoinSplitTest, OkWithoutAWayOrWithAnEmptyAmountAsksForThemInsteadOfJoiningUnshifted)
+{
+    launch();
+    const std::string first = fileIn("join_choice", "cd1.sub", kFirstDisc);
+    const std::string second = folderOf(first) + "cd2.sub";
+    writeTextFile(second, kSecondDisc);
+    ASSERT_NE(openSource(first), nullptr);
+    chooseThroughDialog(IDM_JOIN, second);
+    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
+    postCommand(frame(), IDM_JOIN);
+    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(dialog, nullptr);
+
+    const auto expectChoiceAsked = [&](const char* when) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        MessageBoxSeen question = waitForMessageBox(processId(), "WARNING !");
+        ASSERT_TRUE(question) << when;
+        EXPECT_EQ(question.body, "Check one of the two ways of giving the amount, then enter the amount in its box.");
+        holdForScreenshot();
+        ASSERT_TRUE(pressButton(question.window, IDOK));
+        EXPECT_TRUE(IsWindow(dialog)) << when;
+    };
+    expectChoiceAsked("neither radio");
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    setControlText(dialog, IDC_JOIN_SPLIT_COUNT, "");
+    expectChoiceAsked("an empty number");
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_CLOCK);
+    for (int field : {IDC_JOIN_SPLIT_HOURS, IDC_JOIN_SPLIT_MINUTES, IDC_JOIN_SPLIT_SECONDS})
+        setControlText(dialog, field, "");
+    expectChoiceAsked("an empty clock");
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+
+    // With the way and its amount the files are joined.
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    setControlText(dialog, IDC_JOIN_SPLIT_COUNT, "1000");
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(lines(output), (std::vector<std::string>{"{25}{100}Disc one begins", "{1000}{1100}Disc one ends",
+                                                       "{1050}{1150}Disc two begins", "{1400}{1500}Disc two ends"}));
+}
+
 TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarationAndSaysSo)
 {
     launch();
@@ -445,14 +489,18 @@ TEST_F(JoinSplitTest, LettersInTheAmountAreRefusedAndCancelLeavesNoResult)
     HWND dialog = openSplitDialogAt(path, 3);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
-    setControlText(dialog, IDC_JOIN_SPLIT_COUNT, "12a");
-    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
-    ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal.body.find("Enter number of frames to remove from second file:"), std::string::npos)
-        << refusal.body;
-    EXPECT_NE(refusal.body.find("12a"), std::string::npos) << refusal.body;
-    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    // A comma is refused like letters: "23,976" is not read as 23.
+    for (const char* typed : {"12a", "23,976"}) {
+        setControlText(dialog, IDC_JOIN_SPLIT_COUNT, typed);
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        MessageBoxSeen refusal = waitForMessageBox(processId(), "Invalid value");
+        ASSERT_TRUE(refusal) << typed;
+        EXPECT_NE(refusal.body.find("Enter number of frames to remove from second file:"), std::string::npos)
+            << refusal.body;
+        EXPECT_NE(refusal.body.find(typed), std::string::npos) << refusal.body;
+        ASSERT_TRUE(pressButton(refusal.window, IDOK));
+        EXPECT_TRUE(IsWindow(dialog));
+    }
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);

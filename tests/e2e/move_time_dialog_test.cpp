@@ -207,6 +207,41 @@ TEST_F(MoveTimeTest, RealFileMovedEarlierDropsItsFirstLineAfterTheQuestion)
     EXPECT_EQ(saveAsBeside(path, "earlier.srt"), cliShift(path, "-0:00:02", true));
 }
 
+TEST_F(MoveTimeTest, MovingEverySubtitleBeforeTheStartMakesNoResultAndSaysWhy)
+{
+    const std::string reproducer = reproducerFile("n5_srt_shift_all_dropped.srt");
+    if (reproducer.empty()) GTEST_SKIP() << "the shared reproducers are not beside the work tree";
+    launch();
+    const std::string path = fileIn("all_dropped", "film.srt", fileBytes(reproducer));
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (int page = 0; page < 3; ++page) scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_PAGERIGHT);
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    ASSERT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 05:00:00");
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+
+    MessageBoxSeen question = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(question);
+    EXPECT_NE(question.body.find("You're trying to show text too early."), std::string::npos) << question.body;
+    ASSERT_TRUE(pressButton(question.window, IDOK));
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "No result was made: all 2 subtitles would have been dropped, their new times falling "
+                            "before 0:00:00 or past the largest time the file can hold.");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr) << "an empty result window was opened";
+    EXPECT_EQ(dialogs(processId()).size(), 0u) << "the progress window stayed";
+    // Nothing to save: Save's shortcut does nothing, and the source is as it was.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    EXPECT_FALSE(waitForMessageBox(processId(), "Overwrite ?", 1500));
+    EXPECT_EQ(fileBytes(path), fileBytes(reproducer));
+    // The source stays open for another command.
+    EXPECT_NE(openDialog(), nullptr);
+}
+
 TEST_F(MoveTimeTest, WorkFileThatCannotBeWrittenIsReportedAndLeavesNoResult)
 {
     launch();

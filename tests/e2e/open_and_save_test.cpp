@@ -1,5 +1,10 @@
 // Opening files through the file dialog, the recent folders, the quick scan
 // of line ends, refused files, and saving a result.
+#include <algorithm>
+
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -8,6 +13,8 @@ using namespace documents;
 using OpenAndSaveTest = DocumentTest;
 
 namespace {
+
+constexpr int kMoveTimeCommand = 40006;
 
 // A question or report that must not appear: watched for a while.
 bool noMessageBoxFor(DWORD processId, const std::string& caption, DWORD milliseconds = 1500)
@@ -99,6 +106,69 @@ TEST_F(OpenAndSaveTest, QuickScanOffersToRepairLoneLineFeedsAndShowsTheRepairedF
     EXPECT_EQ(fileBytes(path), kSrtFileWithLfEnds) << "the source waits for Save";
 }
 
+TEST_F(OpenAndSaveTest, QuickScanNamesLinesEndedByCrAloneAndRepairsThem)
+{
+    const std::string reproducer = reproducerFile("n3_srt_cr_only.srt");
+    if (reproducer.empty()) GTEST_SKIP() << "the shared reproducers are not beside the work tree";
+    launch();
+    const std::string path = fileIn("cr_folder", "cr.srt", fileBytes(reproducer));
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen offer = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer.body, "This file has wrong line ends (CR alone instead of CR LF).\r\n\r\nDo you want to repair it now ?");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(offer.window, IDYES));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ(shown[1], "00:00:01,000 --> 00:00:02,500");
+    EXPECT_EQ(shown[2], "Hello");
+    EXPECT_EQ(shown[6], "World");
+    const std::string repaired = path.substr(0, path.rfind('\\') + 1) + "repaired.srt";
+    chooseThroughDialog(IDM_SAVE_AS, repaired);
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    const std::string cliOut = path + ".cli";
+    EXPECT_EQ(runCli({"fix-line-ends", path, "-o", cliOut}), 0);
+    EXPECT_EQ(fileBytes(repaired), fileBytes(cliOut));
+
+    // Without the scan the open refuses the file naming the cause, not its
+    // correct first line.
+    setProductValue("_CNF_ASK_10", "1");
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.body, "Invalid file format !\r\nLine 1 ends in CR alone instead of CR LF: repair the file's "
+                            "line ends first (Repair, line ends), then open the repaired file.");
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+}
+
+TEST_F(OpenAndSaveTest, NegativeTimesAreRefusedNamingTheirLine)
+{
+    const struct {
+        const char* reproducer;
+        const char* cause;
+    } cases[] = {
+        {"n3_srt_negative_first_time.srt", "Line 2 holds a negative time: \"-00:00:01,000 --> 00:00:02,000\"."},
+        {"n6_sv2_negative_first_cue.sub", "Line 14 holds a negative time: \"-00:00:01.47,00:00:00.95\"."},
+    };
+    launch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reproducer);
+        const std::string reproducer = reproducerFile(c.reproducer);
+        if (reproducer.empty()) GTEST_SKIP() << "the shared reproducers are not beside the work tree";
+        chooseThroughDialog(IDM_OPEN, fileIn("negative_folder", c.reproducer, fileBytes(reproducer)));
+        MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal.body, std::string("Invalid file format !\r\n") + c.cause +
+                                    " A time before 0:00:00 cannot be read: correct it in a text editor.");
+        ASSERT_TRUE(pressButton(refusal.window, IDOK));
+        EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    }
+}
+
 TEST_F(OpenAndSaveTest, UnrecognisedFileLeavesNoWindowAndNothingToSave)
 {
     launch();
@@ -183,6 +253,56 @@ TEST_F(OpenAndSaveTest, SaveAsksThenWritesTheResultOverTheSourceAndClosesTheWind
     // The count is stored after the windows have closed.
     EXPECT_TRUE(waitUntil([&] { return productNumber("NUMBER_OF_SAVED_FILES") == -1; }))
         << productNumber("NUMBER_OF_SAVED_FILES");
+}
+
+TEST_F(OpenAndSaveTest, AFileCutAtTheLineLimitSaysSoAndSavingItsResultOverItAsksFirst)
+{
+    launch();
+    std::string bytes;
+    for (int k = 0; k < 20005; ++k)
+        bytes += "{" + std::to_string(100 + 10 * k) + "}{" + std::to_string(105 + 10 * k) + "}Line " +
+                 std::to_string(k + 1) + "\r\n";
+    const std::string path = fileIn("long_folder", "long.sub", bytes);
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen cut = waitForMessageBox(processId(), "WARNING !", 30000);
+    ASSERT_TRUE(cut);
+    const std::string notice = "Lines after line 20000 were not read: a file is read up to that many lines.";
+    EXPECT_EQ(cut.body, notice);
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(cut.window, IDOK));
+    ASSERT_NE(waitForDocument(kSourceClass), nullptr);
+
+    // A frame later, through the count form.
+    postCommand(frame(), kMoveTimeCommand);
+    HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+    ASSERT_NE(dialog, nullptr);
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_LINERIGHT);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass, 30000), nullptr);
+
+    // Save over the source names what the result lacks; No keeps both.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question.body, "This result is shorter than its source file:\r\n" + notice +
+                                 "\r\n\r\nSaving it over the source would lose the rest of the source for good.\r\n"
+                                 "Do you want to save it over the source anyway ?");
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_NE(document(kOutputClass), nullptr);
+    EXPECT_EQ(fileBytes(path), bytes);
+
+    // Yes replaces the source with the 20,000 lines of the result.
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(pressButton(question.window, IDYES));
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    const std::string saved = fileBytes(path);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20000);
+    EXPECT_EQ(saved.rfind("{200091}{200096}Line 20000\r\n"), saved.size() - 28);
 }
 
 TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)

@@ -219,6 +219,36 @@ TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
     EXPECT_EQ(document(kOutputClass), nullptr);
 }
 
+TEST_F(RepairTest, OrderRepairPastTenThousandRecordsSaysWhatItLeftOutAndSaveAsksFirst)
+{
+    launch();
+    // 10,005 records in order but the first two.
+    std::string bytes = "{200}{205}Second\r\n{100}{105}First\r\n";
+    for (int k = 2; k < 10005; ++k)
+        bytes += "{" + std::to_string(100 * (k + 1)) + "}{" + std::to_string(100 * (k + 1) + 5) + "}Line\r\n";
+    const std::string path = fileIn("order_long", "long.sub", bytes);
+    ASSERT_NE(openSource(path), nullptr);
+    HWND dialog = openRepairDialog();
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_REPAIR_ORDER);
+    MessageBoxSeen cut = waitForMessageBox(processId(), "WARNING !", 20000);
+    ASSERT_TRUE(cut);
+    const std::string notice = "Records after the first 10000 were not taken: that is the most this command takes.";
+    EXPECT_EQ(cut.body, notice);
+    ASSERT_TRUE(pressButton(cut.window, IDOK));
+    closeFinishedProgressWindow();
+    ASSERT_NE(waitForDocument(kOutputClass, 30000), nullptr);
+
+    ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
+    MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question.body.rfind("This result is shorter than its source file:\r\n" + notice + "\r\n", 0), 0u)
+        << question.body;
+    ASSERT_TRUE(pressButton(question.window, IDNO));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(fileBytes(path), bytes) << "the complete source was replaced";
+}
+
 TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLineDoes)
 {
     launch();
@@ -325,7 +355,17 @@ TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
     EXPECT_TRUE(IsWindow(advanced));
     EXPECT_EQ(productValue("_PopZnikajace_BASE_"), "") << "a refused value was stored";
 
+    // So is a comma in the decimal field: "0,7" is not read as 0.
     setControlText(advanced, IDC_LENGTHEN_BASE, "12");
+    setControlText(advanced, IDC_LENGTHEN_PER_CHAR, "0,7");
+    PostMessageA(advanced, WM_COMMAND, IDOK, 0);
+    refusal = waitForMessageBox(processId(), "Invalid value");
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal.body.find("In addition how many TPOS'es show every character"), std::string::npos)
+        << refusal.body;
+    ASSERT_TRUE(pressButton(refusal.window, IDOK));
+    EXPECT_TRUE(IsWindow(advanced));
+
     setControlText(advanced, IDC_LENGTHEN_PER_CHAR, "0.7");
     clickControl(advanced, IDC_LENGTHEN_JOIN);
     EXPECT_FALSE(isChecked(advanced, IDC_LENGTHEN_JOIN));

@@ -200,6 +200,47 @@ TEST_F(StampLineTest, AutomaticStampAppearsInTheNextMoveTimeResult)
     EXPECT_TRUE(shows(shown, "Closing credit"));
 }
 
+TEST_F(StampLineTest, AutomaticStampGoesIntoTheResultOnlyAndSurvivesMovingEarlier)
+{
+    setProductValue("STOPKA_AUTO", "1");
+    setProductValue("STOPKA_SELECTION", "1");
+    setProductValue("STOPKA_POCZATEK", "Opening credit");
+    setProductValue("_CNF_ASK_3", "1");  // a result window closes without the question
+    launch();
+    const std::string path = fileIn("auto_earlier", "film.srt", kSrtFile);
+    ASSERT_NE(openSource(path), nullptr);
+
+    // One second earlier: the first subtitle starts at 0.5 s and keeps its
+    // place; the beginning stamp joins it at 0, with no question about lines
+    // moved before the start.
+    postCommand(frame(), IDM_MOVE_TIME);
+    HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+    ASSERT_NE(dialog, nullptr);
+    scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    ASSERT_TRUE(pressButton(dialog, IDOK));
+    closeFinishedProgressWindow();
+    HWND output = waitForDocument(kOutputClass);
+    ASSERT_NE(output, nullptr);
+    EXPECT_FALSE(waitForMessageBox(processId(), "WARNING !", 500)) << "the stamp was moved before the start";
+    const std::vector<std::string> shown = lines(output);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[1], "00:00:00,000 --> 00:00:03,000");
+    EXPECT_EQ(shown[2], "Opening credit");
+    EXPECT_EQ(shown[3], "Line one");
+    holdForScreenshot();
+
+    // The source was not stamped: with the stamp switched off the next
+    // command's result has none.
+    PostMessageA(output, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(waitUntilGone(output));
+    setProductValue("STOPKA_AUTO", "0");
+    output = moveOneSecondLater();
+    ASSERT_NE(output, nullptr);
+    EXPECT_FALSE(shows(lines(output), "Opening credit"));
+    EXPECT_EQ(lines(output).size(), lines(document(kSourceClass)).size());
+}
+
 TEST_F(StampLineTest, SwitchedOffTheMoveTimeResultHasNoStamp)
 {
     launch();

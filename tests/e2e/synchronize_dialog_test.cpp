@@ -257,15 +257,17 @@ TEST_F(SynchronizeDialogTest, LettersInABoxAreRefusedAndTheDialogStays)
     const std::vector<HWND> panes = panesOf(dialog);
     ASSERT_EQ(panes.size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return box(panes[1], kTposBox) == "1100"; }));
-    type(panes[1], kTposBox, "12abc");
-
-    pressButton(dialog, IDOK, false);
-    MessageBoxSeen seen = waitForMessageBox(processId(), "WARNING !");
-    ASSERT_TRUE(seen);
-    EXPECT_EQ(seen.body, "Invalid value");
-    pressButton(seen.window, IDOK);
-    EXPECT_TRUE(IsWindow(dialog));
-    EXPECT_FALSE(fileExists(outputWorkFile(temp())));
+    // A comma is refused like letters: "23,976" is not read as 23.
+    for (const char* typed : {"12abc", "23,976"}) {
+        type(panes[1], kTposBox, typed);
+        pressButton(dialog, IDOK, false);
+        MessageBoxSeen seen = waitForMessageBox(processId(), "WARNING !");
+        ASSERT_TRUE(seen) << typed;
+        EXPECT_EQ(seen.body, "Invalid value");
+        pressButton(seen.window, IDOK);
+        EXPECT_TRUE(IsWindow(dialog));
+        EXPECT_FALSE(fileExists(outputWorkFile(temp())));
+    }
     pressButton(dialog, IDCANCEL);
 }
 

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/";
+const std::string kReproducers = std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/";
 
 std::string slurp(const fs::path& path)
 {
@@ -40,13 +41,15 @@ std::string shellQuote(const std::string& word)
     return quoted + "'";
 }
 
-// "{F}" stands for the fixture folder, "{OUT}" and "{OUT2}" for result files
-// in the test's own folder.
+// "{F}" stands for the fixture folder, "{R}" for the reproducers of real
+// files' faults, "{OUT}" and "{OUT2}" for result files in the test's own
+// folder.
 std::string expand(std::string word, const fs::path& folder)
 {
     const std::pair<const char*, std::string> names[] = {
         {"{F}", kFixtures},
         {"{L}", std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/"},
+        {"{R}", kReproducers},
         {"{OUT}", (folder / "out").string()},
         {"{OUT2}", (folder / "out2").string()},
     };
@@ -373,6 +376,44 @@ INSTANTIATE_TEST_SUITE_P(
                 {"split", "{F}mpl2_three_records.txt", "--at", "3", "--by", "800", "-o", "{OUT}",
                  "-o2", "{OUT2}"},
                 3, "", "You're trying to show text too early.", kNoFile, "", kNoFile}),
+    caseName);
+
+// Nothing emptied, cut or misread without a word: each reproducer is read
+// right or refused with its cause, and a command that keeps no subtitle
+// writes nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, CliCommandTest,
+    ::testing::Values(
+        CliCase{"shift_that_drops_every_subtitle",
+                {"shift", "{R}n5_srt_shift_all_dropped.srt", "--by", "-25", "--yes", "-o", "{OUT}"}, 2, "",
+                "No result was made: all 2 subtitles would have been dropped", kNoFile, "an older result\r\n"},
+        CliCase{"convert_that_drops_every_subtitle",
+                {"convert", "{F}clock2_only_past_nine_hours.txt", "--to", "2", "--yes", "-o", "{OUT}"}, 2, "",
+                "No result was made: all 2 subtitles would have been dropped", kNoFile},
+        CliCase{"cr_only_refused_naming_the_repair",
+                {"shift", "{R}n3_srt_cr_only.srt", "--by", "10", "-o", "{OUT}"}, 2, "",
+                "Line 1 ends in CR alone instead of CR LF: repair the line ends first with "
+                "'sublira-cli fix-line-ends FILE -o REPAIRED'",
+                kNoFile},
+        CliCase{"cr_only_repaired",
+                {"fix-line-ends", "{R}n3_srt_cr_only.srt", "-o", "{OUT}"}, 0, "", "",
+                "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nWorld\r\n\r\n"},
+        CliCase{"lf_only_refusal_names_the_repair",
+                {"read", "{R}n4_srt_lf_only.srt"}, 2, "",
+                "Its lines end in LF only: repair them first with 'sublira-cli fix-line-ends FILE -o REPAIRED'"},
+        CliCase{"negative_first_time_named",
+                {"read", "{R}n3_srt_negative_first_time.srt"}, 2, "",
+                "Line 2 holds a negative time: \"-00:00:01,000 --> 00:00:02,000\"."},
+        CliCase{"subviewer2_negative_cue_named",
+                {"shift", "{R}n6_sv2_negative_first_cue.sub", "--by", "20", "-o", "{OUT}"}, 2, "",
+                "Line 14 holds a negative time: \"-00:00:01.47,00:00:00.95\".", kNoFile},
+        CliCase{"missing_blank_line_before_a_counter",
+                {"read", "{R}n7_srt_missing_blank_line.srt"}, 0,
+                "0000010|0000020|Hello\r\n0000030|0000040|World\r\n", ""},
+        CliCase{"ssa_format_line_without_blanks",
+                {"read", "{R}n8_ssa_format_line_no_blanks.ssa"}, 0, "0000010|0000040|Hello\r\n", ""},
+        CliCase{"detect_of_a_refused_file", {"detect", "{R}n10_ass_info.ass"}, 2, "", "SSA v4+ (ASS)"},
+        CliCase{"info_of_a_refused_file", {"info", "{R}n10_ass_info.ass"}, 2, "File size:", "SSA v4+ (ASS)"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ void PrintTo(const FrameRateCase& c, std::ostream* out) { *out << '"' << c.text 
 
 class FrameRateBox : public ::testing::TestWithParam<FrameRateCase> {};
 
-TEST_P(FrameRateBox, ReadsTheLeadingNumberAndRefusesWhatNoConversionCanUse)
+TEST_P(FrameRateBox, ReadsTheWholeNumberAndRefusesWhatNoConversionCanUse)
 {
     const FrameRateCase& c = GetParam();
     const double read = frameRateFromText(c.text);
@@ -36,15 +36,19 @@ const FrameRateCase kFrameRates[] = {
     {"25.00000", 25.0, true},
     {"23.976", 23.976, true},
     {"29.970030", 29.97003, true},
-    {"25,5", 25.0, true},          // the comma ends the number
     {"  +30", 30.0, true},
-    {"\t24fps", 24.0, true},
+    {"\t24 ", 24.0, true},
     {".5", 0.5, true},
     {"5.", 5.0, true},
     {"2.5e1", 25.0, true},
-    {"2.5E+1x", 25.0, true},
-    {"25e", 25.0, true},           // an exponent without digits is not read
-    {"25e-", 25.0, true},
+    // Text after the number is no part of a rate: refused, never read in part.
+    {"23,976", 0.0, false},        // text 0074 asks for "." in place of ","
+    {"25,5", 0.0, false},
+    {"\t24fps", 0.0, false},
+    {"2.5E+1x", 0.0, false},
+    {"25e", 0.0, false},
+    {"25e-", 0.0, false},
+    {"25 25", 0.0, false},
     {"0", 0.0, false},
     {"0.000", 0.0, false},
     {"abc", 0.0, false},
@@ -64,11 +68,11 @@ const FrameRateCase kFrameRates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Texts, FrameRateBox, ::testing::ValuesIn(kFrameRates));
 
-TEST(FrameRateBoxLength, OnlyTheFirstFortyCharactersAreRead)
+TEST(FrameRateBoxLength, TheWholeTextIsReadHoweverLong)
 {
     EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + "25"), 25.0);
-    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + " 25"), 2.0);
-    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + "  25"), 0.0);
+    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + " 25"), 25.0);
+    EXPECT_DOUBLE_EQ(frameRateFromText(kThirtyEightBlanks + "  25.5"), 25.5);
 }
 
 TEST(ConvertFormats, EndTimesAreLostOnlyFromFormatsThatKeepThemToTheClockAndSubViewer1Formats)

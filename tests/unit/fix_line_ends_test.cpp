@@ -26,7 +26,7 @@ struct LineEndCase {
     bool repairs;
 };
 
-TEST_F(FixLineEndsTest, TurnsLoneLineFeedsIntoCrLf)
+TEST_F(FixLineEndsTest, TurnsEveryOtherLineEndIntoCrLf)
 {
     const std::string longText(997, 'x');
     const std::vector<LineEndCase> cases = {
@@ -41,6 +41,18 @@ TEST_F(FixLineEndsTest, TurnsLoneLineFeedsIntoCrLf)
         // A long line with a lone LF after the cut is repaired at its LF only.
         {"long line with a lone LF", longText + "yzw\nq\r\n", longText + "yzw\r\nq\r\n", true},
         {"long line without any line end", longText + "yzwv", longText + "yzwv\r\n", false},
+        // Lines ended by CR alone, in the whole file or here and there.
+        {"CR alone everywhere", "1\r00:00:01,000 --> 00:00:02,500\rHello\r\r2\r",
+         "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n2\r\n", true},
+        {"CR alone in a CR LF file", "{1}{25}a\r\n{30}{50}b\r{60}{70}c\r\n", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r\n", true},
+        {"CR alone, LF alone and CR LF", "a\rb\nc\r\n", "a\r\nb\r\nc\r\n", true},
+        {"doubled CR before LF", "a\r\r\nb\r\n", "a\r\nb\r\n", true},
+        // In a file whose lines end in CR alone, CR CR is a line and an empty line.
+        {"CR alone with an empty last line", "a\rb\r\r", "a\r\nb\r\n\r\n", true},
+        {"CR alone, then CR CR LF", "a\rb\r\r\nc\r", "a\r\nb\r\n\r\nc\r\n", true},
+        // A CR LF split between two of the repair's 64 KiB blocks stays one line end.
+        {"CR LF across a block", std::string(65535, 'x') + "\r\ny\r\n", std::string(65535, 'x') + "\r\ny\r\n", false},
+        {"CR alone across a block", std::string(65535, 'x') + "\ry\r\n", std::string(65535, 'x') + "\r\ny\r\n", true},
     };
     for (const LineEndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,11 +88,15 @@ TEST_F(FixLineEndsTest, QuickScanLooksOnlyAtTheFirstLine)
     };
     const std::vector<Case> cases = {
         {"a\r\nb\n", 0}, {"a\nb\r\n", -1}, {"\n", -1}, {"no line feed", 0}, {"", 0},
+        {"a\rb\r", -1}, {"a\r\r\nb", -1}, {"a\r", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(checkLineEnds(writeFile("scan.txt", c.bytes)), c.expected);
     }
+    // The open command names CR alone in its question.
+    EXPECT_EQ(firstLineEnd(writeFile("scan.txt", "a\rb\r")), FirstLineEnd::CrAlone);
+    EXPECT_EQ(firstLineEnd(writeFile("scan.txt", "a\nb\r")), FirstLineEnd::LfAlone);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(checkLineEnds(path("missing.srt")), -1);
     ASSERT_EQ(fake.messages.size(), 1u);

@@ -58,13 +58,10 @@ TEST(JoinSplitRules, AmountFromTheCheckedRadio)
         AmountEntry entry;
         int amount;
     };
-    AmountEntry neither = byCount("123");
-    neither.way = AmountWay::None;
     const std::vector<Case> cases = {
-        {neither, 0},
         {byCount("36000"), 36000},
         {byCount(" -250 "), -250},
-        {byCount(""), 0},
+        {byCount("0"), 0},
         {byClock("1", "0", "0"), 36000},
         {byClock("0", "1", "5"), 650},
         {byClock("", "", "30"), 300},
@@ -88,8 +85,17 @@ TEST(JoinSplitRules, RefusedAmountNamesItsField)
         AmountEntry entry;
         AmountField bad;
     };
+    AmountEntry neither = byCount("123");
+    neither.way = AmountWay::None;
     const std::vector<Case> cases = {
+        // No way chosen, or nothing typed: the second file would go unshifted.
+        {neither, AmountField::Choice},
+        {byCount(""), AmountField::Choice},
+        {byCount("  "), AmountField::Choice},
+        {byClock("", " ", ""), AmountField::Choice},
+        {byClock("", "", "", true, "25"), AmountField::Choice},
         {byCount("12a"), AmountField::Count},
+        {byCount("23,976"), AmountField::Count},
         {byCount("-"), AmountField::Count},
         {byCount("99999999999"), AmountField::Count},
         {byClock("one", "0", "0"), AmountField::Hours},
@@ -98,6 +104,7 @@ TEST(JoinSplitRules, RefusedAmountNamesItsField)
         {byClock("0", "1", "0", true, ""), AmountField::FrameRate},
         {byClock("0", "1", "0", true, "0"), AmountField::FrameRate},
         {byClock("0", "1", "0", true, "25,5"), AmountField::FrameRate},
+        {byClock("0", "1", "0", true, "23,976"), AmountField::FrameRate},
         {byClock("0", "1", "0", true, "-25"), AmountField::FrameRate},
         {byClock("0", "1", "0", true, "fast"), AmountField::FrameRate},
     };

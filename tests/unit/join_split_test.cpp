@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "formats/standard_file.h"
 #include "tests/unit/copying_handler.h"
 #include "tests/unit/standard_records.h"
@@ -130,8 +132,12 @@ TEST_F(JoinSplitTest, SplitByTheLowestIntMovesTheSecondPartOutOfRange)
     firstFile({{10, 20, "a"}, {30, 40, "b"}, {50, 60, "c"}});
     fake.answers = {Answer::Ok};
     splitFile(2, INT_MIN);
-    ASSERT_EQ(handler.writes.size(), 2u);
-    EXPECT_EQ(handler.writes[1].bytes, "") << "every record of the second part moved past the last time";
+    // Every record of the second part moved past the last time: no second part.
+    EXPECT_EQ(handler.writes.size(), 1u);
+    EXPECT_EQ(appState().outputModified, 0);
+    EXPECT_EQ(appState().output2Modified, 0);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].text, textWith(kTextNoResultAllDropped, {"1"}));
 }
 
 TEST_F(JoinSplitTest, SplitOfAMultiLineFormatCountsRecordsInTheSelectedLines)

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/language_texts.h"
+#include "core/text_ids.h"
+#include "tests/unit/copying_handler.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"
 
@@ -48,16 +50,20 @@ TEST_F(MoveTimesTest, ShiftsEveryRecordOrDropsItUnderTheQuestion)
         fake.messages.clear();
         const std::string result = moved(standardBytes({c.record}), c.delta);
         EXPECT_EQ(result, c.expected);
-        EXPECT_EQ(appState().outputModified, 1);
         if (c.question == 0) {
+            EXPECT_EQ(appState().outputModified, 1);
             EXPECT_TRUE(fake.messages.empty());
             EXPECT_EQ(fake.lastStatus(), text(25));
         } else {
-            ASSERT_EQ(fake.messages.size(), 1u);
+            // The one record dropped leaves nothing: no result, and the user is told why.
+            EXPECT_EQ(appState().outputModified, 0);
+            EXPECT_FALSE(fileExists(path("out.std")));
+            ASSERT_EQ(fake.messages.size(), 2u);
             EXPECT_EQ(fake.messages[0].text, text(c.question));
-            EXPECT_EQ(fake.messages[0].owner, fake.progressWindow());
+            EXPECT_EQ(fake.messages[0].owner, FakePlatform::openProgressHandle());
             EXPECT_EQ(fake.messages[0].buttons, Buttons::OkCancel);
-            EXPECT_EQ(fake.lastStatus(), skippedStatus(1));
+            EXPECT_EQ(fake.messages[1].text, textWith(kTextNoResultAllDropped, {"1"}));
+            EXPECT_EQ(fake.messages[1].icon, Icon::Error);
         }
     }
 }
@@ -81,10 +87,34 @@ TEST_F(MoveTimesTest, OneQuestionForManyDropsAndTheCountInTheStatus)
 TEST_F(MoveTimesTest, SwitchedOffQuestionStillCountsTheDrops)
 {
     fake.values["_CNF_ASK_4"] = "1";
-    moved(standardBytes({{5, 8, "A"}, {10, 12, "B"}}), -50);
+    moved(standardBytes({{5, 8, "A"}, {10, 12, "B"}, {90, 95, "C"}}), -50);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(fake.lastStatus(), skippedStatus(2));
     EXPECT_EQ(appState().outputModified, 1);
+}
+
+TEST_F(MoveTimesTest, ShiftThatDropsEverySubtitleMakesNoResultAndSaysWhy)
+{
+    fake.values["_CNF_ASK_4"] = "1";
+    CopyingHandler microDvd(MicroDvd);
+    const std::vector<std::pair<const char*, std::vector<Rec>>> sources = {
+        {"plain", {{5, 8, "A"}, {10, 12, "B"}}},
+        // the frame-rate line, which stays, is no subtitle of the result
+        {"MicroDVD with its frame-rate line", {{1, 1, "23.976"}, {5, 8, "A"}, {10, 12, "B"}}},
+    };
+    for (const auto& [name, records] : sources) {
+        SCOPED_TRACE(name);
+        fake.messages.clear();
+        appState().sourceReader = records.size() == 3 ? &microDvd : nullptr;
+        moveTimes(writeFile("in.std", standardBytes(records)), path("out.std"), -50);
+        EXPECT_FALSE(fileExists(path("out.std")));
+        EXPECT_EQ(appState().outputModified, 0);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, textWith(kTextNoResultAllDropped, {"2"}));
+        EXPECT_EQ(fake.messages[0].owner, nullptr);
+        EXPECT_EQ(fake.progress.back().what, "close") << "the progress window goes";
+    }
+    appState().sourceReader = nullptr;
 }
 
 TEST_F(MoveTimesTest, CancelAtTheQuestionLeavesNoResult)

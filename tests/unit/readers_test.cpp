@@ -1,6 +1,8 @@
 // The readers on files: the shared frame (work copy, limits, messages,
 // clean-up) and the multi-line and header formats.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
@@ -198,6 +200,31 @@ TEST_F(ReaderTest, SrtEmptyLineGivenBackAcrossTheReadBufferCountsOnce)
     EXPECT_EQ(standard(), "0000010|0000020|A\r\n");
 }
 
+TEST_F(ReaderTest, SrtCounterAfterAMissingEmptyLineBeginsTheNextRecord)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"the reproducer", readFile(std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/n7_srt_missing_blank_line.srt"),
+         "0000010|0000020|Hello\r\n0000030|0000040|World\r\n"},
+        {"on the second text line", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
+         "0000010|0000020|A|B\r\n0000030|0000040|C\r\n"},
+        // A number that no time line follows is text.
+        {"a number as text", "1\r\n00:00:01,000 --> 00:00:02,000\r\nYear\r\n1984\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
+         "0000010|0000020|Year|1984\r\n0000030|0000040|C\r\n"},
+        {"a number as the last line", "1\r\n00:00:01,000 --> 00:00:02,000\r\nYear\r\n1984\r\n",
+         "0000010|0000020|Year|1984\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(readBytes(Srt, c.bytes), 0);
+        EXPECT_EQ(standard(), c.expected);
+    }
+}
+
 TEST_F(ReaderTest, SrtTimeLineWithoutTextGivesEmptyRecordAndKeepsTheNext)
 {
     ASSERT_EQ(readBytes(Srt, "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nText\r\n\r\n"), 0);
@@ -274,6 +301,16 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
     ASSERT_NE(slots[2], nullptr);
     EXPECT_EQ(slots[2]->remainder, "NORMAL,few,commas\r\n");
     EXPECT_EQ(slots.size(), 3u);
+}
+
+TEST_F(ReaderTest, SsaFormatLineIsReadWithOrWithoutBlanks)
+{
+    ASSERT_EQ(read(Ssa, std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/n8_ssa_format_line_no_blanks.ssa"), 0);
+    EXPECT_EQ(standard(), "0000010|0000040|\x1E" "0\x1EHello\r\n");
+    const std::string events = "[Events]\r\nFormat:Marked ,  Start,End ,Style,Name,MarginL,MarginR,MarginV,Effect,Text\r\n"
+                               "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,Hi\r\n";
+    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n" + events), 0);
+    EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EHi\r\n");
 }
 
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)

@@ -152,7 +152,9 @@ TEST_F(RealFilesTest, LfOnlyFilesAreReadAfterTheirLineEndsAreRepaired)
     int repaired = 0;
     for (const fs::path& file : realFiles()) {
         if (open(file.string()) != 0 || lastRefusal() != RefusalCause::LfLineEnds) continue;
-        if (fake.messages.back().text.find("first counter") != std::string::npos) continue;  // a second cause
+        // A second cause (a long first counter, a negative time) stays after the repair.
+        const std::string& refusal = fake.messages.back().text;
+        if (refusal.find("\r\n", refusal.find("\r\n") + 2) != std::string::npos) continue;
         SCOPED_TRACE(file.filename().string());
         fixLineEnds(file.string());
         ASSERT_EQ(appState().outputModified, 1);

@@ -2,6 +2,8 @@
 // 0045 and a line naming the cause; nothing is read from them. Each case is
 // a small fixture named after it.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "formats/detect_format.h"
 #include "formats/format_handlers.h"
@@ -17,8 +19,10 @@
 
 namespace {
 
+// A fixture of the project, or one of the reproducers beside it ("repro3/...").
 std::string fixture(const std::string& name)
 {
+    if (name.rfind("repro3/", 0) == 0) return std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/" + name;
     return std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
 
@@ -80,6 +84,72 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ssa_negative_time.ssa", RefusalCause::SsaEventLayout, "Line 10 is not an SSA v4 event"},
         RefusalCase{"ssa_reduced_format_line.ssa", RefusalCause::SsaFormatLine, "Format line"}));
 
+// Real files whose refusal quoted their correct first line "1" or said nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"repro3/n3_srt_cr_only.srt", RefusalCause::CrLineEnds,
+                    "Line 1 ends in CR alone instead of CR LF: repair the file's line ends first (Repair, line ends)"},
+        RefusalCase{"repro3/n3_srt_negative_first_time.srt", RefusalCause::NegativeTime,
+                    "Line 2 holds a negative time: \"-00:00:01,000 --> 00:00:02,000\"."},
+        RefusalCase{"repro3/n6_sv2_negative_first_cue.sub", RefusalCause::NegativeTime,
+                    "Line 14 holds a negative time: \"-00:00:01.47,00:00:00.95\"."},
+        RefusalCase{"repro3/n4_srt_lf_only.srt", RefusalCause::LfLineEnds, "(Repair, line ends)"}));
+
+struct WrittenRefusalCase {
+    const char* name;
+    std::string bytes;
+    RefusalCause cause;
+    const char* causeWords;
+};
+
+// Files whose first lines a format matches: the reader itself finds the cause.
+TEST_F(RefusalTest, DamageAfterTheFirstBytesIsRefusedNamingItsLine)
+{
+    const std::vector<WrittenRefusalCase> cases = {
+        {"MicroDVD with CR alone", "{1}{25}Hello\r{30}{50}World\r", RefusalCause::CrLineEnds, "Line 1 ends in CR alone"},
+        {"MPL2 with CR alone", "[1][25]Hello\r[30][50]World\r", RefusalCause::CrLineEnds, "Line 1 ends in CR alone"},
+        {"CR alone on the third line", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r{80}{90}d\r\n", RefusalCause::CrLineEnds,
+         "Line 3 ends in CR alone"},
+        {"CR alone inside an SRT text", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\rB\r\n\r\n", RefusalCause::CrLineEnds,
+         "Line 3 ends in CR alone"},
+        {"SRT negative start on a later record",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n-00:00:01,000 --> 00:00:04,000\r\nB\r\n\r\n",
+         RefusalCause::NegativeTime, "Line 6 holds a negative time: \"-00:00:01,000 --> 00:00:04,000\""},
+        {"SRT negative end", "1\r\n00:00:01,000 --> -00:00:02,000\r\nA\r\n\r\n", RefusalCause::NegativeTime,
+         "Line 2 holds a negative time"},
+        {"SubViewer 2 negative end",
+         "[INFORMATION]\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n00:00:01.00,-00:00:02.00\r\nA\r\n\r\n",
+         RefusalCause::NegativeTime, "Line 4 holds a negative time"},
+        {"SubViewer 1 negative start", "[TITLE]\r\nx\r\n[-00:00:01]\r\nA\r\n", RefusalCause::NegativeTime,
+         "Line 3 holds a negative time"},
+    };
+    for (const WrittenRefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        EXPECT_EQ(open(writeFile("damaged.txt", c.bytes)), 0);
+        EXPECT_EQ(lastRefusal(), c.cause);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text.rfind("Invalid file format !\r\n", 0), 0u) << fake.messages[0].text;
+        EXPECT_NE(fake.messages[0].text.find(c.causeWords), std::string::npos) << fake.messages[0].text;
+        EXPECT_FALSE(fileExists(appState().standardFile1));
+    }
+}
+
+TEST_F(RefusalTest, OnTheCommandLineDamagedLineEndsNameItsOwnRepair)
+{
+    setLineEndRepair(LineEndRepair::CommandLine);
+    EXPECT_EQ(open(fixture("repro3/n4_srt_lf_only.srt")), 0);
+    EXPECT_EQ(open(fixture("repro3/n3_srt_cr_only.srt")), 0);
+    EXPECT_EQ(open(writeFile("cr.sub", "{1}{25}Hello\r{30}{50}World\r")), 0);
+    setLineEndRepair(LineEndRepair::RepairDialog);
+    ASSERT_EQ(fake.messages.size(), 3u);
+    for (const RecordedMessage& box : fake.messages) {
+        EXPECT_NE(box.text.find("'sublira-cli fix-line-ends FILE -o REPAIRED'"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("(Repair, line ends)"), std::string::npos) << box.text;
+    }
+}
+
 TEST_F(RefusalTest, EmptyFileIsRefusedAsHoldingNoSubtitle)
 {
     EXPECT_EQ(open(writeFile("empty.srt", "")), 0);
@@ -113,14 +183,20 @@ TEST_F(RefusalTest, RecordsReadButTimeLikeLinesPassedOverAreCounted)
         << fake.messages[0].text;
 }
 
-TEST_F(RefusalTest, LinesPastTheLimitAreNoticed)
+TEST_F(RefusalTest, LinesPastTheLimitAreShownAndKeptAsTheSourcesCut)
 {
     std::string bytes;
     for (int i = 0; i < 20001; ++i) bytes += "[1][2]x\r\n";
     handler.reset(createWriterHandler(Mpl2));
     ASSERT_EQ(handler->read(writeFile("long.txt", bytes), appState().standardFile1), 0);
-    ASSERT_EQ(fake.notices.size(), 1u);
-    EXPECT_NE(fake.notices[0].find("after line 20000"), std::string::npos);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Lines after line 20000 were not read: a file is read up to that many lines.");
+    EXPECT_EQ(fake.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(appState().sourceCut, fake.messages[0].text);
+
+    // A file read whole leaves no cut behind.
+    ASSERT_EQ(handler->read(writeFile("short.txt", "[1][2]x\r\n"), appState().standardFile1), 0);
+    EXPECT_EQ(appState().sourceCut, "");
 }
 
 TEST_F(RefusalTest, FixLineEndsRefusesWideTextItDoesNotReadAndMakesNothing)

@@ -115,7 +115,7 @@ TEST_F(StandardFileTest, FinalLineEndIsAddedOnlyWhereMissing)
     const Case cases[] = {
         {"empty", "", "\r\n"},
         {"no line end", "a\r\nb", "a\r\nb\r\n"},
-        {"bare carriage return", "a\r", "a\r\r\n"},
+        {"bare carriage return", "a\r", "a\r\n"},
         {"line feed", "a\n", "a\n"},
         {"carriage return and line feed", "a\r\n", "a\r\n"},
     };

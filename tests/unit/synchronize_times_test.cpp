@@ -43,8 +43,9 @@ TEST_F(SynchronizeTimesTest, MapsAlongTheLineThroughBothPoints)
         SCOPED_TRACE(c.name);
         fake.messages.clear();
         EXPECT_EQ(synchronized({c.record}, c.oldFirst, c.newFirst, c.newSecond, c.oldSecond), c.expected);
-        EXPECT_EQ(appState().outputModified, 1);
-        EXPECT_EQ(fake.messages.size(), c.expected.empty() ? 1u : 0u);
+        // A dropped record is the only one: the question, then no result.
+        EXPECT_EQ(appState().outputModified, c.expected.empty() ? 0 : 1);
+        EXPECT_EQ(fake.messages.size(), c.expected.empty() ? 2u : 0u);
     }
 }
 

@@ -57,7 +57,7 @@ const std::vector<Sample>& samples()
          "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,Łucja,0000,0000,0000,,Zażółć gęślą jaźń\r\n"
          "Dialogue: Marked=0,0:00:09.00,0:00:12.00,Default,,0000,0000,0000,,Koniec ćmy\r\n"
          "Dialogue: Marked=0,0:00:04.00,0:00:06.00,Default,,0000,0000,0000,,Źdźbło\\Nłąka\r\n",
-         13},
+         12},
         {SubViewer2,
          "[INFORMATION]\r\n[TITLE]Próba żółwia\r\n[AUTHOR]Łukasz\r\n[SOURCE]\r\n[PRG]\r\n[FILEPATH]\r\n[DELAY]0\r\n"
          "[CD TRACK]0\r\n[COMMENT]\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n[COLF]&HFFFFFF,[STYLE]bd,[SIZE]18,[FONT]Arial\r\n"

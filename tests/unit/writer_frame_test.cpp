@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "formats/record_writers.h"
 #include "core/config_store.h"
@@ -150,14 +152,18 @@ TEST_F(WriterFrameTest, QuietRunLeavesTheResultFlagAndKeepsTheStandardFile)
     EXPECT_TRUE(fileExists(input));
 }
 
-TEST_F(WriterFrameTest, StopsAfterTheLineLimitWithoutAMessage)
+TEST_F(WriterFrameTest, StopsAfterTheLineLimitAndSaysSoAsACutOfTheResult)
 {
     std::string lines;
     for (int i = 0; i < kWriterLineLimit + 1; ++i) lines += "0000010|0000000|x\n";
     run(mpl2Rules(), standard(lines), 0);
     const std::string written = readFile(output());
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kWriterLineLimit);
-    EXPECT_TRUE(fake.messages.empty());
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Records after the first 20000 were not taken: that is the most this command takes.");
+    EXPECT_EQ(fake.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
+    EXPECT_EQ(appState().outputCut, fake.messages[0].text);
 }
 
 TEST_F(WriterFrameTest, SmallerLimitCountsDroppedLinesToo)
@@ -197,9 +203,40 @@ TEST_F(WriterFrameTest, AsksOnceThenDropsSilently)
 
 TEST_F(WriterFrameTest, QuestionHasNoOwnerWithoutProgressWindow)
 {
-    run(clock1Rules(), standard("0360000|0000000|b\r\n"), 0);
+    run(clock1Rules(), standard("0360000|0000000|b\r\n0000020|0000000|c\r\n"), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].owner, nullptr);
+}
+
+// ---- a result without a subtitle --------------------------------------------
+
+TEST_F(WriterFrameTest, NoSubtitleLeftToWriteMakesNoOutputAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::string standardBytes;
+        int showProgress;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"every record past the target's hours", "0360000|0000000|a\r\n0400000|0000000|b\r\n", 1,
+         "No result was made: all 2 subtitles would have been dropped"},
+        {"an empty standard file", "", 0, "No result was made: it would hold no subtitle."},
+        {"a frame-rate line alone", "0000001|0000001|23.976\r\n", 0, "No result was made: it would hold no subtitle."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        writeFile("output.tmp", "an older output\r\n");
+        appState().outputModified = 1;
+        EXPECT_EQ(run(clock1Rules(), standard(c.standardBytes), c.showProgress), WriteOutcome::NothingToWrite);
+        EXPECT_FALSE(fileExists(output()));
+        EXPECT_EQ(appState().outputModified, 0);
+        ASSERT_FALSE(fake.messages.empty());
+        EXPECT_EQ(fake.messages.back().text.rfind(c.why, 0), 0u) << fake.messages.back().text;
+        EXPECT_EQ(fake.messages.back().icon, Icon::Error);
+        EXPECT_EQ(fake.progressWindow(), nullptr);
+    }
 }
 
 TEST_F(WriterFrameTest, SwitchedOffQuestionDropsWithoutAsking)

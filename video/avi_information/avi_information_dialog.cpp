@@ -172,12 +172,19 @@ private:
             read = file.open(path) && file.read(facts);
         }
         if (!read) {
+            // The values of a film loaded before are not this file's: OK must
+            // hand no frame rate back beside the name of a file that gave none.
+            showFields(AviFieldTexts{});
             showTextMessage(window(), kTextAviCannotOpen, kTextErrorCaption, Icon::Error, Buttons::Ok);
             BringWindowToTop(window());
             return;
         }
         configSet(kLastFileValue, path);
-        const AviFieldTexts texts = aviFieldTexts(facts);
+        showFields(aviFieldTexts(facts));
+    }
+
+    void showFields(const AviFieldTexts& texts)
+    {
         // The library names the file type in the system's code page.
         SetWindowTextW(control(IDC_AVI_FILE_TYPE), widenSystemText(texts.fileType).c_str());
         const struct {

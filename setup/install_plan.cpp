@@ -1,7 +1,11 @@
 #include "setup/install_plan.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "setup/language_page/language_page_ids.h"
 #include "setup/payload_ids.h"
 
@@ -131,7 +135,10 @@ const InstallLanguage* preselectedLanguage(bool keyExists, const std::string& se
 std::string proposedInstallFolder(const std::string& earlierPath, const std::string& programFilesDir,
                                   const std::string& programFilesPath)
 {
-    if (!earlierPath.empty()) return earlierPath;
+    if (!earlierPath.empty()) {
+        const std::string plain = plainFullPath(earlierPath);
+        return plain.empty() ? earlierPath : plain;
+    }
     if (!programFilesDir.empty()) return programFilesDir + "\\Sublira";
     if (!programFilesPath.empty()) return programFilesPath + "\\Sublira";
     return kDefaultInstallFolder;
@@ -143,23 +150,88 @@ std::string folderFromPicked(const std::string& picked)
     return picked + "\\Sublira";
 }
 
-bool installFolderIsUsable(const std::string& folder)
+InstallFolder checkInstallFolder(const std::string& given, const ProtectedFolders& protectedFolders)
 {
-    const bool drivePath = folder.size() >= 3 && std::isalpha(static_cast<unsigned char>(folder[0])) &&
-                           folder[1] == ':' && folder[2] == '\\';
-    const bool sharePath = folder.size() >= 3 && folder[0] == '\\' && folder[1] == '\\';
-    if (!drivePath && !sharePath) return false;
-    if (folder.back() == '\\') return false;
-    std::size_t longest = 0;
-    for (const PayloadRow& row : kPayload) {
-        const std::string relative = row.path;
-        if (relative.size() > longest) longest = relative.size();
+    InstallFolder result;
+    result.folder = plainFullPath(given);
+    switch (judgeInstallFolder(given, protectedFolders)) {
+    case FolderVerdict::NotAFullPath:
+        result.folder = given;
+        result.problem = InstallFolderProblem::NotAFullPath;
+        return result;
+    case FolderVerdict::Taken:
+        result.problem = InstallFolderProblem::Taken;
+        return result;
+    case FolderVerdict::Usable:
+        break;
     }
-    return folder.size() + longest <= kLongestWrittenPath;
+    std::size_t longest = 0;
+    for (const PayloadRow& row : kPayload) longest = std::max(longest, std::strlen(row.path));
+    if (result.folder.size() + longest > kLongestWrittenPath) result.problem = InstallFolderProblem::TooLong;
+    return result;
+}
+
+bool isEarlierInstallation(const std::string& folder, const std::string& earlierPath, FolderProbe& probe)
+{
+    const std::string earlier = plainFullPath(earlierPath);
+    if (!earlier.empty() && sameFolder(earlier, folder)) return true;
+    return probe.isFile(folder + "\\Sublira.exe") && probe.isFile(folder + "\\uninstall.exe");
+}
+
+std::vector<std::string> usersFilesInTheWay(const std::string& folder, const std::string& earlierPath,
+                                            FolderProbe& probe)
+{
+    std::vector<std::string> files;
+    if (isEarlierInstallation(folder, earlierPath, probe)) return files;
+    for (const PayloadRow& row : kPayload) {
+        if (row.kind == PayloadKind::Folder) continue;
+        const std::string path = folder + row.path;
+        if (probe.isFile(path) && !probe.holdsPayload(path, row)) files.push_back(row.path + 1);
+    }
+    return files;
+}
+
+namespace {
+
+// A path in a message box: a very long one is cut, so the box stays on the screen.
+std::string shownPath(const std::string& path)
+{
+    constexpr std::size_t kShownPathLimit = 300;
+    return path.size() > kShownPathLimit ? path.substr(0, kShownPathLimit) + "..." : path;
+}
+
+std::string listedFiles(const std::vector<std::string>& files)
+{
+    constexpr std::size_t kListedFileLimit = 12;
+    std::string list;
+    for (std::size_t i = 0; i < files.size() && i < kListedFileLimit; ++i) list += "\n    " + files[i];
+    if (files.size() > kListedFileLimit) list += "\n    ...";
+    return list;
+}
+
+}  // namespace
+
+std::string folderRefusalMessage(const std::string& folder)
+{
+    return std::string(text(kTextSetupFolderRefused)) + "\n\n" + shownPath(folder) + "\n\n" +
+           text(kTextSetupFolderAdvice);
+}
+
+std::string usersFilesQuestion(const std::vector<std::string>& files)
+{
+    return std::string(text(kTextSetupUsersFiles)) + "\n" + listedFiles(files) + "\n\n" +
+           text(kTextSetupReplaceUsersFiles);
+}
+
+std::string usersFilesRefusal(const std::string& folder, const std::vector<std::string>& files)
+{
+    return std::string(text(kTextSetupFolderRefused)) + " " + shownPath(folder) + "\n" + text(kTextSetupUsersFiles) +
+           listedFiles(files);
 }
 
 std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
-                                         bool keyCreatedNow, int fullScreenWidth, int fullScreenHeight)
+                                         const std::string& languageFile, bool keyCreatedNow,
+                                         int fullScreenWidth, int fullScreenHeight)
 {
     std::vector<RegistryValue> values = {
         {"UNINSTALL", "no", false},
@@ -173,7 +245,8 @@ std::vector<RegistryValue> productValues(const std::string& folder, const Instal
         values.push_back({"WINDOW_RIGHT", std::to_string(fullScreenWidth - 50), false});
         values.push_back({"WINDOW_BOTTOM", std::to_string(fullScreenHeight - 50), false});
     }
-    values.push_back({"LANGUAGE", folder + "\\languages\\" + language.fileName, false});
+    values.push_back(
+        {"LANGUAGE", languageFile.empty() ? folder + "\\languages\\" + language.fileName : languageFile, false});
     values.push_back({"HELP_FILE_PATH", folder + "\\help.hlp", false});
     values.push_back({"SELECTED_LAN", std::to_string(language.state), false});
     return values;
@@ -289,4 +362,16 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
         }
     }
     return result;
+}
+
+std::string keptLanguageFile(const std::string& earlierPath, const std::string& earlierLanguage,
+                             const std::string& folder)
+{
+    const std::string language = plainFullPath(earlierLanguage);
+    if (language.empty()) return std::string();
+    const std::string earlier = plainFullPath(earlierPath);
+    const std::string languages = earlier.empty() ? std::string() : plainFullPath(earlier + "\\languages");
+    if (!languages.empty() && folderIsWithin(language, languages) && language.size() > languages.size())
+        return folder + "\\languages" + language.substr(languages.size());
+    return language;
 }

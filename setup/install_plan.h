@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/install_folder.h"
+
 // ---- languages ---------------------------------------------------------------
 
 struct InstallLanguage {
@@ -58,17 +60,59 @@ constexpr std::size_t kLongestWrittenPath = 259;
 
 extern const char* const kDefaultInstallFolder;  // "C:\Program Files\Sublira"
 
-// The proposal of the folder page: an earlier installation's PATH, else the
-// system's program-files folder (ProgramFilesDir, else ProgramFilesPath) +
-// "\Sublira", else the default.
+// The proposal of the folder page: an earlier installation's PATH (in its
+// plain full form when it has one), else the system's program-files folder
+// (ProgramFilesDir, else ProgramFilesPath) + "\Sublira", else the default.
 std::string proposedInstallFolder(const std::string& earlierPath, const std::string& programFilesDir,
                                   const std::string& programFilesPath);
 // The folder made from a folder picked in the browser: a drive root ("E:\",
 // 1 to 3 characters) gets "Sublira", any other folder "\Sublira".
 std::string folderFromPicked(const std::string& picked);
-// True when every payload path under `folder` fits the system's path limit
-// and the folder is a full path ("C:\..." or "\\server\share...").
-bool installFolderIsUsable(const std::string& folder);
+
+enum class InstallFolderProblem {
+    None,
+    NotAFullPath,  // relative, empty, or a name the file system does not allow
+    TooLong,       // a payload path under it would pass the system's path limit
+    Taken,         // a drive, or a folder of the system or of the user's own files
+};
+struct InstallFolder {
+    std::string folder;  // the plain full form, as setup writes and stores it
+    InstallFolderProblem problem = InstallFolderProblem::None;
+};
+// The folder setup installs into for the folder given, and what keeps it
+// from being used: the uninstaller accepts exactly the folders this accepts.
+InstallFolder checkInstallFolder(const std::string& given, const ProtectedFolders& protectedFolders);
+
+// ---- files already in the folder ----------------------------------------------
+
+// What the installer finds in the folder before it writes there.
+class FolderProbe {
+public:
+    virtual ~FolderProbe() = default;
+    // A file (not a folder) is at `path`.
+    virtual bool isFile(const std::string& path) = 0;
+    // The file at `path` holds, byte for byte, what `row` writes there.
+    virtual bool holdsPayload(const std::string& path, const PayloadRow& row) = 0;
+};
+
+// True when `folder` holds an earlier installation of Sublira: it is the
+// product key's folder, or it holds Sublira.exe and uninstall.exe (an
+// installation whose key was lost). Its files are Sublira's to replace.
+bool isEarlierInstallation(const std::string& folder, const std::string& earlierPath, FolderProbe& probe);
+// The user's own files that the installation would replace: files with the
+// name of a payload file that differ from it, in a folder that holds no
+// earlier installation. Paths relative to `folder`, in payload order.
+std::vector<std::string> usersFilesInTheWay(const std::string& folder, const std::string& earlierPath,
+                                            FolderProbe& probe);
+
+// The refusal of a folder: text 0440, the folder (cut when very long) and
+// text 0441, in the loaded language file's words.
+std::string folderRefusalMessage(const std::string& folder);
+// The question before the user's own files are replaced (text 0447, the
+// files, text 0448), and the unattended installation's refusal that names
+// them instead (text 0440, the folder, text 0447, the files).
+std::string usersFilesQuestion(const std::vector<std::string>& files);
+std::string usersFilesRefusal(const std::string& folder, const std::vector<std::string>& files);
 
 // ---- registry -------------------------------------------------------------------
 
@@ -85,8 +129,11 @@ struct RegistryValue {
 
 // The product key's values, in the order written; the four window values
 // only when the key was created now, from the full-screen client size.
+// LANGUAGE names `languageFile`, or when that is empty the language's own
+// file in the folder's "languages".
 std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
-                                         bool keyCreatedNow, int fullScreenWidth, int fullScreenHeight);
+                                         const std::string& languageFile, bool keyCreatedNow,
+                                         int fullScreenWidth, int fullScreenHeight);
 // The uninstall entry's values, with the program's path quoted.
 std::vector<RegistryValue> uninstallEntryValues(const std::string& folder);
 
@@ -123,4 +170,17 @@ struct InstallChoice {
     std::string folder;    // the installation folder F
     std::string desktop;   // D
     std::string programs;  // P, the Start-menu programs folder
+    std::string earlierFolder;  // PATH of an earlier installation, empty when there is none
+    // The language file a reinstallation keeps (LANGUAGE), empty when the
+    // chosen language's file is stored.
+    std::string keptLanguageFile;
 };
+
+// The language file a reinstallation into `folder` keeps when no language
+// was chosen for it (/S without /LANG=): the earlier LANGUAGE, moved into
+// the new folder when it named a file in the earlier folder's "languages",
+// as it was when it named a file elsewhere; empty when there was none.
+// The installer keeps it only when that file exists once the files are
+// written.
+std::string keptLanguageFile(const std::string& earlierPath, const std::string& earlierLanguage,
+                             const std::string& folder);

@@ -28,6 +28,7 @@ EarlierInstallation readEarlierInstallation()
     earlier.keyExists = key.isOpen();
     earlier.selectedLan = key.text("SELECTED_LAN");
     earlier.path = key.text("PATH");
+    earlier.language = key.text("LANGUAGE");
     return earlier;
 }
 
@@ -49,8 +50,8 @@ bool writeInstallRegistry(const InstallChoice& choice)
     RegistryKeyHolder product;
     bool created = false;
     if (!product.create(HKEY_LOCAL_MACHINE, kProductKey, created)) return false;
-    writeValues(product, productValues(choice.folder, *choice.language, created, GetSystemMetrics(SM_CXFULLSCREEN),
-                                       GetSystemMetrics(SM_CYFULLSCREEN)));
+    writeValues(product, productValues(choice.folder, *choice.language, choice.keptLanguageFile, created,
+                                       GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)));
     product.close();
 
     RegistryKeyHolder entry;

@@ -11,6 +11,7 @@ struct EarlierInstallation {
     bool keyExists = false;
     std::string selectedLan;
     std::string path;
+    std::string language;  // LANGUAGE: the language file in use
 };
 EarlierInstallation readEarlierInstallation();
 

@@ -7,13 +7,22 @@ std::string fileNotWrittenMessage(const std::string& path)
     return "Can't open TEMP file.\n\n" + path;
 }
 
-bool writeResourceToFile(int id, const char* type, const std::string& path)
+ResourceBytes carriedResource(int id, const char* type)
 {
+    ResourceBytes resource;
     HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(id), type);
     HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    resource.bytes = loaded ? LockResource(loaded) : nullptr;
+    if (resource.bytes) resource.size = SizeofResource(nullptr, found);
+    return resource;
+}
+
+bool writeResourceToFile(int id, const char* type, const std::string& path)
+{
+    const ResourceBytes resource = carriedResource(id, type);
+    const void* bytes = resource.bytes;
     if (!bytes) return false;
-    const DWORD size = SizeofResource(nullptr, found);
+    const DWORD size = resource.size;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;

@@ -8,6 +8,13 @@
 
 #include "setup/install_plan.h"
 
+// The bytes of resource `id` of `type` in the program; null and 0 when it is missing.
+struct ResourceBytes {
+    const void* bytes = nullptr;
+    DWORD size = 0;
+};
+ResourceBytes carriedResource(int id, const char* type);
+
 // Writes resource `id` of `type` to `path` whole (replacing a file there);
 // false when the file cannot be created or written, and then no part of it
 // is left behind.

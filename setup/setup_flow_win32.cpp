@@ -25,6 +25,7 @@ int runInstallerPages(HWND backdrop)
     choice.desktop = folders.desktop;
     choice.programs = folders.programs;
     choice.folder = proposedFolder(earlier, folders);
+    choice.earlierFolder = earlier.keyExists ? earlier.path : std::string();
 
     const PageEnd folder = runFolderPage(backdrop, choice);
     if (folder != PageEnd::Forward) return folder == PageEnd::Failed ? 1 : 0;

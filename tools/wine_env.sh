@@ -13,7 +13,10 @@ SUBLIRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export WINEARCH=win32
 export WINEPREFIX="${SUBLIRA_WINEPREFIX:-$SUBLIRA_ROOT/build/wineprefix}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompt; and no menu builder, which would otherwise start
+# for every shortcut the installer writes, hold the shortcut open while a
+# case removes it, and put menu entries into the user's own desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 SUBLIRA_XVFB_PID=""
 
 # Starts Xvfb on a free display and points DISPLAY at it.

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "core/text_ids.h"
+#include "core/texts_with_fallback.h"
+
 const char* const kRemovedMark = " - REMOVED\n";
 const char* const kFailedMark = " - NOT FOUND / FAILED\n";
 
@@ -145,19 +148,45 @@ std::string selfDeletingBatch(const std::string& programPath, const std::string&
            batchPath + "\"";
 }
 
-bool removalFolderIsSafe(const std::string& folder)
+RemovalFolder checkRemovalFolder(const RemovalFolderFacts& facts, const ProtectedFolders& protectedFolders)
 {
-    if (folder.find('/') != std::string::npos || folder.find("..") != std::string::npos) return false;
-    if (folder.empty() || folder.back() == '\\') return false;
-    const bool drivePath = folder.size() > 3 && std::isalpha(static_cast<unsigned char>(folder[0])) &&
-                           folder[1] == ':' && folder[2] == '\\';
-    if (drivePath) return true;
-    // \\server\share\folder: a folder below the share itself.
-    if (folder.size() < 5 || folder[0] != '\\' || folder[1] != '\\') return false;
-    const std::size_t share = folder.find('\\', 2);
-    if (share == std::string::npos || share == 2) return false;
-    const std::size_t below = folder.find('\\', share + 1);
-    return below != std::string::npos && below > share + 1 && below + 1 < folder.size();
+    RemovalFolder result;
+    result.folder = plainFullPath(facts.storedPath);
+    if (judgeInstallFolder(facts.storedPath, protectedFolders) != FolderVerdict::Usable)
+        result.refusal = RemovalRefusal::FolderTaken;
+    else if (facts.phase == UninstallPhase::CopyToTemp && !sameFolder(plainFullPath(facts.ownFolder), result.folder))
+        result.refusal = RemovalRefusal::StartedElsewhere;
+    else if (!facts.folderHoldsThisUninstaller)
+        result.refusal = RemovalRefusal::FolderLacksThisUninstaller;
+    return result;
+}
+
+std::string removalRefusalMessage(const RemovalFolderFacts& facts, RemovalRefusal refusal)
+{
+    std::string message = textOr(kTextUninstallFolderRefused,
+                                 "The registry names this folder as Sublira's, but this uninstaller does not "
+                                 "remove it:");
+    message += "\n\n\"" + facts.storedPath + "\"\n\n";
+    switch (refusal) {
+    case RemovalRefusal::FolderTaken:
+        message += textOr(kTextUninstallFolderTaken,
+                          "It is not a full path, or it is a drive or a folder that Windows or your own files "
+                          "live in.");
+        break;
+    case RemovalRefusal::StartedElsewhere:
+        message += textOr(kTextUninstallStartedElsewhere, "This uninstaller was started from another folder:");
+        message += "\n\"" + facts.ownFolder + "\"";
+        break;
+    case RemovalRefusal::FolderLacksThisUninstaller:
+    case RemovalRefusal::None:
+        message += textOr(kTextUninstallNotInFolder, "The folder does not hold this uninstaller.");
+        break;
+    }
+    message += "\n\n";
+    message += textOr(kTextUninstallNothingRemoved,
+                      "Nothing was removed: no file, no shortcut and no registry key.\nTo remove Sublira, "
+                      "start uninstall.exe in its folder, or install Sublira again and then remove it.");
+    return message;
 }
 
 UninstallCommandLine parseUninstallCommandLine(const std::string& arguments)

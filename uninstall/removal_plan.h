@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/install_folder.h"
+
 constexpr int kRemovedFileCount = 50;
 extern const char* const kRemovedFiles[kRemovedFileCount];  // relative to the installation folder
 
@@ -46,10 +48,38 @@ UninstallPhase phaseOf(const std::string& uninstallValue);
 // The batch file that deletes the program once it has ended, then itself.
 std::string selfDeletingBatch(const std::string& programPath, const std::string& batchPath);
 
-// True when `folder` can be the installation folder named by PATH: a full
-// path below a drive or share, not a drive root. Anything else is a damaged
-// value, and nothing is removed.
-bool removalFolderIsSafe(const std::string& folder);
+// ---- the folder the uninstaller may remove ---------------------------------------
+
+enum class RemovalRefusal {
+    None,
+    FolderTaken,                 // PATH is no full path, or a drive or a folder of the system or the user's
+    StartedElsewhere,            // the first phase runs from another folder than PATH
+    FolderLacksThisUninstaller,  // PATH's uninstall.exe is not this program
+};
+
+struct RemovalFolderFacts {
+    std::string storedPath;  // PATH
+    UninstallPhase phase = UninstallPhase::CopyToTemp;
+    std::string ownFolder;   // the folder of the running program
+    // PATH + "\uninstall.exe" is, byte for byte, the running program.
+    bool folderHoldsThisUninstaller = false;
+};
+
+struct RemovalFolder {
+    std::string folder;  // PATH in its plain full form
+    RemovalRefusal refusal = RemovalRefusal::None;
+};
+
+// The uninstaller removes only the folder it was installed in: a folder
+// setup could have installed into, holding this very uninstaller, and in
+// the first phase the folder it runs from. Anything else is refused, and
+// then nothing at all is removed or started.
+RemovalFolder checkRemovalFolder(const RemovalFolderFacts& facts, const ProtectedFolders& protectedFolders);
+
+// The refusal's message: the folder PATH names, why it is not removed, and
+// that nothing was. In the loaded language file's words, or in English when
+// none could be loaded.
+std::string removalRefusalMessage(const RemovalFolderFacts& facts, RemovalRefusal refusal);
 
 struct UninstallCommandLine {
     bool silent = false;  // /S: no questions, no log

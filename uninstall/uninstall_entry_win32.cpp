@@ -8,12 +8,16 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "core/texts_with_fallback.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "uninstall/log_dialog/log_dialog.h"
 #include "uninstall/removal_actions_win32.h"
 #include "uninstall/removal_plan.h"
+#include "win32/parent_console_win32.h"
+#include "win32/protected_folders_win32.h"
 #include "win32/registry_key_win32.h"
+#include "win32/whole_file_win32.h"
 
 namespace {
 
@@ -61,18 +65,45 @@ bool start(const std::string& program, const std::string& parameters, int show, 
     return true;
 }
 
-void error(bool silent, const std::string& text, const char* caption)
+// A message box, or with /S a line on the console of the script that started it.
+void tell(bool silent, const std::string& text, const char* caption)
 {
-    if (!silent) platform().messageBox(nullptr, text, caption, Icon::Error, Buttons::Ok);
+    if (silent)
+        tellParentConsole("uninstall", text);
+    else
+        platform().messageBox(nullptr, text, caption, Icon::Error, Buttons::Ok);
 }
 
-// The installed copy: hand over to a copy in TEMP, which can delete this file.
-int copyToTemp(RegistryKeyHolder& key, const std::string& folder, bool silent)
+// True when the file at `path` is, byte for byte, this running program.
+bool isThisProgram(const std::string& path)
+{
+    std::string mine;
+    std::string other;
+    return readWholeFile(ownPath(), mine) && readWholeFile(path, other) && mine == other;
+}
+
+// What tells whether PATH is the folder this uninstaller was installed in.
+// The folders are compared in their long forms, so an 8.3 name in PATH
+// still names the folder the program runs from.
+RemovalFolderFacts removalFacts(const std::string& storedPath, UninstallPhase phase)
+{
+    RemovalFolderFacts facts;
+    const std::string plain = plainFullPath(storedPath);
+    facts.storedPath = plain.empty() ? storedPath : longPathOf(plain);
+    facts.phase = phase;
+    facts.ownFolder = longPathOf(folderOfFile(ownPath()));
+    facts.folderHoldsThisUninstaller =
+        !plain.empty() && isThisProgram(plainFullPath(facts.storedPath) + "\\uninstall.exe");
+    return facts;
+}
+
+// The installed copy: hand over to a copy of itself in TEMP, which can
+// delete this file; only a copy that is this program byte for byte is started.
+int copyToTemp(RegistryKeyHolder& key, bool silent)
 {
     const std::string copy = temporaryFolder() + "\\__uninstall.exe";
-    const std::string installed = folder + "\\uninstall.exe";
-    if (!CopyFileA(installed.c_str(), copy.c_str(), FALSE)) {
-        error(silent, "Can't copy the uninstaller to the temporary folder:\n" + installed + "\n" + copy, "ERROR !");
+    if (!CopyFileA(ownPath().c_str(), copy.c_str(), FALSE) || !isThisProgram(copy)) {
+        tell(silent, "Can't copy the uninstaller to the temporary folder:\n" + ownPath() + "\n" + copy, "ERROR !");
         return 2;
     }
     key.setText("UNINSTALL", "yes");
@@ -102,7 +133,7 @@ int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool sil
     if (!silent) {
         const std::string language = key.text("LANGUAGE", 260);
         if (!loadTextsFromFile(language)) {
-            error(false, language, "ERROR: Can't open language file:");
+            tell(false, language, "ERROR: Can't open language file:");
             return 2;
         }
         platform().setTextCodePage(textCodePage());
@@ -131,22 +162,26 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installPlatform(&windows);
     const UninstallCommandLine line = parseUninstallCommandLine(arguments());
     if (!line.error.empty()) {
-        error(line.silent, line.error + "\n\nuninstall.exe [/S]", "uninstall");
+        tell(line.silent, line.error + "\n\nuninstall.exe [/S]", "uninstall");
         return 1;
     }
     RegistryKeyHolder key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
     if (!key.isOpen()) {
-        error(line.silent, "Sublira is NOT instaled in your system !", "Can't uninstall...");
+        tell(line.silent, "Sublira is NOT instaled in your system !", "Can't uninstall...");
         return 1;
     }
-    const std::string folder = key.text("PATH", 260);
-    if (!removalFolderIsSafe(folder)) {
-        error(line.silent,
-              "The installation folder in the registry is damaged:\n\"" + folder +
-                  "\"\n\nNothing was removed. Install Sublira again, then remove it.",
-              "Can't uninstall...");
+    const std::string storedPath = key.text("PATH", 260);
+    const UninstallPhase phase = phaseOf(key.text("UNINSTALL", 260));
+    RemovalFolderFacts facts = removalFacts(storedPath, phase);
+    const RemovalFolder folder = checkRemovalFolder(facts, readProtectedFolders());
+    if (folder.refusal != RemovalRefusal::None) {
+        // Told in the language in use when its file can be read; nothing is changed.
+        loadTextsIfReadable(key.text("LANGUAGE", 260), kTextUninstallRemovedAskLog);
+        platform().setTextCodePage(textCodePage());
+        facts.storedPath = storedPath;  // the value as the registry holds it
+        tell(line.silent, removalRefusalMessage(facts, folder.refusal), "Can't uninstall...");
         return 1;
     }
-    if (phaseOf(key.text("UNINSTALL", 260)) == UninstallPhase::CopyToTemp) return copyToTemp(key, folder, line.silent);
-    return removeEverything(key, folder, line.silent);
+    if (phase == UninstallPhase::CopyToTemp) return copyToTemp(key, line.silent);
+    return removeEverything(key, folder.folder, line.silent);
 }

@@ -494,6 +494,18 @@ TEXTS = [
     (422, "Its lines end in LF only: repair them first with 'sublira-cli fix-line-ends FILE -o REPAIRED', then use the repaired file."),
     (423, "Line %d holds a negative time: %s. A time before 0:00:00 cannot be read: correct it in a text editor."),
 
+    # Setup and the uninstaller: the folders they refuse, the user's own files in the way
+    (440, "Sublira cannot be installed in this folder:"),
+    (441, r"Choose a full path such as C:\Program Files\Sublira, short enough for Sublira's files, and not a drive or a folder that Windows or your own files live in."),
+    (442, "The registry names this folder as Sublira's, but this uninstaller does not remove it:"),
+    (443, "It is not a full path, or it is a drive or a folder that Windows or your own files live in."),
+    (444, "This uninstaller was started from another folder:"),
+    (445, "The folder does not hold this uninstaller."),
+    (446, r"Nothing was removed: no file, no shortcut and no registry key.\nTo remove Sublira, start uninstall.exe in its folder, or install Sublira again and then remove it."),
+    (447, "This folder already holds files of yours with the names of Sublira's files:"),
+    (448, r"Setup would replace them, and what they hold would be lost.\n\nReplace them ?\n(No: choose another folder.)"),
+    (449, "Your files found !"),
+
     # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
     (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
     (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),

@@ -4,14 +4,17 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "core/text_ids.h"
-#include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/folder_page/folder_page_ids.h"
+#include "setup/folder_probe_win32.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
+#include "win32/protected_folders_win32.h"
 
 namespace {
 
@@ -69,15 +72,21 @@ protected:
         return true;
     }
 
+    // The folder in its plain full form, where setup may write; a user's own
+    // files of the payload's names are replaced only when the user says so.
     bool onOk() override
     {
-        if (installFolderIsUsable(choice_.folder)) return true;
-        platform().messageBox(window(),
-                              choice_.folder.substr(0, 300) + (choice_.folder.size() > 300 ? "..." : "") +
-                                  "\n\nSublira cannot be installed in this folder: choose a full path "
-                                  "(such as C:\\Program Files\\Sublira) short enough for its files.",
-                              "ERROR !", Icon::Error, Buttons::Ok);
-        return false;
+        const InstallFolder folder = checkInstallFolder(choice_.folder, readProtectedFolders());
+        if (folder.problem != InstallFolderProblem::None) {
+            showMessage(window(), folderRefusalMessage(folder.folder), kTextErrorCaption, Icon::Error, Buttons::Ok);
+            return false;
+        }
+        choice_.folder = folder.folder;
+        showFolder();
+        MachineFolderProbe probe;
+        const std::vector<std::string> usersFiles = usersFilesInTheWay(choice_.folder, choice_.earlierFolder, probe);
+        return usersFiles.empty() || showMessage(window(), usersFilesQuestion(usersFiles), kTextSetupUsersFilesCaption,
+                                                 Icon::Warning, Buttons::YesNo) == Answer::Yes;
     }
 
 private:

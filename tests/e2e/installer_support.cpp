@@ -109,6 +109,25 @@ void clickButton(HWND dialog, int id)
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+bool chooseInFolderBrowser(HWND browser, const std::string& folder)
+{
+    // BFFM_SETSELECTIONA takes the path's address in the browser's own process.
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processOf(browser));
+    if (!process) return false;
+    void* remote = VirtualAllocEx(process, nullptr, folder.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR ignored = 0;
+    const bool selected = remote && WriteProcessMemory(process, remote, folder.c_str(), folder.size() + 1, nullptr) &&
+                          SendMessageTimeoutA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(remote),
+                                              SMTO_ABORTIFHUNG, 5000, &ignored);
+    if (selected) {
+        clickButton(browser, IDOK);
+        waitUntilGone(browser);
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return selected && !IsWindow(browser);
+}
+
 std::vector<PayloadFile> payloadFiles()
 {
     std::vector<PayloadFile> files;

@@ -29,6 +29,11 @@ bool buttonChecked(HWND dialog, int id);
 void setButtonChecked(HWND dialog, int id, bool checked);
 void clickButton(HWND dialog, int id);  // posted, as a user's click
 
+// Selects `folder` in a folder browser of another process and confirms it,
+// as a user's clicks through the tree do (the browser lists no hidden
+// folder, such as TEMP under Wine); false when the browser did not close.
+bool chooseInFolderBrowser(HWND browser, const std::string& folder);
+
 // The files the installer writes, relative to the folder, with the build's
 // copy each must equal.
 struct PayloadFile {

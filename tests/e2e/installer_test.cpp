@@ -19,6 +19,7 @@ constexpr int kEnglishButton = 1000;
 constexpr int kDanishButton = 1042;
 constexpr int kProgramLine = 1004;
 constexpr int kFolderField = 1009;
+constexpr int kChangeButton = 1008;
 constexpr int kProgressBar = 1012;
 constexpr int kReadmeBox = 1016, kLaunchBox = 1017, kDesktopBox = 1018, kStartMenuBox = 1019;
 
@@ -340,9 +341,13 @@ TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCo
     EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=C:\\" + std::string(777, 'a')), 1);
     EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=relative\\Sublira"), 1);
     EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=28"), 1);
+    // Folders the uninstaller would refuse to remove: a drive, Windows.
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=C:\\."), 1);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=C:\\windows"), 1);
     EXPECT_FALSE(e2e::productKeyExists());
 
     const std::string target = e2e::freshFolder("silent_blocked") + "\\Sublira";
+    e2e::removeFolderTree(target);  // files an earlier run left there would count as the user's
     CreateDirectoryA(target.c_str(), nullptr);
     CreateDirectoryA((target + "\\Sublira.exe").c_str(), nullptr);
     EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /D=" + target), 2);
@@ -360,6 +365,145 @@ TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCo
     EXPECT_FALSE(e2e::fileExists(links[0]));
     for (std::size_t i = 1; i < links.size(); ++i) EXPECT_TRUE(e2e::fileExists(links[i])) << links[i];
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "the unattended install launched the program";
+}
+
+// A folder of the user's own that happens to be named Sublira, chosen in
+// the browser: its readme.txt is replaced only after the user says so.
+TEST_F(InstallerTest, AUsersOwnFileInTheChosenFolderIsReplacedOnlyWhenTheUserSaysSo)
+{
+    // The browser lists no hidden folder, so not TEMP's.
+    const std::string parent = "C:\\Films of mine";
+    const std::string target = parent + "\\Sublira";
+    e2e::removeFolderTree(parent);
+    CreateDirectoryA(parent.c_str(), nullptr);
+    CreateDirectoryA(target.c_str(), nullptr);
+    const std::string readme = target + "\\readme.txt";
+    e2e::writeTextFile(readme, "my notes about films\r\n");
+    // The same bytes setup writes are no file of the user's.
+    ASSERT_TRUE(CopyFileA(e2e::besideDriver("help.hlp").c_str(), (target + "\\help.hlp").c_str(), FALSE));
+
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, IDOK);
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr);
+    e2e::clickButton(folder, kChangeButton);
+    HWND browser = e2e::waitForAnyDialog("Browse for Folder");
+    ASSERT_NE(browser, nullptr) << "the folder browser did not open";
+    ASSERT_TRUE(e2e::chooseInFolderBrowser(browser, parent));
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::wideControlText(folder, kFolderField) == target; }))
+        << e2e::wideControlText(folder, kFolderField);
+
+    // No: the folder page stays and nothing is written.
+    e2e::clickButton(folder, IDOK);
+    HWND question = e2e::waitForAnyDialog("Your files found !");
+    ASSERT_NE(question, nullptr) << "setup went on to replace the user's readme.txt without a word";
+    const std::string body = e2e::messageBoxBody(question);
+    EXPECT_NE(body.find("This folder already holds files of yours"), std::string::npos) << body;
+    EXPECT_NE(body.find("    readme.txt"), std::string::npos) << body;
+    EXPECT_EQ(body.find("help.hlp"), std::string::npos) << body;
+    e2e::holdForScreenshot();
+    e2e::clickButton(question, IDNO);
+    ASSERT_TRUE(e2e::waitUntilGone(question));
+    EXPECT_EQ(e2e::waitForAnyDialog(page(3), 500), nullptr);
+    EXPECT_TRUE(IsWindowVisible(folder));
+    EXPECT_EQ(e2e::wholeFile(readme), "my notes about films\r\n");
+    EXPECT_FALSE(e2e::fileExists(target + "\\Sublira.exe"));
+
+    // Yes: the user has agreed.
+    e2e::clickButton(folder, IDOK);
+    question = e2e::waitForAnyDialog("Your files found !");
+    ASSERT_NE(question, nullptr);
+    e2e::clickButton(question, IDYES);
+    finishInstallation(setup, false, false, false);
+    EXPECT_EQ(e2e::productValue("PATH"), target);
+    EXPECT_TRUE(e2e::wholeFile(readme) == e2e::wholeFile(e2e::besideDriver("readme.txt")));
+    e2e::removeFolderTree(parent);
+}
+
+TEST_F(InstallerTest, UnattendedAUsersOwnFileStopsTheInstallationBeforeAnythingIsWritten)
+{
+    const std::string target = e2e::freshFolder("silent_users_files") + "\\Sublira";
+    e2e::removeFolderTree(target);
+    CreateDirectoryA(target.c_str(), nullptr);
+    const std::string readme = target + "\\readme.txt";
+    e2e::writeTextFile(readme, "mine\r\n");
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=" + target), 1);
+    EXPECT_EQ(e2e::wholeFile(readme), "mine\r\n");
+    EXPECT_FALSE(e2e::fileExists(target + "\\Sublira.exe"));
+    EXPECT_FALSE(e2e::productKeyExists());
+
+    // Setup's own read-me is no file of the user's.
+    ASSERT_TRUE(CopyFileA(e2e::besideDriver("readme.txt").c_str(), readme.c_str(), FALSE));
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=" + target), 0);
+    EXPECT_EQ(e2e::productValue("PATH"), target);
+    e2e::removeFolderTree(target);
+}
+
+// tools/run.sh reinstalls with setup.exe /S at every start.
+TEST_F(InstallerTest, AReinstallationKeepsTheLanguageInUseUnlessOneIsChosen)
+{
+    ASSERT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=" + e2e::productFolder()), 0);
+    const std::string german = e2e::productFolder() + "\\languages\\GERMAN_language.lan";
+    e2e::setProductValue("LANGUAGE", german);  // as the configuration dialog stores the user's choice
+    e2e::setProductValue("LDIR1", "C:\\Films\\");
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S"), 0);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), german);
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "1");
+    EXPECT_EQ(e2e::productValue("LDIR1"), "C:\\Films\\");
+
+    // The user's own language file elsewhere is kept too; one that is gone is not.
+    const std::string own = e2e::freshFolder("own_language") + "\\Klingon.lan";
+    ASSERT_TRUE(CopyFileA(languageFile("GERMAN_language.lan").c_str(), own.c_str(), FALSE));
+    e2e::setProductValue("LANGUAGE", own);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S"), 0);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), own);
+    DeleteFileA(own.c_str());
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S"), 0);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), e2e::englishLanguageFile());
+
+    // A language chosen for the installation is the one stored.
+    e2e::setProductValue("LANGUAGE", german);
+    EXPECT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=2"), 0);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), e2e::productFolder() + "\\languages\\Jezyk_POLSKI.lan");
+    EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "2");
+}
+
+// An earlier PATH that names Windows by a detour: the folder page shows it
+// plain and will not install there, in the chosen language's words.
+TEST_F(InstallerTest, TheFolderPageShowsThePlainFolderAndRefusesWindows)
+{
+    e2e::writeInstallerValues();
+    e2e::setProductValue("PATH", "C:\\Program Files\\..\\windows\\.\\");
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, kPolishButton);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::buttonChecked(languages, kPolishButton); }));
+    e2e::clickButton(languages, IDOK);
+    const std::string polish = languageFile("Jezyk_POLSKI.lan");
+    HWND question = e2e::waitForAnyDialog(e2e::languageFileText(polish, 139, 1250));
+    ASSERT_NE(question, nullptr);
+    e2e::clickButton(question, IDYES);
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(e2e::wideControlText(folder, kFolderField), "C:\\windows");
+
+    e2e::clickButton(folder, IDOK);
+    HWND refusal = e2e::waitForAnyDialog(e2e::languageFileText(polish, 52, 1250));
+    ASSERT_NE(refusal, nullptr) << "setup went on to install into Windows";
+    EXPECT_EQ(e2e::messageBoxBody(refusal), e2e::languageFileText(polish, 440, 1250) + "\n\nC:\\windows\n\n" +
+                                                e2e::languageFileText(polish, 441, 1250));
+    e2e::holdForScreenshot();
+    e2e::clickButton(refusal, IDOK);
+    ASSERT_TRUE(e2e::waitUntilGone(refusal));
+    EXPECT_EQ(e2e::waitForAnyDialog(page(3), 500), nullptr);
+    e2e::clickButton(folder, IDCANCEL);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(e2e::fileExists("C:\\windows\\Sublira.exe"));
 }
 
 }  // namespace

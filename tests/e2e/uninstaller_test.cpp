@@ -1,10 +1,12 @@
 // uninstall.exe driven as a user: the two phases through UNINSTALL, the
 // confirmation declined and accepted, the log with the true mark of every
 // line, the program deleting itself, the unattended round trip, and the
-// values it refuses to act on.
+// folders it refuses to touch: a PATH that names a drive, Windows, the
+// user's profile or another program's folder.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -155,40 +157,178 @@ TEST_F(UninstallerTest, UnattendedInstallAndRemovalLeaveNoFileKeyOrShortcut)
     EXPECT_EQ(e2e::waitForAnyDialog(kCaption, 300), nullptr);
 }
 
-TEST_F(UninstallerTest, AMissingKeyOrADamagedFolderValueIsRefusedAndNothingIsRemoved)
+// A file of someone else's where the uninstaller must not reach; put back
+// as it was (or removed) when the case ends.
+class PlantedFile {
+public:
+    PlantedFile(const std::string& path, const std::string& bytes) : path_(path), bytes_(bytes)
+    {
+        had_ = e2e::fileExists(path);
+        if (had_) before_ = e2e::wholeFile(path);
+        write(bytes);
+    }
+    ~PlantedFile()
+    {
+        if (had_)
+            write(before_);
+        else
+            DeleteFileA(path_.c_str());
+    }
+    bool intact() const { return e2e::wholeFile(path_) == bytes_; }
+    const std::string& path() const { return path_; }
+
+private:
+    void write(const std::string& bytes) const
+    {
+        HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr);
+        DWORD written = 0;
+        if (file != INVALID_HANDLE_VALUE) {
+            WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+            CloseHandle(file);
+        }
+    }
+
+    std::string path_;
+    std::string bytes_;
+    std::string before_;
+    bool had_ = false;
+};
+
+std::string foreignUninstallerMarker()
 {
-    // A damaged folder value: a drive root would put every name of the list at the top of C:.
-    e2e::setProductValue("PATH", "C:\\");
-    e2e::Process damaged(installed_);
+    return e2e::temporaryFolder() + "\\foreign_uninstaller_ran.txt";
+}
+
+enum class BadPath { DriveRootWithDot, Windows, System, Profile };
+
+struct BadPathCase {
+    BadPath path;
+    bool secondPhase;  // UNINSTALL "yes": the copy in TEMP removes
+};
+
+// The PATH value of the case, and the folder it names.
+std::pair<std::string, std::string> badPath(BadPath which)
+{
+    char folder[MAX_PATH] = {};
+    switch (which) {
+    case BadPath::DriveRootWithDot:
+        return {"C:\\.", "C:\\"};
+    case BadPath::Windows:
+        GetWindowsDirectoryA(folder, sizeof folder);
+        break;
+    case BadPath::System:
+        GetSystemDirectoryA(folder, sizeof folder);
+        break;
+    case BadPath::Profile:
+        GetEnvironmentVariableA("USERPROFILE", folder, sizeof folder);
+        break;
+    }
+    return {folder, folder};
+}
+
+class DamagedPathTest : public UninstallerTest, public testing::WithParamInterface<BadPathCase> {};
+
+// Before, the uninstaller removed the key, then the files of its names in
+// that folder, and in the first phase started that folder's uninstall.exe.
+TEST_P(DamagedPathTest, LeavesEveryFileKeyAndProgramOfThatFolderAlone)
+{
+    const auto [stored, folder] = badPath(GetParam().path);
+    ASSERT_FALSE(folder.empty());
+    DeleteFileA(foreignUninstallerMarker().c_str());
+    const PlantedFile readme(folder + "\\readme.txt", "the user's own notes\r\n");
+    const PlantedFile help(folder + "\\help.hlp", "another program's help");
+    const PlantedFile other(folder + "\\uninstall.exe", e2e::wholeFile(e2e::besideDriver("foreign_uninstaller.exe")));
+    const char* phase = GetParam().secondPhase ? "yes" : "no";
+    e2e::setProductValue("PATH", stored);
+    e2e::setProductValue("UNINSTALL", phase);
+    // The second phase runs from the copy in TEMP the first phase would have made.
+    if (GetParam().secondPhase) ASSERT_TRUE(CopyFileA(installed_.c_str(), copy_.c_str(), FALSE));
+
+    e2e::Process uninstaller(GetParam().secondPhase ? copy_ : installed_);
     HWND refusal = e2e::waitForAnyDialog("Can't uninstall...");
-    ASSERT_NE(refusal, nullptr);
-    EXPECT_NE(e2e::messageBoxBody(refusal).find("\"C:\\\""), std::string::npos);
+    ASSERT_NE(refusal, nullptr) << "no refusal for PATH " << stored;
+    const std::string body = e2e::messageBoxBody(refusal);
+    EXPECT_NE(body.find("\"" + stored + "\""), std::string::npos) << body;
+    EXPECT_NE(body.find("Nothing was removed"), std::string::npos) << body;
+    e2e::holdForScreenshot();
     e2e::clickButton(refusal, IDOK);
     DWORD code = 99;
-    ASSERT_TRUE(damaged.waitForExit(code));
+    ASSERT_TRUE(uninstaller.waitForExit(code));
     EXPECT_EQ(code, 1u);
-    EXPECT_TRUE(e2e::fileExists(e2e::productFolder() + "\\Sublira.exe"));
 
-    // A folder value pointing elsewhere: only the names of the list go, and a folder that is not empty stays.
+    EXPECT_TRUE(readme.intact()) << readme.path();
+    EXPECT_TRUE(help.intact()) << help.path();
+    EXPECT_TRUE(other.intact()) << other.path();
+    EXPECT_FALSE(e2e::waitUntil([] { return e2e::fileExists(foreignUninstallerMarker()); }, 1500))
+        << "another program's uninstaller was started";
+    EXPECT_EQ(e2e::productValue("PATH"), stored);
+    EXPECT_EQ(e2e::productValue("UNINSTALL"), phase);
+    EXPECT_TRUE(e2e::uninstallEntryExists());
+    EXPECT_TRUE(e2e::fileExists(e2e::productFolder() + "\\Sublira.exe"));
+    EXPECT_EQ(e2e::fileExists(copy_), GetParam().secondPhase) << "the first phase copied a program to TEMP";
+    DeleteFileA(copy_.c_str());
+}
+
+std::string badPathName(const testing::TestParamInfo<BadPathCase>& info)
+{
+    static const char* const names[] = {"DriveRootWithDot", "Windows", "System", "Profile"};
+    return std::string(names[static_cast<int>(info.param.path)]) + (info.param.secondPhase ? "Second" : "First");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DamagedPathTest,
+                         testing::Values(BadPathCase{BadPath::DriveRootWithDot, false},
+                                         BadPathCase{BadPath::DriveRootWithDot, true},
+                                         BadPathCase{BadPath::Windows, false}, BadPathCase{BadPath::Windows, true},
+                                         BadPathCase{BadPath::System, false}, BadPathCase{BadPath::System, true},
+                                         BadPathCase{BadPath::Profile, false}, BadPathCase{BadPath::Profile, true}),
+                         badPathName);
+
+TEST_F(UninstallerTest, AnotherProgramsFolderIsRefusedUnattendedAndAMissingKeyIsNamed)
+{
+    // PATH names an ordinary folder of another program: unattended, nothing there goes either.
     const std::string elsewhere = e2e::freshFolder("uninstall_elsewhere");
     e2e::writeTextFile(elsewhere + "\\readme.txt", "listed\r\n");
-    e2e::writeTextFile(elsewhere + "\\keep.txt", "not listed\r\n");
+    ASSERT_TRUE(CopyFileA(e2e::besideDriver("foreign_uninstaller.exe").c_str(), (elsewhere + "\\uninstall.exe").c_str(),
+                          FALSE));
+    DeleteFileA(foreignUninstallerMarker().c_str());
     e2e::setProductValue("PATH", elsewhere);
+    EXPECT_EQ(e2e::runAndWait(installed_, "/S"), 1);
     e2e::setProductValue("UNINSTALL", "yes");
-    EXPECT_EQ(e2e::runAndWait(installed_, "/S"), 0);
-    EXPECT_FALSE(e2e::fileExists(elsewhere + "\\readme.txt"));
-    EXPECT_EQ(e2e::wholeFile(elsewhere + "\\keep.txt"), "not listed\r\n");
-    EXPECT_TRUE(e2e::fileExists(e2e::productFolder() + "\\Sublira.exe"));
+    EXPECT_EQ(e2e::runAndWait(installed_, "/S"), 1);
+    EXPECT_EQ(e2e::wholeFile(elsewhere + "\\readme.txt"), "listed\r\n");
+    EXPECT_TRUE(e2e::productKeyExists());
+    EXPECT_FALSE(e2e::fileExists(foreignUninstallerMarker()));
 
-    // The key is gone now: the message, and the end.
-    ASSERT_FALSE(e2e::productKeyExists());
+    // The key is gone: the message, and the end.
+    e2e::deleteProductKey();
     e2e::Process missing(e2e::besideDriver("uninstall.exe"));
     HWND notInstalled = e2e::waitForAnyDialog("Can't uninstall...");
     ASSERT_NE(notInstalled, nullptr);
     EXPECT_EQ(e2e::messageBoxBody(notInstalled), "Sublira is NOT instaled in your system !");
     e2e::clickButton(notInstalled, IDOK);
+    DWORD code = 99;
     ASSERT_TRUE(missing.waitForExit(code));
     EXPECT_EQ(code, 1u);
+}
+
+// setup stores /D=C:\x\..\Y as C:\Y, which its uninstaller then removes whole.
+TEST_F(UninstallerTest, AFolderGivenWithADetourIsStoredPlainAndRemovedCleanly)
+{
+    const std::string plain = "C:\\SubliraDetour";
+    e2e::removeFolderTree(plain);
+    ASSERT_EQ(e2e::runAndWait(e2e::setupProgram(), "/S /LANG=1 /D=C:\\SubliraNot\\..\\SubliraDetour\\."), 0);
+    EXPECT_EQ(e2e::productValue("PATH"), plain);
+    EXPECT_EQ(e2e::productValue("LANGUAGE"), plain + "\\languages\\ENGLISH_language.lan");
+    EXPECT_EQ(e2e::uninstallEntryValue("UninstallString"), "\"" + plain + "\\uninstall.exe\"");
+    EXPECT_FALSE(e2e::folderExists("C:\\SubliraNot"));
+    EXPECT_TRUE(e2e::fileExists(plain + "\\Sublira.exe"));
+
+    EXPECT_EQ(e2e::runAndWait(plain + "\\uninstall.exe", "/S"), 0);
+    EXPECT_TRUE(e2e::waitUntil([&] { return !e2e::folderExists(plain); }, 20000)) << plain << " is still there";
+    EXPECT_TRUE(e2e::waitUntil([] { return !e2e::productKeyExists(); }, 20000));
+    EXPECT_TRUE(e2e::waitUntil([&] { return !e2e::fileExists(copy_); }, 20000));
+    e2e::removeFolderTree(plain);
 }
 
 }  // namespace

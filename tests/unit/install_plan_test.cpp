@@ -2,9 +2,13 @@
 // values, shortcuts and the unattended command line.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "setup/install_plan.h"
 
 namespace {
@@ -116,19 +120,165 @@ TEST(InstallFolder, ProposalAndPickedFolders)
     EXPECT_EQ(folderFromPicked("E:\\Apps"), "E:\\Apps\\Sublira");
 }
 
-TEST(InstallFolder, UsableOnlyAsAFullPathThatLeavesRoomForTheLongestFile)
+struct PlainPathCase {
+    const char* given;
+    const char* plain;  // "" when it is no full path
+};
+
+class PlainFullPath : public testing::TestWithParam<PlainPathCase> {};
+
+TEST_P(PlainFullPath, IsTheFormSetupStoresAndTheUninstallerCompares)
 {
-    EXPECT_TRUE(installFolderIsUsable("C:\\Program Files\\Sublira"));
-    EXPECT_TRUE(installFolderIsUsable("\\\\server\\share\\Sublira"));
-    EXPECT_FALSE(installFolderIsUsable(""));
-    EXPECT_FALSE(installFolderIsUsable("Sublira"));
-    EXPECT_FALSE(installFolderIsUsable("C:\\Sublira\\"));
-    EXPECT_FALSE(installFolderIsUsable("C:\\" + std::string(777, 'a')));
+    EXPECT_EQ(plainFullPath(GetParam().given), GetParam().plain) << GetParam().given;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainFullPath,
+    testing::Values(PlainPathCase{"C:\\Program Files\\Sublira", "C:\\Program Files\\Sublira"},
+                    PlainPathCase{"C:\\x\\..\\Y", "C:\\Y"}, PlainPathCase{"C:\\.", "C:\\"},
+                    PlainPathCase{"C:\\", "C:\\"}, PlainPathCase{"C:\\..\\..\\A", "C:\\A"},
+                    PlainPathCase{"C:\\Program Files\\\\Sublira\\\\", "C:\\Program Files\\Sublira"},
+                    PlainPathCase{"C:/A/./B//", "C:\\A\\B"}, PlainPathCase{"C:\\A\\Sub. .\\B .", "C:\\A\\Sub\\B"},
+                    PlainPathCase{"\\\\server\\share\\x\\..\\S\\", "\\\\server\\share\\S"},
+                    PlainPathCase{"\\\\server\\share\\..\\..", "\\\\server\\share"}, PlainPathCase{"", ""},
+                    PlainPathCase{"Sublira", ""}, PlainPathCase{"\\Sublira", ""}, PlainPathCase{"C:Sublira", ""},
+                    PlainPathCase{"C:\\a\\...\\b", ""}, PlainPathCase{"C:\\a<b", ""}, PlainPathCase{"C:\\a:b", ""},
+                    PlainPathCase{"\\\\?\\C:\\x", ""}, PlainPathCase{"\\\\.\\PhysicalDrive0", ""},
+                    PlainPathCase{"\\\\server", ""}, PlainPathCase{"\\\\server\\", ""}));
+
+// A machine's folders as Wine lays them out.
+ProtectedFolders wineFolders()
+{
+    return {"C:\\windows",
+            {"C:\\windows\\system32", "C:\\users\\me", "C:\\users\\me\\Temp", "C:\\users\\me\\Desktop",
+             "C:\\Program Files", "", "relative"}};
+}
+
+struct FolderCase {
+    const char* given;
+    InstallFolderProblem problem;
+    const char* folder;  // what setup stores
+};
+
+class InstallFolderCheck : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(InstallFolderCheck, RefusesWhatTheUninstallerWouldRefuse)
+{
+    const InstallFolder checked = checkInstallFolder(GetParam().given, wineFolders());
+    EXPECT_EQ(checked.problem, GetParam().problem) << GetParam().given;
+    EXPECT_EQ(checked.folder, GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstallFolderCheck,
+    testing::Values(
+        FolderCase{"C:\\Program Files\\Sublira", InstallFolderProblem::None, "C:\\Program Files\\Sublira"},
+        FolderCase{"C:\\x\\..\\Y", InstallFolderProblem::None, "C:\\Y"},
+        FolderCase{"C:\\Sublira\\", InstallFolderProblem::None, "C:\\Sublira"},
+        FolderCase{"\\\\server\\share\\Sublira", InstallFolderProblem::None, "\\\\server\\share\\Sublira"},
+        FolderCase{"C:\\users\\me\\Sublira", InstallFolderProblem::None, "C:\\users\\me\\Sublira"},
+        FolderCase{"C:\\users\\me\\Temp\\tests\\Sublira", InstallFolderProblem::None,
+                   "C:\\users\\me\\Temp\\tests\\Sublira"},
+        FolderCase{"C:\\.", InstallFolderProblem::Taken, "C:\\"},
+        FolderCase{"D:\\", InstallFolderProblem::Taken, "D:\\"},
+        FolderCase{"\\\\server\\share", InstallFolderProblem::Taken, "\\\\server\\share"},
+        FolderCase{"C:\\windows", InstallFolderProblem::Taken, "C:\\windows"},
+        FolderCase{"C:\\WINDOWS\\system32", InstallFolderProblem::Taken, "C:\\WINDOWS\\system32"},
+        FolderCase{"C:\\windows\\Sublira", InstallFolderProblem::Taken, "C:\\windows\\Sublira"},
+        FolderCase{"C:\\users\\me", InstallFolderProblem::Taken, "C:\\users\\me"},
+        FolderCase{"C:\\users", InstallFolderProblem::Taken, "C:\\users"},
+        FolderCase{"C:\\users\\me\\Desktop\\", InstallFolderProblem::Taken, "C:\\users\\me\\Desktop"},
+        FolderCase{"C:\\Program Files\\x\\..", InstallFolderProblem::Taken, "C:\\Program Files"},
+        FolderCase{"", InstallFolderProblem::NotAFullPath, ""},
+        FolderCase{"relative\\Sublira", InstallFolderProblem::NotAFullPath, "relative\\Sublira"}));
+
+TEST(InstallFolder, LeavesRoomForTheLongestFile)
+{
     // "\languages\BRAZILIAN_PORTUGUESE_language.lan" is the longest name: 45 characters.
     const std::string longest = "\\languages\\BRAZILIAN_PORTUGUESE_language.lan";
-    EXPECT_TRUE(installFolderIsUsable("C:\\" + std::string(259 - longest.size() - 3, 'a')));
-    EXPECT_FALSE(installFolderIsUsable("C:\\" + std::string(260 - longest.size() - 3, 'a')));
+    const std::string fits = "C:\\" + std::string(259 - longest.size() - 3, 'a');
+    EXPECT_EQ(checkInstallFolder(fits, {}).problem, InstallFolderProblem::None);
+    EXPECT_EQ(checkInstallFolder(fits + "a", {}).problem, InstallFolderProblem::TooLong);
+    // Measured in the form stored: a detour through ".." costs nothing.
+    EXPECT_EQ(checkInstallFolder("C:\\x\\..\\" + fits.substr(3), {}).problem, InstallFolderProblem::None);
+    EXPECT_EQ(checkInstallFolder("C:\\" + std::string(777, 'a'), {}).problem, InstallFolderProblem::TooLong);
 }
+
+// The files in the folder, by path, each holding the payload's bytes or other bytes.
+class FakeFolder : public FolderProbe {
+public:
+    std::map<std::string, bool> files;  // path -> holds the payload's bytes
+    bool isFile(const std::string& path) override { return files.count(path) == 1; }
+    bool holdsPayload(const std::string& path, const PayloadRow&) override { return files.at(path); }
+};
+
+TEST(UsersFiles, OnlyAUsersOwnFileOfAPayloadNameInAFolderWithoutAnInstallationIsInTheWay)
+{
+    FakeFolder folder;
+    folder.files["C:\\Mine\\readme.txt"] = false;              // the user's notes
+    folder.files["C:\\Mine\\help.hlp"] = true;                 // the same bytes setup writes
+    folder.files["C:\\Mine\\languages\\GERMAN_language.lan"] = false;
+    folder.files["C:\\Mine\\notes.txt"] = false;               // no payload name
+    EXPECT_EQ(usersFilesInTheWay("C:\\Mine", "", folder),
+              (std::vector<std::string>{"languages\\GERMAN_language.lan", "readme.txt"}));
+
+    // The earlier installation's own folder, however PATH spells it: its files are Sublira's.
+    EXPECT_TRUE(usersFilesInTheWay("C:\\Mine", "c:\\MINE\\x\\..\\", folder).empty());
+    EXPECT_FALSE(usersFilesInTheWay("C:\\Mine", "C:\\Mine2", folder).empty());
+    // An installation whose key was lost: its program and uninstaller are there.
+    folder.files["C:\\Mine\\Sublira.exe"] = false;
+    EXPECT_FALSE(usersFilesInTheWay("C:\\Mine", "", folder).empty());
+    folder.files["C:\\Mine\\uninstall.exe"] = false;
+    EXPECT_TRUE(usersFilesInTheWay("C:\\Mine", "", folder).empty());
+}
+
+TEST(UsersFiles, TheQuestionAndTheRefusalNameTheFilesInTheLanguageFilesWords)
+{
+    ASSERT_TRUE(loadTextsFromFile(std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/GERMAN_language.lan"));
+    const std::vector<std::string> files = {"readme.txt", "help.hlp"};
+    const std::string question = usersFilesQuestion(files);
+    EXPECT_EQ(question.find(text(kTextSetupUsersFiles)), 0u) << question;
+    EXPECT_NE(question.find("\n    readme.txt\n    help.hlp\n"), std::string::npos) << question;
+    EXPECT_NE(question.find(text(kTextSetupReplaceUsersFiles)), std::string::npos) << question;
+    const std::string refusal = usersFilesRefusal("C:\\Mine", files);
+    EXPECT_EQ(refusal.find(std::string(text(kTextSetupFolderRefused)) + " C:\\Mine\n"), 0u) << refusal;
+    EXPECT_NE(refusal.find("    help.hlp"), std::string::npos) << refusal;
+
+    std::vector<std::string> many(20, "x.txt");
+    const std::string listed = usersFilesQuestion(many);
+    EXPECT_NE(listed.find("\n    ..."), std::string::npos);
+    const std::string refused = folderRefusalMessage("C:\\" + std::string(777, 'a'));
+    EXPECT_NE(refused.find(std::string(297, 'a') + "...\n\n"), std::string::npos);
+    EXPECT_EQ(refused.find(std::string(298, 'a')), std::string::npos);
+    freeTexts();
+}
+
+struct KeptLanguageCase {
+    const char* earlierPath;
+    const char* earlierLanguage;
+    const char* folder;
+    const char* kept;
+};
+
+class KeptLanguage : public testing::TestWithParam<KeptLanguageCase> {};
+
+TEST_P(KeptLanguage, FollowsTheInstallationIntoItsFolder)
+{
+    const KeptLanguageCase& c = GetParam();
+    EXPECT_EQ(keptLanguageFile(c.earlierPath, c.earlierLanguage, c.folder), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptLanguage,
+    testing::Values(
+        KeptLanguageCase{"C:\\S", "C:\\S\\languages\\GERMAN_language.lan", "C:\\S",
+                         "C:\\S\\languages\\GERMAN_language.lan"},
+        KeptLanguageCase{"C:\\Old", "c:\\old\\LANGUAGES\\Jezyk_POLSKI.lan", "D:\\New",
+                         "D:\\New\\languages\\Jezyk_POLSKI.lan"},
+        KeptLanguageCase{"C:\\x\\..\\S", "C:\\S\\languages\\DANISH_language.lan", "C:\\S",
+                         "C:\\S\\languages\\DANISH_language.lan"},
+        KeptLanguageCase{"C:\\S", "D:\\Mine\\klingon.lan", "C:\\T", "D:\\Mine\\klingon.lan"},
+        KeptLanguageCase{"C:\\S", "", "C:\\S", ""}, KeptLanguageCase{"C:\\S", "klingon.lan", "C:\\S", ""}));
 
 std::string joined(const std::vector<RegistryValue>& values)
 {
@@ -140,14 +290,20 @@ std::string joined(const std::vector<RegistryValue>& values)
 TEST(ProductValues, NineValuesInOrderAndTheWindowOnlyForANewKey)
 {
     const InstallLanguage& polish = *languageOfState(2);
-    EXPECT_EQ(joined(productValues("C:\\P\\Sublira", polish, true, 1024, 742)),
+    EXPECT_EQ(joined(productValues("C:\\P\\Sublira", polish, "", true, 1024, 742)),
               "UNINSTALL=no;VER=2.9;VERSION_TODISPLAY=2.9;PATH=C:\\P\\Sublira;"
               "WINDOW_LEFT=50;WINDOW_TOP=50;WINDOW_RIGHT=974;WINDOW_BOTTOM=692;"
               "LANGUAGE=C:\\P\\Sublira\\languages\\Jezyk_POLSKI.lan;HELP_FILE_PATH=C:\\P\\Sublira\\help.hlp;"
               "SELECTED_LAN=2;");
-    EXPECT_EQ(joined(productValues("C:\\P\\Sublira", *languageOfState(25), false, 1024, 742)),
+    EXPECT_EQ(joined(productValues("C:\\P\\Sublira", *languageOfState(25), "", false, 1024, 742)),
               "UNINSTALL=no;VER=2.9;VERSION_TODISPLAY=2.9;PATH=C:\\P\\Sublira;"
               "LANGUAGE=C:\\P\\Sublira\\languages\\DANISH_language.lan;HELP_FILE_PATH=C:\\P\\Sublira\\help.hlp;"
+              "SELECTED_LAN=25;");
+    // A reinstallation that keeps the language in use names its file and keeps the installer's number.
+    EXPECT_EQ(joined(productValues("C:\\P\\Sublira", *languageOfState(25),
+                                   "C:\\P\\Sublira\\languages\\GERMAN_language.lan", false, 1024, 742)),
+              "UNINSTALL=no;VER=2.9;VERSION_TODISPLAY=2.9;PATH=C:\\P\\Sublira;"
+              "LANGUAGE=C:\\P\\Sublira\\languages\\GERMAN_language.lan;HELP_FILE_PATH=C:\\P\\Sublira\\help.hlp;"
               "SELECTED_LAN=25;");
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_ids.h"
+#include "core/texts_with_fallback.h"
 #include "setup/install_plan.h"
 #include "uninstall/removal_plan.h"
 
@@ -180,13 +182,111 @@ TEST(SelfDeletingBatch, RepeatsUntilTheProgramIsGoneThenDeletesItself)
               "del \"C:\\T\\__uninstall.bat\"");
 }
 
-TEST(RemovalFolder, OnlyAFullPathBelowADriveOrShareIsSafe)
+const ProtectedFolders kWineFolders = {"C:\\windows",
+                                        {"C:\\windows\\system32", "C:\\users\\me", "C:\\users\\me\\Temp",
+                                         "C:\\Program Files"}};
+constexpr const char* kInstalled = "C:\\Program Files\\Sublira";
+constexpr const char* kTemp = "C:\\users\\me\\Temp";
+
+struct RemovalFolderCase {
+    const char* storedPath;
+    UninstallPhase phase;
+    const char* ownFolder;
+    bool holdsThisUninstaller;
+    RemovalRefusal refusal;
+    const char* folder;  // what is removed when nothing is refused
+};
+
+class RemovalFolderCheck : public testing::TestWithParam<RemovalFolderCase> {};
+
+TEST_P(RemovalFolderCheck, RemovesOnlyTheFolderThisUninstallerWasInstalledIn)
 {
-    for (const char* safe : {"C:\\Program Files\\Sublira", "D:\\S", "\\\\server\\share\\Sublira"})
-        EXPECT_TRUE(removalFolderIsSafe(safe)) << safe;
-    for (const char* unsafe : {"", "C:", "C:\\", "C:\\Sublira\\", "Sublira", "\\Sublira", "\\\\server\\share",
-                               "\\\\server\\share\\", "C:\\A\\..\\B", "C:/Sublira"})
-        EXPECT_FALSE(removalFolderIsSafe(unsafe)) << unsafe;
+    const RemovalFolderCase& c = GetParam();
+    const RemovalFolder checked =
+        checkRemovalFolder({c.storedPath, c.phase, c.ownFolder, c.holdsThisUninstaller}, kWineFolders);
+    EXPECT_EQ(checked.refusal, c.refusal) << c.storedPath;
+    if (c.refusal == RemovalRefusal::None) {
+        EXPECT_EQ(checked.folder, c.folder);
+    }
+}
+
+constexpr UninstallPhase kFirst = UninstallPhase::CopyToTemp;
+constexpr UninstallPhase kSecond = UninstallPhase::Remove;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalFolderCheck,
+    testing::Values(
+        RemovalFolderCase{kInstalled, kFirst, kInstalled, true, RemovalRefusal::None, kInstalled},
+        RemovalFolderCase{kInstalled, kSecond, kTemp, true, RemovalRefusal::None, kInstalled},
+        // The installed copy started again before the copy in TEMP finished.
+        RemovalFolderCase{kInstalled, kSecond, kInstalled, true, RemovalRefusal::None, kInstalled},
+        RemovalFolderCase{"c:\\program files\\SUBLIRA\\", kFirst, kInstalled, true, RemovalRefusal::None,
+                          "c:\\program files\\SUBLIRA"},
+        // What an earlier setup stored for /D=C:\x\..\Y.
+        RemovalFolderCase{"C:\\x\\..\\Y", kFirst, "C:\\Y", true, RemovalRefusal::None, "C:\\Y"},
+        RemovalFolderCase{"C:\\x\\..\\Y", kSecond, kTemp, true, RemovalRefusal::None, "C:\\Y"},
+        // Folders of the system and of the user are never removed, whatever they hold.
+        RemovalFolderCase{"C:\\.", kFirst, kInstalled, false, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"C:\\", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"C:\\windows", kFirst, "C:\\windows", true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"C:\\windows\\system32", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"C:\\users\\me", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"C:\\Program Files", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"Sublira", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        RemovalFolderCase{"\\\\server\\share", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
+        // Another program's folder: the first phase runs from elsewhere, the second finds another uninstall.exe.
+        RemovalFolderCase{"D:\\Games\\Other", kFirst, kInstalled, false, RemovalRefusal::StartedElsewhere, ""},
+        RemovalFolderCase{"D:\\Games\\Other", kSecond, kTemp, false,
+                          RemovalRefusal::FolderLacksThisUninstaller, ""},
+        // Run from its folder under another name, beside another program's uninstall.exe.
+        RemovalFolderCase{"D:\\Games\\Other", kFirst, "D:\\Games\\Other", false,
+                          RemovalRefusal::FolderLacksThisUninstaller, ""}));
+
+TEST(RemovalRefusalMessage, NamesTheFolderTheCauseAndThatNothingWasRemoved)
+{
+    // No language file: the program's own English words.
+    loadTextsIfReadable("", 1);
+    const RemovalFolderFacts facts{"C:\\windows", kFirst, kInstalled, false};
+    const std::string taken = removalRefusalMessage(facts, RemovalRefusal::FolderTaken);
+    EXPECT_EQ(taken,
+              "The registry names this folder as Sublira's, but this uninstaller does not remove it:\n\n"
+              "\"C:\\windows\"\n\n"
+              "It is not a full path, or it is a drive or a folder that Windows or your own files live in.\n\n"
+              "Nothing was removed: no file, no shortcut and no registry key.\n"
+              "To remove Sublira, start uninstall.exe in its folder, or install Sublira again and then remove it.");
+    EXPECT_NE(removalRefusalMessage(facts, RemovalRefusal::StartedElsewhere)
+                  .find("This uninstaller was started from another folder:\n\"C:\\Program Files\\Sublira\""),
+              std::string::npos);
+    EXPECT_NE(removalRefusalMessage(facts, RemovalRefusal::FolderLacksThisUninstaller)
+                  .find("\n\nThe folder does not hold this uninstaller.\n\n"),
+              std::string::npos);
+
+    // With the language file in use: its words, the same folder named.
+    ASSERT_TRUE(loadTextsIfReadable(std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/GERMAN_language.lan",
+                                    kTextUninstallNothingRemoved));
+    const std::string german = removalRefusalMessage(facts, RemovalRefusal::FolderTaken);
+    EXPECT_EQ(german.find(textOr(kTextUninstallFolderRefused, "") + "\n\n\"C:\\windows\"\n\n" +
+                          textOr(kTextUninstallFolderTaken, "")),
+              0u)
+        << german;
+    EXPECT_EQ(german.find("The registry"), std::string::npos);
+    loadTextsIfReadable("", 1);
+}
+
+// The English words the uninstaller falls back on are the English file's.
+TEST(RemovalRefusalMessage, FallsBackOnTheEnglishFilesWords)
+{
+    const RemovalFolderFacts facts{"C:\\windows", kFirst, kInstalled, false};
+    loadTextsIfReadable("", 1);
+    const std::string fallback = removalRefusalMessage(facts, RemovalRefusal::StartedElsewhere);
+    ASSERT_TRUE(loadTextsIfReadable(std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/ENGLISH_language.lan",
+                                    kTextUninstallNothingRemoved));
+    std::string english = removalRefusalMessage(facts, RemovalRefusal::StartedElsewhere);
+    for (std::size_t at = english.find("\r\n"); at != std::string::npos; at = english.find("\r\n", at))
+        english.erase(at, 1);
+    EXPECT_EQ(english, fallback);
+    loadTextsIfReadable("", 1);
 }
 
 TEST(UninstallArguments, OnlyTheSilentSwitchIsKnown)

@@ -24,9 +24,15 @@ void reinstallAndExit(bool withHomePage)
 const std::string& configGet(const std::string& name)
 {
     static std::string result;
-    result.clear();
-    if (!platform().productValueGet(name, result)) reinstallAndExit(true);
-    if (result.size() > 259) result.resize(259);
+    result = configGetLong(name, kProductValueBytes);
+    if (result.size() > kProductValueBytes - 1) result.resize(kProductValueBytes - 1);
+    return result;
+}
+
+std::string configGetLong(const std::string& name, std::size_t byteLimit)
+{
+    std::string result;
+    if (!platform().productValueGet(name, result, byteLimit)) reinstallAndExit(true);
     return result;
 }
 

@@ -10,6 +10,9 @@
 // until the next configGet (one static area, as callers expect); copy it to
 // keep two values at once.
 const std::string& configGet(const std::string& name);
+// A value that may be longer than a setting (at most `byteLimit` bytes);
+// empty when it is missing or longer.
+std::string configGetLong(const std::string& name, std::size_t byteLimit);
 void configSet(const std::string& name, const std::string& text);
 void configDelete(const std::string& name);
 // A value in Unicode (UTF-8 here), through the wide registry calls: empty

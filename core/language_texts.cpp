@@ -65,8 +65,10 @@ void loadTextsFromBytes(const std::string& bytes)
     std::string line;
     for (char c : bytes) {
         if (static_cast<int>(table.size()) >= kTableSize) return;
-        line.push_back(c);
-        if (c == '\n' || line.size() == kLineLimit) {
+        // A line too long for the line area keeps what fits; the rest of it,
+        // up to its LF, is passed over, so every later text keeps its number.
+        if (line.size() < kLineLimit) line.push_back(c);
+        if (c == '\n') {
             storeLine(line);
             line.clear();
         }
@@ -99,6 +101,22 @@ const char* text(int id)
     return area;
 }
 
+std::string fillPlaceholders(const std::string& pattern, const std::vector<std::string>& values)
+{
+    std::string filled;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool mark = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
+        if (mark && next < values.size()) {
+            filled += values[next++];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}
+
 void freeTexts()
 {
     table.clear();
@@ -127,17 +145,5 @@ int loadedTextCount()
 
 std::string textWith(int id, const std::vector<std::string>& values)
 {
-    const std::string pattern = text(id);
-    std::string filled;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool holder = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
-        if (holder && next < values.size()) {
-            filled += values[next++];
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
+    return fillPlaceholders(text(id), values);
 }

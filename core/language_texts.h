@@ -14,6 +14,8 @@ const char* text(int id);
 // Text `id` with its "%d" and "%s" place holders filled in order. The text
 // is never used as a printf format, so a translation cannot break it.
 std::string textWith(int id, const std::vector<std::string>& values);
+// The same for a text already looked up (or a program's own English words).
+std::string fillPlaceholders(const std::string& pattern, const std::vector<std::string>& values);
 void freeTexts();
 // Number of texts loaded (lines read).
 int loadedTextCount();
@@ -28,5 +30,9 @@ constexpr unsigned kDefaultCodePage = 1252;
 
 extern const char* const kMissingTextError;
 
-// Loads texts from bytes already in memory, by the file's line rule.
+// Loads texts from bytes already in memory, by the file's line rule: line K
+// (up to its LF) is text K without its first five characters and its last
+// two (the CR LF). A line longer than the 999-byte line area keeps its first
+// 997 bytes and is still one line, so the later texts keep their numbers; a
+// last line without LF is not loaded.
 void loadTextsFromBytes(const std::string& bytes);

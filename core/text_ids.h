@@ -176,6 +176,41 @@ constexpr int kTextNextTip = 363;
 // ---- AVI information ---------------------------------------------------------
 constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
 
+// ---- why a film cannot be opened (the player and AVI information): each text
+// follows "I can't open this file !" on a line of its own ----------------------
+constexpr int kTextFilmMissing = 450;           // "the file does not exist"
+constexpr int kTextFilmHeld = 451;              // "another program holds the file, or it may not be read"
+constexpr int kTextFilmNotAvi = 452;            // "it is not an AVI film"
+constexpr int kTextFilmDamaged = 453;           // "it is damaged or cut short"
+constexpr int kTextFilmNotAviOrDamaged = 454;   // "it is not an AVI film, or it is damaged"
+constexpr int kTextFilmNoVideo = 455;           // "it holds no video"
+constexpr int kTextFilmVideoUnreadable = 456;   // "its video cannot be read"
+constexpr int kTextFilmNoRate = 457;            // "its frame rate is not given"
+constexpr int kTextFilmNoFrames = 458;          // "it holds no frames"
+constexpr int kTextFilmNoDecoder = 459;         // "this system has no decoder for its video (%s)"
+constexpr int kTextFilmNoVideoWindow = 460;     // "the system's video window cannot be created"
+constexpr int kTextFilmDeviceRefuses = 461;     // "the system's video device cannot play it (it says: %s)"
+constexpr int kTextFilmFrameTooLarge = 462;     // "its frame size, %s x %s, is larger than a film can have"
+constexpr int kTextFilmFramesBeyondVideo = 463; // "its header counts %s frames, but its video holds only %s"
+constexpr int kTextFilmPictureDamaged = 464;    // "its picture format is damaged"
+
+// ---- the wait for the AVI player ------------------------------------------------
+constexpr int kTextPlayerNotResponding = 465;   // "PLAYER is not responding !\n\nLet's go back to Sublira !"
+constexpr int kTextPlayerWaitCaption = 466;     // "Waiting for the AVI player"
+
+// ---- why the upgrade check failed (text 157 when there is no connection) -------
+constexpr int kTextUpgradeHostUnknown = 467;    // "I can't connect to the Internet: the host %s cannot be found..."
+constexpr int kTextUpgradeTimedOut = 468;       // "The server did not answer within %s seconds..."
+constexpr int kTextUpgradeConnectionBroke = 469;  // "The connection broke before the server's reply was complete..."
+constexpr int kTextUpgradeBadReply = 470;       // "The server's reply is not a valid HTTP reply."
+constexpr int kTextUpgradeServerStatus = 471;   // "The server answered with status %s: ..."
+constexpr int kTextUpgradeReplyTooLarge = 472;  // "The server's reply is longer than %s KB: ..."
+constexpr int kTextUpgradeRedirectRefused = 473;  // "The server sends the request on to another host, ..."
+constexpr int kTextUpgradeNoVersion = 474;      // "The server's reply does not name a version."
+constexpr int kTextUpgradeBadAddress = 475;     // "The address to ask is not a plain http address (http://host/path)."
+constexpr int kTextUpgradeVersionUnknown = 476; // "The installed version is not known (the registry value VER): ..."
+constexpr int kTextUpgradeNotStarted = 477;     // "The check could not be made."
+
 // ---- setup.exe and uninstall.exe -----------------------------------------------
 constexpr int kTextSetupProgram = 125;            // "Program:  "
 constexpr int kTextSetupSpaceRequired = 126;      // "\n\nHDD space required:  "

@@ -19,6 +19,7 @@ std::string textOr(int id, const char* english)
 {
     if (!loaded) return english;
     const char* found = text(id);
-    if (!found || std::strcmp(found, kMissingTextError) == 0) return english;
+    // An empty line is a spare one: the file is older than the text.
+    if (!found || !*found || std::strcmp(found, kMissingTextError) == 0) return english;
     return found;
 }

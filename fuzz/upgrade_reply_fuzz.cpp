@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (reply.kind) {
         case WebReply::Kind::Body: check(!cutOff && reply.body.size() <= bytes.size()); break;
         case WebReply::Kind::Redirect: check(!reply.location.empty()); break;
-        case WebReply::Kind::Refused: check(!reply.problem.empty()); break;
+        case WebReply::Kind::Refused: check(reply.failure.textId != 0); break;
         }
     }
     if (const std::optional<Version> version = versionInReply(bytes)) {
@@ -40,13 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const WebAddress from{"www.sublira.example", 80, "/version.txt"};
     WebAddress to;
-    std::string problem;
-    if (redirectTarget(from, bytes, to, problem)) check(to.host == from.host && to.port == from.port);
-    else check(!problem.empty());
+    if (redirectTarget(from, bytes, to)) check(to.host == from.host && to.port == from.port);
     WebAddress parsed;
-    if (parseWebAddress(bytes, parsed, problem)) {
+    if (parseWebAddress(bytes, parsed)) {
         WebAddress again;
-        check(parseWebAddress(addressText(parsed), again, problem));
+        check(parseWebAddress(addressText(parsed), again));
         check(addressText(again) == addressText(parsed));
     }
     return 0;

@@ -7,6 +7,7 @@
 // command-line front end a console one, the unit tests a scripted double.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@
 // without the Windows headers.
 struct HWND__;
 using WindowHandle = HWND__*;
+
+// The most a setting of the product's key holds, its terminator included.
+constexpr std::size_t kProductValueBytes = 260;
 
 enum class Icon { None, Error, Warning, Question, Information };
 enum class Buttons { Ok, OkCancel, YesNo };
@@ -45,6 +49,8 @@ public:
     virtual ~Platform() = default;
 
     // ---- user interaction -------------------------------------------------
+    // `owner` may be null: the Windows program then takes the window the
+    // user is looking at (the active dialog, else the frame).
     virtual Answer messageBox(WindowHandle owner, const std::string& text,
                               const std::string& caption, Icon icon,
                               Buttons buttons) = 0;
@@ -72,8 +78,11 @@ public:
     // ---- the product's key: HKEY_LOCAL_MACHINE "Software\Korvane\Sublira"
     // Every call opens the key for full access and closes it again.
     // Each returns false when the key cannot be opened.
-    // A missing value reads as the empty text; at most 260 bytes are read.
-    virtual bool productValueGet(const std::string& name, std::string& value) = 0;
+    // A missing value reads as the empty text; so does one of more than
+    // `byteLimit` bytes (kProductValueBytes for the settings). A text is
+    // cut at its first zero byte.
+    virtual bool productValueGet(const std::string& name, std::string& value,
+                                 std::size_t byteLimit) = 0;
     // Stores a REG_SZ value of `byteCount` bytes taken from `value`
     // (padded with zero bytes when the text is shorter).
     virtual bool productValueSet(const std::string& name, const std::string& value,

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "core/config_store.h"
+#include "core/language_texts.h"
 #include "platform/win32/win32_platform.h"
 #include "player/one_player_win32.h"
 #include "player/player_texts.h"
@@ -21,6 +22,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InitCommonControlsEx(&controls);
     if (!platform().productKeyOpens()) reinstallAndExit(true);
     loadPlayerTexts(configGet("LANGUAGE"));
+    // The texts and the line to find are shown in the language's letters.
+    platform().setTextCodePage(textCodePage());
     runPlayerWindow();
     return 0;
 }

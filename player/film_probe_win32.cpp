@@ -3,7 +3,11 @@
 #include <windows.h>
 #include <vfw.h>
 
+#include <utility>
+
+#include "core/text_ids.h"
 #include "player/avi_signature.h"
+#include "video/avi_header_check.h"
 
 namespace {
 
@@ -59,26 +63,26 @@ std::string fourCharacterCode(DWORD code)
     return text;
 }
 
-std::string openProblem(HRESULT result)
+int openProblem(HRESULT result)
 {
     switch (result) {
     case AVIERR_FILEOPEN:
-        return "the file is missing, or another program holds it";
+        return kTextFilmHeld;
     case AVIERR_BADFORMAT:
     case AVIERR_UNSUPPORTED:
-        return "it is not an AVI film";
+        return kTextFilmNotAvi;
     case AVIERR_FILEREAD:
     case AVIERR_NODATA:
-        return "it is damaged or cut short";
+        return kTextFilmDamaged;
     default:
-        return "it is not an AVI film, or it is damaged";
+        return kTextFilmNotAviOrDamaged;
     }
 }
 
-FilmProbe refused(const std::string& problem)
+FilmProbe refused(int textId, std::vector<std::string> values = {})
 {
     FilmProbe probe;
-    probe.problem = problem;
+    probe.problem = {textId, std::move(values)};
     return probe;
 }
 
@@ -86,43 +90,43 @@ FilmProbe refused(const std::string& problem)
 
 FilmProbe probeFilm(const std::string& path)
 {
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return refused("the file does not exist");
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return refused(kTextFilmMissing);
     // A film the file functions can open may still be held by another
     // program; opening it plainly first tells that apart.
     HANDLE plain = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (plain == INVALID_HANDLE_VALUE) return refused("another program holds the file, or it may not be read");
+    if (plain == INVALID_HANDLE_VALUE) return refused(kTextFilmHeld);
     char head[kAviSignatureSize] = {};
     DWORD got = 0;
     const BOOL read = ReadFile(plain, head, sizeof head, &got, nullptr);
     CloseHandle(plain);
-    if (!read || !hasAviSignature(std::string(head, got))) return refused("it is not an AVI film");
+    if (!read || !hasAviSignature(std::string(head, got))) return refused(kTextFilmNotAvi);
+    // The library and its decoders take the header's sizes and rates on trust.
+    const AviHeaderCause header = aviHeaderCause(checkAviHeader(path));
+    if (header.textId != 0) return refused(header.textId, header.values);
 
     AviLibrary library;
     AviHandle<PAVIFILE, AVIFileRelease> file;
     const HRESULT opened = AVIFileOpenA(file.out(), path.c_str(), OF_READ | OF_SHARE_DENY_WRITE, nullptr);
     if (opened != AVIERR_OK) return refused(openProblem(opened));
     AviHandle<PAVISTREAM, AVIStreamRelease> stream;
-    if (AVIFileGetStream(file.get(), stream.out(), streamtypeVIDEO, 0) != AVIERR_OK)
-        return refused("it holds no video");
+    if (AVIFileGetStream(file.get(), stream.out(), streamtypeVIDEO, 0) != AVIERR_OK) return refused(kTextFilmNoVideo);
     AVISTREAMINFOA info{};
-    if (AVIStreamInfoA(stream.get(), &info, sizeof info) != AVIERR_OK) return refused("its video cannot be read");
+    if (AVIStreamInfoA(stream.get(), &info, sizeof info) != AVIERR_OK) return refused(kTextFilmVideoUnreadable);
 
     FilmProbe probe;
     probe.shape.rate = {info.dwRate, info.dwScale};
     probe.shape.frameCount = AVIStreamLength(stream.get());
     probe.width = info.rcFrame.right - info.rcFrame.left;
     probe.height = info.rcFrame.bottom - info.rcFrame.top;
-    if (!probe.shape.rate.usable()) return refused("its frame rate is not given");
-    if (probe.shape.frameCount <= 0) return refused("it holds no frames");
+    if (!probe.shape.rate.usable()) return refused(kTextFilmNoRate);
+    if (probe.shape.frameCount <= 0) return refused(kTextFilmNoFrames);
 
     FrameDecoder decoder(stream.get());
-    if (!decoder.ready())
-        return refused("this system has no decoder for its video (" + fourCharacterCode(info.fccHandler) + ")");
+    if (!decoder.ready()) return refused(kTextFilmNoDecoder, {fourCharacterCode(info.fccHandler)});
     const long first = AVIStreamStart(stream.get());
     const long last = first + probe.shape.frameCount - 1;
-    if (!decoder.decodes(first) || !decoder.decodes(last))
-        return refused("it is damaged or cut short: not every frame can be read");
+    if (!decoder.decodes(first) || !decoder.decodes(last)) return refused(kTextFilmDamaged);
     probe.playable = true;
     return probe;
 }

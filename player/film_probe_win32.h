@@ -4,12 +4,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "player/film_position.h"
 
+// Why a film cannot be played: a language text (one of the film texts of
+// core/text_ids.h) and the values for its "%s" marks.
+struct FilmProblem {
+    int textId = 0;
+    std::vector<std::string> values;
+};
+
 struct FilmProbe {
     bool playable = false;
-    std::string problem;  // why not, in a few words naming the cause
+    FilmProblem problem;
     FilmShape shape;
     int width = 0;
     int height = 0;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/text_ids.h"
+
 namespace {
 
 // The largest rectangle of the picture's proportions inside `area`, centred.
@@ -34,20 +36,20 @@ FilmView::~FilmView()
 }
 
 bool FilmView::open(HWND parent, const RECT& area, const std::string& path, int width, int height,
-                    std::string& problem)
+                    FilmProblem& problem)
 {
     close();
     const DWORD style = WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOPLAYBAR | MCIWNDF_NOERRORDLG |
                         MCIWNDF_NOAUTOSIZEWINDOW;
     window_ = MCIWndCreateA(parent, GetModuleHandleA(nullptr), style, nullptr);
     if (!window_) {
-        problem = "the system's video window cannot be created";
+        problem = {kTextFilmNoVideoWindow, {}};
         return false;
     }
     if (MCIWndOpen(window_, path.c_str(), 0) != 0) {
         char words[256] = {};
         MCIWndGetError(window_, words, sizeof words);
-        problem = words[0] ? words : "the video device refuses it";
+        problem = {kTextFilmDeviceRefuses, {words[0] ? words : "?"}};
         close();
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "player/film_probe_win32.h"
+
 class FilmView {
 public:
     FilmView() = default;
@@ -13,10 +15,10 @@ public:
     FilmView& operator=(const FilmView&) = delete;
 
     // Opens the film in a new MCI window over `area` (a child of `parent`),
-    // the picture fitted into it. False, with the device's own words in
-    // `problem`, when the device refuses it.
+    // the picture fitted into it. False, with the cause and the device's own
+    // words in `problem`, when the device refuses it.
     bool open(HWND parent, const RECT& area, const std::string& path, int width, int height,
-              std::string& problem);
+              FilmProblem& problem);
     void close();
     bool isOpen() const { return window_ != nullptr; }
 

@@ -1,8 +1,9 @@
 #include "player/one_player_win32.h"
 
+#include "video/sync_panes/player_protocol.h"
+
 namespace {
 
-constexpr const char* kClaimName = "Korvane.Cinevue.OnePlayer";
 constexpr const char* kWindowMark = "Korvane.Cinevue.PlayerWindow";
 
 BOOL CALLBACK bringMarkedForward(HWND window, LPARAM)
@@ -18,7 +19,7 @@ BOOL CALLBACK bringMarkedForward(HWND window, LPARAM)
 bool anotherPlayerRuns()
 {
     // Held until the process ends.
-    HANDLE claim = CreateMutexA(nullptr, FALSE, kClaimName);
+    HANDLE claim = CreateMutexA(nullptr, FALSE, kPlayerRunningClaim);
     if (!claim || GetLastError() != ERROR_ALREADY_EXISTS) return false;
     CloseHandle(claim);
     EnumWindows(bringMarkedForward, 0);

@@ -32,6 +32,21 @@ constexpr EnglishText kEnglish[] = {
     {kTextTime, "Time:"},
     {kTextCannotOpenFile, "I can't open this file !"},
     {kTextNoFilmLoaded, "No AVI file loaded."},
+    {kTextFilmMissing, "the file does not exist"},
+    {kTextFilmHeld, "another program holds the file, or it may not be read"},
+    {kTextFilmNotAvi, "it is not an AVI film"},
+    {kTextFilmDamaged, "it is damaged or cut short"},
+    {kTextFilmNotAviOrDamaged, "it is not an AVI film, or it is damaged"},
+    {kTextFilmNoVideo, "it holds no video"},
+    {kTextFilmVideoUnreadable, "its video cannot be read"},
+    {kTextFilmNoRate, "its frame rate is not given"},
+    {kTextFilmNoFrames, "it holds no frames"},
+    {kTextFilmNoDecoder, "this system has no decoder for its video (%s)"},
+    {kTextFilmNoVideoWindow, "the system's video window cannot be created"},
+    {kTextFilmDeviceRefuses, "the system's video device cannot play it (it says: %s)"},
+    {kTextFilmFrameTooLarge, "its frame size, %s x %s, is larger than a film can have"},
+    {kTextFilmFramesBeyondVideo, "its header counts %s frames, but its video holds only %s"},
+    {kTextFilmPictureDamaged, "its picture format is damaged"},
 };
 
 const char* english(int id)

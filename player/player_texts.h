@@ -5,7 +5,10 @@
 
 #include <string>
 
-// Language texts the player shows, by number.
+#include "core/text_ids.h"
+
+// Language texts the player shows, by number (with kTextErrorCaption and the
+// causes of a refused film, kTextFilmMissing to kTextFilmPictureDamaged).
 constexpr int kTextPlayerCaption = 213;   // "Load AVI file, play it and point me when line is in movie..."
 constexpr int kTextControlPanel = 214;
 constexpr int kTextLineToFind = 215;      // "Remember: we're seeking for that line:"
@@ -21,7 +24,6 @@ constexpr int kTextStop = 224;
 constexpr int kTextOpenFilm = 225;
 constexpr int kTextFrame = 228;
 constexpr int kTextTime = 229;
-constexpr int kTextErrorCaption = 52;     // "ERROR !"
 constexpr int kTextCannotOpenFile = 254;  // "I can't open this file !"
 constexpr int kTextNoFilmLoaded = 260;    // "No AVI file loaded."
 

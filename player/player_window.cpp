@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/language_texts.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "player/cinevue_ids.h"
@@ -82,7 +83,7 @@ protected:
 private:
     void chooseFilm();
     void openFilm(const std::string& path, bool saySo);
-    void refusedFilm(const std::string& path, const std::string& problem);
+    void refusedFilm(const std::string& path, const FilmProblem& problem);
     void showFilmState();
     void refreshPosition(bool always);
     void moveTo(long frame);
@@ -221,7 +222,7 @@ void PlayerWindow::openFilm(const std::string& path, bool saySo)
         return;
     }
     pause();
-    std::string problem;
+    FilmProblem problem;
     RECT area{};
     GetWindowRect(control(IDC_PLAYER_VIDEO_AREA), &area);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&area), 2);
@@ -239,9 +240,10 @@ void PlayerWindow::openFilm(const std::string& path, bool saySo)
     showFilmState();
 }
 
-void PlayerWindow::refusedFilm(const std::string& path, const std::string& problem)
+void PlayerWindow::refusedFilm(const std::string& path, const FilmProblem& problem)
 {
-    const std::string body = path + "\r\n\r\n" + playerText(kTextCannotOpenFile) + "\r\n" + problem + ".";
+    const std::string cause = fillPlaceholders(playerText(problem.textId), problem.values);
+    const std::string body = path + "\r\n\r\n" + playerText(kTextCannotOpenFile) + "\r\n" + cause + ".";
     platform().messageBox(window(), body, playerText(kTextErrorCaption), Icon::Error, Buttons::Ok);
 }
 

@@ -5,6 +5,9 @@
 #   unknown_codec.avi      the same 2 s in a codec the system has no decoder for
 #   cut_short.avi          the first film cut off after 300 kB
 #   not_a_film.avi         a text file named like a film
+#   huge_frame.avi         the first film with a frame of 0x7FFFFFFF x 0x7FFFFFFF pixels in
+#                          its headers, which the system's video code would overrun its memory on
+#   frames_beyond.avi      the first film whose main header counts 0x7FFFFFFF frames
 set -euo pipefail
 out="$1"
 mkdir -p "$out"
@@ -28,5 +31,19 @@ PYTHON
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "color=c=navy:s=160x120:r=25:d=2" \
        -vf "$counter" -c:v ffv1 "$out/unknown_codec.avi"
 head -c 300000 "$out/counter_25fps.tmp.avi" > "$out/cut_short.avi"
+python3 - "$out/counter_25fps.tmp.avi" "$out/huge_frame.avi" "$out/frames_beyond.avi" <<'PYTHON'
+import struct, sys
+film = open(sys.argv[1], 'rb').read()
+def changed(fields):
+    data = bytearray(film)
+    for chunk, offset, value in fields:
+        struct.pack_into('<I', data, film.index(chunk) + 8 + offset, value)
+    return bytes(data)
+huge = 0x7FFFFFFF
+# The main header's width and height, the picture format's width and height.
+open(sys.argv[2], 'wb').write(changed([(b'avih', 32, huge), (b'avih', 36, huge), (b'strf', 4, huge), (b'strf', 8, huge)]))
+# The main header's total frames.
+open(sys.argv[3], 'wb').write(changed([(b'avih', 16, huge)]))
+PYTHON
 printf '1\r\n00:00:01,000 --> 00:00:02,000\r\nNot a film\r\n' > "$out/not_a_film.avi"
 mv "$out/counter_25fps.tmp.avi" "$out/counter_25fps.avi"

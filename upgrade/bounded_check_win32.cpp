@@ -18,7 +18,7 @@ DWORD WINAPI runJob(void* parameter)
         job->outcome = checkForUpgrade(job->address, job->installed, exchangeOverSockets);
     } catch (...) {
         job->outcome = CheckOutcome{};
-        job->outcome.problem = "the check failed";
+        job->outcome.failure = {kTextUpgradeNotStarted, {}};
     }
     return 0;
 }
@@ -26,7 +26,7 @@ DWORD WINAPI runJob(void* parameter)
 CheckOutcome timedOut()
 {
     CheckOutcome outcome;
-    outcome.problem = "no complete answer within " + std::to_string(kCheckBoundMs / 1000) + " seconds";
+    outcome.failure = {kTextUpgradeTimedOut, {std::to_string(kCheckBoundMs / 1000)}};
     return outcome;
 }
 
@@ -57,7 +57,7 @@ CheckOutcome runBoundedCheck(const std::string& address, const std::string& inst
     if (!thread) {
         delete job;
         CheckOutcome outcome;
-        outcome.problem = "the check cannot be started";
+        outcome.failure = {kTextUpgradeNotStarted, {}};
         return outcome;
     }
     const bool ended = waitDispatching(thread);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,10 +25,10 @@ std::string lower(std::string text)
     return text;
 }
 
-WebReply refused(const std::string& problem)
+WebReply refused(int textId, std::vector<std::string> values = {})
 {
     WebReply reply;
-    reply.problem = problem;
+    reply.failure = {textId, std::move(values)};
     return reply;
 }
 
@@ -84,45 +85,30 @@ bool joinChunks(const std::string& body, std::string& joined)
 
 }  // namespace
 
-bool parseWebAddress(const std::string& text, WebAddress& address, std::string& problem)
+bool parseWebAddress(const std::string& text, WebAddress& address)
 {
-    if (lower(text.substr(0, 7)) != kScheme) {
-        problem = "only plain http addresses can be asked";
-        return false;
-    }
+    if (lower(text.substr(0, 7)) != kScheme) return false;
     const std::size_t hostStart = 7;
     std::size_t hostEnd = hostStart;
     while (hostEnd < text.size() && hostCharacter(text[hostEnd])) ++hostEnd;
     WebAddress result;
     result.host = lower(text.substr(hostStart, hostEnd - hostStart));
-    if (result.host.empty() || result.host.front() == '.' || result.host.front() == '-') {
-        problem = "the address names no host";
-        return false;
-    }
+    if (result.host.empty() || result.host.front() == '.' || result.host.front() == '-') return false;
     std::size_t at = hostEnd;
     if (at < text.size() && text[at] == ':') {
         std::size_t digitsEnd = at + 1;
         while (digitsEnd < text.size() && std::isdigit(static_cast<unsigned char>(text[digitsEnd]))) ++digitsEnd;
         const std::string digits = text.substr(at + 1, digitsEnd - at - 1);
         const unsigned long port = digits.size() <= 5 ? std::strtoul(digits.c_str(), nullptr, 10) : 0;
-        if (digits.empty() || port == 0 || port > 65535) {
-            problem = "the address has no valid port";
-            return false;
-        }
+        if (digits.empty() || port == 0 || port > 65535) return false;
         result.port = static_cast<unsigned>(port);
         at = digitsEnd;
     }
     if (at < text.size()) {
-        if (text[at] != '/') {
-            problem = "the address is not of the form http://host/path";
-            return false;
-        }
+        if (text[at] != '/') return false;
         std::size_t pathEnd = at;
         while (pathEnd < text.size() && pathCharacter(text[pathEnd])) ++pathEnd;
-        if (pathEnd != text.size()) {
-            problem = "the address holds blanks or characters an address cannot have";
-            return false;
-        }
+        if (pathEnd != text.size()) return false;
         result.path = text.substr(at);
     }
     address = result;
@@ -146,12 +132,12 @@ std::string requestFor(const WebAddress& address, const std::string& agent)
 
 WebReply readReply(const std::string& bytes, bool cutOff)
 {
-    if (cutOff) return refused("the reply is longer than " + std::to_string(kReplyLimit / 1024) + " KB");
-    if (bytes.empty()) return refused("the server closed the connection without a reply");
+    if (cutOff) return refused(kTextUpgradeReplyTooLarge, {std::to_string(kReplyLimit / 1024)});
+    if (bytes.empty()) return refused(kTextUpgradeBadReply);
     if (bytes.compare(0, 7, "HTTP/1.") != 0 || bytes.size() < 12 || bytes[8] != ' ' ||
         !std::isdigit(static_cast<unsigned char>(bytes[9])) || !std::isdigit(static_cast<unsigned char>(bytes[10])) ||
         !std::isdigit(static_cast<unsigned char>(bytes[11])))
-        return refused("the reply is not an HTTP reply");
+        return refused(kTextUpgradeBadReply);
     const int status = std::atoi(bytes.substr(9, 3).c_str());
     std::size_t headersEnd = bytes.find("\r\n\r\n");
     std::size_t bodyStart = headersEnd == std::string::npos ? std::string::npos : headersEnd + 4;
@@ -159,21 +145,21 @@ WebReply readReply(const std::string& bytes, bool cutOff)
         headersEnd = bytes.find("\n\n");
         bodyStart = headersEnd == std::string::npos ? std::string::npos : headersEnd + 2;
     }
-    if (headersEnd == std::string::npos) return refused("the reply ends before its content");
+    if (headersEnd == std::string::npos) return refused(kTextUpgradeBadReply);
     const std::string headers = bytes.substr(0, headersEnd);
 
     WebReply reply;
     if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
         reply.location = headerValue(headers, "location");
-        if (reply.location.empty()) return refused("the server sends the request elsewhere without saying where");
+        if (reply.location.empty()) return refused(kTextUpgradeBadReply);
         reply.kind = WebReply::Kind::Redirect;
         return reply;
     }
-    if (status != 200) return refused("the server answered with status " + std::to_string(status));
+    if (status != 200) return refused(kTextUpgradeServerStatus, {std::to_string(status)});
     std::string body = bytes.substr(bodyStart);
     if (lower(headerValue(headers, "transfer-encoding")).find("chunked") != std::string::npos) {
         std::string joined;
-        if (!joinChunks(body, joined)) return refused("the reply's content is broken");
+        if (!joinChunks(body, joined)) return refused(kTextUpgradeBadReply);
         body = joined;
     }
     reply.kind = WebReply::Kind::Body;
@@ -181,30 +167,17 @@ WebReply readReply(const std::string& bytes, bool cutOff)
     return reply;
 }
 
-bool redirectTarget(const WebAddress& from, const std::string& location, WebAddress& to,
-                    std::string& problem)
+bool redirectTarget(const WebAddress& from, const std::string& location, WebAddress& to)
 {
     if (!location.empty() && location.front() == '/' && location.compare(0, 2, "//") != 0) {
-        for (char c : location) {
-            if (!pathCharacter(c)) {
-                problem = "the server sends the request to an address that is not valid";
-                return false;
-            }
-        }
+        for (char c : location)
+            if (!pathCharacter(c)) return false;
         to = from;
         to.path = location;
         return true;
     }
     WebAddress next;
-    std::string why;
-    if (!parseWebAddress(location, next, why)) {
-        problem = "the server sends the request elsewhere (" + why + ")";
-        return false;
-    }
-    if (next.host != from.host || next.port != from.port) {
-        problem = "the server sends the request to another host, which is not followed";
-        return false;
-    }
+    if (!parseWebAddress(location, next) || next.host != from.host || next.port != from.port) return false;
     to = next;
     return true;
 }

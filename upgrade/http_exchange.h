@@ -5,6 +5,18 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "core/text_ids.h"
+
+// Why a check failed: a language text (text 0157 when there is no connection,
+// or one of the upgrade texts of core/text_ids.h) and the values of its "%s"
+// marks.
+constexpr int kTextCannotConnect = 157;
+struct CheckFailure {
+    int textId = kTextCannotConnect;
+    std::vector<std::string> values;
+};
 
 // A plain http address: http://host[:port]/path.
 struct WebAddress {
@@ -13,10 +25,10 @@ struct WebAddress {
     std::string path = "/";
 };
 
-// False, with the cause in `problem`, for anything else: another scheme, a
-// host with characters a host name cannot have, a port out of range, user
-// names, blanks or control characters.
-bool parseWebAddress(const std::string& text, WebAddress& address, std::string& problem);
+// False for anything else: another scheme, a host with characters a host
+// name cannot have, a port out of range, user names, blanks or control
+// characters.
+bool parseWebAddress(const std::string& text, WebAddress& address);
 std::string addressText(const WebAddress& address);
 
 // GET over HTTP/1.0 with the connection closed after the reply.
@@ -33,14 +45,13 @@ struct WebReply {
     Kind kind = Kind::Refused;
     std::string body;      // Body: the content, chunks joined
     std::string location;  // Redirect: the Location header as sent
-    std::string problem;   // Refused: why, in a few words
+    CheckFailure failure;  // Refused: why
 };
 
 // Reads the whole reply (the connection has closed, or kReplyLimit bytes
 // were read, in which case `cutOff` is set).
 WebReply readReply(const std::string& bytes, bool cutOff);
 // Where a redirect from `from` leads: an absolute path on the same host, or
-// an http address of the same host and port. False, with the cause, for any
-// other host.
-bool redirectTarget(const WebAddress& from, const std::string& location, WebAddress& to,
-                    std::string& problem);
+// an http address of the same host and port. False for any other host and
+// for an address that is not valid.
+bool redirectTarget(const WebAddress& from, const std::string& location, WebAddress& to);

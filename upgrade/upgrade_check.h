@@ -20,7 +20,7 @@ std::string checkAddress();
 // One request and its reply as the network gave it.
 struct RawReply {
     bool connected = false;
-    std::string problem;  // when not connected: why
+    CheckFailure failure;  // when not connected: why
     std::string bytes;    // at most kReplyLimit
     bool cutOff = false;  // more was sent than kReplyLimit
 };
@@ -29,8 +29,8 @@ using WebExchange = std::function<RawReply(const WebAddress&)>;
 struct CheckOutcome {
     enum class Kind { Newer, Current, Failed };
     Kind kind = Kind::Failed;
-    std::string newest;   // Newer: the newest version's text
-    std::string problem;  // Failed: why, in a few words
+    std::string newest;    // Newer: the newest version's text
+    CheckFailure failure;  // Failed: why
 };
 
 // Asks `address` through `exchange` and compares the version it names with
@@ -50,11 +50,11 @@ struct Notice {
 Notice noticeFor(CheckStart start, const CheckOutcome& outcome, const std::string& address);
 
 // Language texts of the checker (and their English words when the language
-// file cannot be read).
+// file cannot be read): these, text 0157 and the causes of a failed check
+// (kTextUpgradeHostUnknown to kTextUpgradeNotStarted).
 constexpr int kTextChecking = 153;
 constexpr int kTextNewVersion = 154;
 constexpr int kTextNewVersionCaption = 155;
 constexpr int kTextUpToDate = 156;
-constexpr int kTextCannotConnect = 157;
 constexpr int kTextUpgradeCaption = 158;
 std::string upgradeText(int id);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/config_store.h"
+#include "core/language_texts.h"
 #include "core/product.h"
 #include "core/texts_with_fallback.h"
 #include "platform/win32/win32_platform.h"
@@ -46,6 +47,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
         return kExitNoProduct;
     }
     loadTextsIfReadable(configGet("LANGUAGE"), kTextUpgradeCaption);
+    platform().setTextCodePage(textCodePage());
     const std::string address = checkAddress();
     const std::string installed = configGet("VER");
     const CheckOutcome outcome = check(start, address, installed);

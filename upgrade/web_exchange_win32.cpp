@@ -3,6 +3,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kAgent = "Sublira-upgrade/2.9";
@@ -73,10 +75,10 @@ private:
     addrinfo* list_ = nullptr;
 };
 
-RawReply notConnected(const std::string& problem)
+RawReply notConnected(int textId, std::vector<std::string> values = {})
 {
     RawReply reply;
-    reply.problem = problem;
+    reply.failure = {textId, std::move(values)};
     return reply;
 }
 
@@ -96,13 +98,12 @@ bool sendAll(SOCKET socket, const std::string& bytes)
 RawReply exchangeOverSockets(const WebAddress& address)
 {
     SocketLibrary library;
-    if (!library.ready()) return notConnected("the system's network functions cannot be used");
+    if (!library.ready()) return notConnected(kTextCannotConnect);
     Resolved resolved(address);
-    if (!resolved.list()) return notConnected("the host " + address.host + " cannot be found");
+    if (!resolved.list()) return notConnected(kTextUpgradeHostUnknown, {address.host});
     Connection connection;
-    if (!connection.open(resolved.list())) return notConnected("the server refuses the connection");
-    if (!sendAll(connection.get(), requestFor(address, kAgent)))
-        return notConnected("the connection broke while asking");
+    if (!connection.open(resolved.list())) return notConnected(kTextCannotConnect);
+    if (!sendAll(connection.get(), requestFor(address, kAgent))) return notConnected(kTextUpgradeConnectionBroke);
 
     RawReply reply;
     reply.connected = true;
@@ -110,7 +111,7 @@ RawReply exchangeOverSockets(const WebAddress& address)
     for (;;) {
         const int got = ::recv(connection.get(), block, sizeof block, 0);
         if (got == 0) break;
-        if (got < 0) return notConnected("the connection broke during the reply");
+        if (got < 0) return notConnected(kTextUpgradeConnectionBroke);
         const std::size_t room = kReplyLimit - reply.bytes.size();
         if (static_cast<std::size_t>(got) > room) {
             reply.bytes.append(block, room);

@@ -110,10 +110,10 @@ void ConsolePlatform::exitProcess(int code)
     std::exit(code);
 }
 
-bool ConsolePlatform::productValueGet(const std::string& name, std::string& value)
+bool ConsolePlatform::productValueGet(const std::string& name, std::string& value, std::size_t byteLimit)
 {
     const auto found = values_.find(name);
-    value = found == values_.end() ? std::string() : found->second.substr(0, 260);
+    value = found == values_.end() || found->second.size() > byteLimit ? std::string() : found->second;
     return true;
 }
 

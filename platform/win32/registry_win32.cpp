@@ -11,7 +11,6 @@ constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 constexpr const char* kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kWindowsVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
-constexpr DWORD kProductValueLimit = 260;
 constexpr DWORD kOwnerValueLimit = 520;
 
 // An open registry key, closed when it goes out of scope.
@@ -58,11 +57,11 @@ std::string readSystemText(HKEY root, const char* path, const char* name, DWORD 
 
 }  // namespace
 
-bool Win32Platform::productValueGet(const std::string& name, std::string& value)
+bool Win32Platform::productValueGet(const std::string& name, std::string& value, std::size_t byteLimit)
 {
     RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
-    value = readText(key.handle(), name.c_str(), kProductValueLimit);
+    value = readText(key.handle(), name.c_str(), static_cast<DWORD>(byteLimit));
     return true;
 }
 

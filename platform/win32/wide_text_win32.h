@@ -18,9 +18,9 @@ bool wideTextReadsRightToLeft();
 BYTE wideTextCharset();
 
 std::wstring widen(const std::string& text);
-// A line of a subtitle file as a window shows it: UTF-8 when the file is
-// Unicode (`utf8`), otherwise bytes in the language's code page as widen().
-// The document windows and the synchronize lists show lines through it.
+// A subtitle line as every window lists it (the document windows, the
+// synchronize dialog, the player): UTF-8 when the file is Unicode (`utf8`),
+// otherwise bytes in the language's code page, as the texts around it.
 std::wstring widenSubtitleText(const std::string& text, bool utf8);
 // The way back, for a line a window lists.
 std::string narrowSubtitleText(const std::wstring& text, bool utf8);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/box_owner_win32.h"
 #include "platform/win32/wide_text_win32.h"
 
 namespace {
@@ -73,8 +74,10 @@ Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
                                  const std::string& caption, Icon icon, Buttons buttons)
 {
     const UINT reading = wideTextReadsRightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
-    return answerOf(MessageBoxW(owner, widen(text).c_str(), widen(caption).c_str(),
-                                iconStyle(icon) | buttonStyle(buttons) | reading));
+    // Owned by the window the user is looking at and brought to the front,
+    // so that no box waits unseen behind another window.
+    return answerOf(MessageBoxW(boxOwner(owner), widen(text).c_str(), widen(caption).c_str(),
+                                iconStyle(icon) | buttonStyle(buttons) | reading | MB_SETFOREGROUND));
 }
 
 void Win32Platform::setTextCodePage(unsigned codePage)

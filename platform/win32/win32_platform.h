@@ -16,7 +16,7 @@ public:
     void beep() override;
     void sleepMs(unsigned milliseconds) override;
     [[noreturn]] void exitProcess(int code) override;
-    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;

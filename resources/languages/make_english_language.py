@@ -506,6 +506,39 @@ TEXTS = [
     (448, r"Setup would replace them, and what they hold would be lost.\n\nReplace them ?\n(No: choose another folder.)"),
     (449, "Your files found !"),
 
+    # Why a film cannot be opened (the player and AVI information); each follows
+    # "I can't open this file !" on a line of its own
+    (450, "the file does not exist"),
+    (451, "another program holds the file, or it may not be read"),
+    (452, "it is not an AVI film"),
+    (453, "it is damaged or cut short"),
+    (454, "it is not an AVI film, or it is damaged"),
+    (455, "it holds no video"),
+    (456, "its video cannot be read"),
+    (457, "its frame rate is not given"),
+    (458, "it holds no frames"),
+    (459, "this system has no decoder for its video (%s)"),
+    (460, "the system's video window cannot be created"),
+    (461, "the system's video device cannot play it (it says: %s)"),
+    (462, "its frame size, %s x %s, is larger than a film can have"),
+    (463, "its header counts %s frames, but its video holds only %s"),
+    (464, "its picture format is damaged"),
+    # The wait for the AVI player
+    (465, r"PLAYER is not responding !\n\nLet's go back to Sublira !"),
+    (466, "Waiting for the AVI player"),
+    # Why the upgrade check failed (text 0157 when there is no connection)
+    (467, r"I can't connect to the Internet: the host %s cannot be found.\nCheck your connection and the address, and try again later."),
+    (468, r"The server did not answer within %s seconds.\nTry again later."),
+    (469, r"The connection broke before the server's reply was complete.\nTry again later."),
+    (470, "The server's reply is not a valid HTTP reply."),
+    (471, "The server answered with status %s: there is no version file at this address."),
+    (472, "The server's reply is longer than %s KB: it cannot be a version file."),
+    (473, "The server sends the request on to another host, to an address that is not valid, or too many times: it is not followed."),
+    (474, "The server's reply does not name a version."),
+    (475, "The address to ask is not a plain http address (http://host/path)."),
+    (476, "The installed version is not known (the registry value VER): reinstall Sublira."),
+    (477, "The check could not be made."),
+
     # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
     (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
     (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),

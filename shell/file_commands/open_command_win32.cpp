@@ -78,7 +78,6 @@ void openRecognisedFile(HWND frame)
     rememberFolderInMenu(frame, state.sourcePath);
     createDocumentWindow(DocumentKind::Source);
     enableCommands(frame, 1, kLeaveUnchanged);
-    if (switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }
 
 void readSource()
@@ -132,4 +131,7 @@ void openCommand(HWND frame, LPARAM parameter)
     else
         enableCommands(frame, 0, kLeaveUnchanged);
     readSource();
+    // Only once the read and whatever it had to say are over: posted before,
+    // the information would open over a warning of the read and hide it.
+    if (state.sourceOpen && switchOn("_CNF_ASK_6")) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
 }

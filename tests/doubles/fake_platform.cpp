@@ -47,14 +47,15 @@ Answer FakePlatform::messageBox(WindowHandle ownerWindow, const std::string& tex
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
-bool FakePlatform::productValueGet(const std::string& name, std::string& value)
+bool FakePlatform::productValueGet(const std::string& name, std::string& value, std::size_t byteLimit)
 {
     if (!keyExists) return false;
     auto it = values.find(name);
     value = it == values.end() ? std::string() : it->second;
+    // The registry's rule: a value longer than the reader's buffer reads as empty.
+    if (value.size() > byteLimit) value.clear();
     const std::size_t zero = value.find('\0');
     if (zero != std::string::npos) value.resize(zero);
-    if (value.size() > 259) value.resize(259);
     return true;
 }
 

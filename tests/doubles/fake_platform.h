@@ -65,7 +65,7 @@ public:
     void beep() override { ++beeps; }
     void sleepMs(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
     [[noreturn]] void exitProcess(int code) override { throw ProcessExit{code}; }
-    bool productValueGet(const std::string& name, std::string& value) override;
+    bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;

@@ -74,11 +74,14 @@ protected:
         expectRefusal();
     }
 
-    void expectRefusal()
+    // The refusal, with the cause on a line of its own when the file's
+    // headers were refused before the library saw them.
+    void expectRefusal(const std::string& cause = "")
     {
         MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal.body, "I can't open this file !");
+        EXPECT_EQ(refusal.body, "I can't open this file !" + (cause.empty() ? "" : "\r\n" + cause + "."));
+        holdForScreenshot();
         ASSERT_TRUE(pressButton(refusal.window, IDOK));
     }
 
@@ -137,20 +140,28 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     EXPECT_TRUE(program_->running());
 }
 
-TEST_F(AviInformationTest, HeadersWithoutARateAreRefusedAndACutFileDoesNoHarm)
+TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndACutFileDoesNoHarm)
 {
     launch();
     postCommand(frame(), IDM_AVI_INFORMATION);
     HWND dialog = waitForDialog(processId(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    for (const char* name : {"avi_scale_zero.avi", "avi_rate_zero.avi"}) {
+    const struct {
+        const char* name;
+        const char* cause;
+    } refused[] = {
+        {"avi_scale_zero.avi", "its frame rate is not given"},
+        {"avi_rate_zero.avi", "its frame rate is not given"},
+        {"avi_frame_huge.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have"},
+    };
+    for (const auto& film : refused) {
         ASSERT_TRUE(pressButton(dialog, kPick, false));
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr);
-        ASSERT_TRUE(chooseFile(files, fixtureCopy(folder_, name)));
-        expectRefusal();
-        EXPECT_TRUE(program_->running()) << name;
-        EXPECT_EQ(productValue(kLastFile), "") << name;
+        ASSERT_TRUE(chooseFile(files, fixtureCopy(folder_, film.name)));
+        expectRefusal(film.cause);
+        EXPECT_TRUE(program_->running()) << film.name;
+        EXPECT_EQ(productValue(kLastFile), "") << film.name;
     }
 
     // A file cut short after its headers: the library still reads them.

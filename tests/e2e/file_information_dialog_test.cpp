@@ -148,4 +148,39 @@ TEST_F(FileInformationTest, AListedFileThatHasGoneIsReportedAndTheFieldsStay)
     ASSERT_TRUE(pressButton(dialog, IDOK));
 }
 
+// True when `upper` is above `lower` in the order of the top-level windows.
+bool inFrontOf(HWND upper, HWND lower)
+{
+    for (HWND above = GetWindow(lower, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == upper) return true;
+    return false;
+}
+
+// The warning that lines were passed over, after an open that the
+// information follows: it stands in front of the window the user looks at,
+// owned by it, and the information opens only once it has been answered, so
+// it can neither hide behind the information nor be left unanswered.
+TEST_F(FileInformationTest, TheWarningThatLinesWerePassedOverIsSeenBeforeTheInformation)
+{
+    setProductValue("_CNF_ASK_6", "");
+    launch();
+    const std::string kPassedOver = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+                                    "2\r\n00:00:03.000 --> 00:00:04.000\r\nWorld\r\n\r\n";
+    const std::string path = fileIn("info_passed_over", "film.srt", kPassedOver);
+    chooseThroughDialog(IDM_OPEN, path);
+    MessageBoxSeen warning = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(warning);
+    EXPECT_NE(warning.body.find("were passed over: 1 (the first is line 6)"), std::string::npos) << warning.body;
+    EXPECT_EQ(GetWindow(warning.window, GW_OWNER), frame());
+    EXPECT_TRUE(inFrontOf(warning.window, frame()));
+    EXPECT_EQ(waitForDialog(processId(), kCaption, 1500), nullptr) << "the information opened over the warning";
+    holdForScreenshot();
+
+    ASSERT_TRUE(pressButton(warning.window, IDOK));
+    HWND information = waitForDialog(processId(), kCaption);
+    ASSERT_NE(information, nullptr) << "no information after the warning";
+    ASSERT_TRUE(select(information, 0, kilobytes(kPassedOver.size())));
+    ASSERT_TRUE(pressButton(information, IDOK));
+}
+
 }  // namespace

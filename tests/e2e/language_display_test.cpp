@@ -166,6 +166,36 @@ TEST_F(PolishSubtitleTest, SourceWindowShowsTheLettersOfTheLanguagesCodePage)
     EXPECT_NE(bytes.find(pangram), std::string::npos);
 }
 
+// The synchronize dialog lists the lines as the source window does.
+TEST_F(PolishSubtitleTest, SynchronizeDialogListsTheLinesAsTheSourceWindowDoes)
+{
+    constexpr int kSynchronizeCommand = 40013;
+    constexpr int kFirstList = 1127;
+    constexpr int kSecondList = 1128;
+    setProductValue("LANGUAGE", installedLanguageFile("Jezyk_POLSKI.lan"));
+    const std::string first = "za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9";  // "zażółć gęślą"
+    const std::string second = "ja\x9f\xf1 \xa3\xf3" "d\x9f";         // "jaźń Łódź"
+    const std::string path = fileIn("polish_sync", "film.srt",
+                                    "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + first + "\r\n\r\n"
+                                    "2\r\n00:00:03,000 --> 00:00:04,000\r\n" + second + "\r\n\r\n");
+    launch();
+    ASSERT_NE(openSource(path), nullptr);
+    postCommand(frame(), kSynchronizeCommand);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, kFirstList)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, kFirstList), CP_UTF8),
+              std::vector<std::string>{utf8FromCodePage(first, 1250)});
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, kSecondList), CP_UTF8),
+              std::vector<std::string>{utf8FromCodePage(second, 1250)});
+
+    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
 }  // namespace
 
 namespace {

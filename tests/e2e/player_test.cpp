@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "player/player_window_ids.h"
+#include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 #include "tests/e2e/waiting_window_stand_in.h"
 
@@ -245,6 +246,7 @@ TEST_P(PlayerRefusalTest, NamesTheFileAndItsCauseAndKeepsTheFilmThatPlays)
     ASSERT_TRUE(box);
     EXPECT_EQ(box.body.rfind(path + "\r\n\r\nI can't open this file !\r\n", 0), 0u) << box.body;
     EXPECT_NE(box.body.find(GetParam().cause), std::string::npos) << box.body;
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 
@@ -262,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Films, PlayerRefusalTest, ::testing::Values(
     RefusedFilm{"unknown_codec.avi", "no decoder for its video (FFV1)"},
     RefusedFilm{"cut_short.avi", "cut short"},
     RefusedFilm{"missing.avi", "does not exist"},
-    RefusedFilm{"counter_25fps.avi", "another program holds the file"}),
+    RefusedFilm{"counter_25fps.avi", "another program holds the file"},
+    RefusedFilm{"huge_frame.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have."},
+    RefusedFilm{"frames_beyond.avi", "its header counts 2147483647 frames, but its video holds only 300."}),
     [](const ::testing::TestParamInfo<RefusedFilm>& info) {
         std::string name = info.param.name;
         name = name.substr(0, name.find('.'));

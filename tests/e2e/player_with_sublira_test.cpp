@@ -1,7 +1,8 @@
 // The real Cinevue started by the synchronize dialog's player button: the
 // line it shows, frame 250 sent back into the pane for a clock-based and a
-// frame-based source, the wait kept alive while the user works, and the
-// wait's end when the player is closed without an answer.
+// frame-based source, the wait kept alive while the user works, the wait's
+// end as soon as the player is closed without an answer, and a whole long
+// line handed over.
 #include <windows.h>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ TEST_F(PlayerWithSubliraTest, AMicroDvdSourceTakesFrameTwoHundredFifty)
     pressButton(dialog_, IDCANCEL);
 }
 
-TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsFifteenAfterThePlayerCloses)
+TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsAsSoonAsThePlayerCloses)
 {
     const std::vector<HWND> panes = synchronizePanes(fileIn("player_alive", "three.srt", kThreeSubtitles));
     ASSERT_EQ(panes.size(), 2u);
@@ -139,14 +140,37 @@ TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsFifteenAfterTh
     PostMessageA(player, WM_CLOSE, 0, 0);
     ASSERT_TRUE(waitUntilGone(player));
     const DWORD closed = GetTickCount();
-    MessageBoxSeen box = waitForMessageBox(processId(), "ok", 20000);
+    MessageBoxSeen box = waitForMessageBox(processId(), "Waiting for the AVI player", 20000);
     ASSERT_TRUE(box);
     const DWORD after = GetTickCount() - closed;
-    EXPECT_EQ(box.body, "PLAYER is not responding !\n\nLet's go back to Sublira !");
-    EXPECT_GE(after, 10000u) << "the last keep-alive came at most 4 s before the close";
-    EXPECT_LE(after, 16500u);
+    EXPECT_EQ(box.body, "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !");
+    EXPECT_LE(after, 2000u) << "the wait went on after the player had ended";
+    EXPECT_EQ(GetWindow(box.window, GW_OWNER), dialog_);
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
+    pressButton(dialog_, IDCANCEL);
+}
+
+// A subtitle line longer than a setting may be (600 bytes) reaches the
+// player whole, to its last character.
+TEST_F(PlayerWithSubliraTest, ASixHundredByteLineReachesThePlayerWhole)
+{
+    const std::string longLine = std::string(590, 'w') + "0123456789";
+    const std::string source = "1\r\n00:00:10,000 --> 00:00:12,000\r\n" + longLine +
+                               "\r\n\r\n2\r\n00:00:20,000 --> 00:00:22,000\r\nHome.\r\n\r\n";
+    const std::vector<HWND> panes = synchronizePanes(fileIn("player_long_line", "long.srt", source));
+    ASSERT_EQ(panes.size(), 2u);
+    HWND player = startPlayer(panes[0]);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_"), longLine);
+    EXPECT_EQ(item(player, IDC_PLAYER_LINE), longLine);
+    holdForScreenshot();
+    PostMessageA(player, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(waitUntilGone(player));
+    MessageBoxSeen box = waitForMessageBox(processId(), "Waiting for the AVI player");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(pressButton(box.window, IDOK));
     pressButton(dialog_, IDCANCEL);
 }
 

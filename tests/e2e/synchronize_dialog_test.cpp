@@ -28,6 +28,8 @@ constexpr int kSecondsBox = 102;
 constexpr int kFramesBox = 103;
 constexpr int kPlayerButton = 10;
 constexpr int kTabs = 1111;
+constexpr const char* kPlayerWaitCaption = "Waiting for the AVI player";
+constexpr const char* kPlayerNotResponding = "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !";
 
 // Eleven subtitles, number N from N × 10 s to N × 10 s + 2 s.
 std::string elevenSubtitles()
@@ -361,7 +363,7 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
 {
     // A position an earlier run stored must not become this line's time.
     setProductValue("_AVI_SYNCHRO_DATA_DCS", "999");
-    launchWithPlayer("crash");
+    launchWithPlayer("silent");
     ASSERT_NE(openSource(fileIn("sync_player_silent", "eleven.srt", elevenSubtitles())), nullptr);
     HWND dialog = openSynchronize();
     ASSERT_NE(dialog, nullptr);
@@ -371,15 +373,45 @@ TEST_F(SynchronizeDialogTest, APlayerThatNeverAnswersEndsTheWaitAndAnEarlierPosi
 
     pressPlayerButton(panes[1]);
     EXPECT_FALSE(IsWindowEnabled(dialog));
-    MessageBoxSeen seen = waitForMessageBox(processId(), "ok", 30000);
+    const DWORD pressed = GetTickCount();
+    MessageBoxSeen seen = waitForMessageBox(processId(), kPlayerWaitCaption, 30000);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen.body, "PLAYER is not responding !\n\nLet's go back to Sublira !");
+    EXPECT_GE(GetTickCount() - pressed, 19000u) << "a player that runs has 20 s to make contact";
+    EXPECT_EQ(seen.body, kPlayerNotResponding);
+    EXPECT_EQ(GetWindow(seen.window, GW_OWNER), dialog);
     holdForScreenshot();
     pressButton(seen.window, IDOK);
     EXPECT_TRUE(waitEnded());
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog) != 0; }));
     EXPECT_EQ(box(panes[1], kTposBox), "1100");
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_"), "Line 11");
+    pressButton(dialog, IDCANCEL);
+}
+
+// A player whose process ends without an answer (it crashed, or was closed)
+// ends the wait at once, not after the 20 s of a player still starting.
+TEST_F(SynchronizeDialogTest, APlayerThatEndsWithoutAnAnswerEndsTheWaitAtOnce)
+{
+    launchWithPlayer("crash");
+    ASSERT_NE(openSource(fileIn("sync_player_crash", "eleven.srt", elevenSubtitles())), nullptr);
+    HWND dialog = openSynchronize();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<HWND> panes = panesOf(dialog);
+    ASSERT_EQ(panes.size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return box(panes[0], kTposBox) == "100"; }));
+
+    pressPlayerButton(panes[0]);
+    const DWORD pressed = GetTickCount();
+    MessageBoxSeen seen = waitForMessageBox(processId(), kPlayerWaitCaption, 30000);
+    ASSERT_TRUE(seen);
+    EXPECT_LT(GetTickCount() - pressed, 3000u);
+    EXPECT_EQ(seen.body, kPlayerNotResponding);
+    EXPECT_EQ(productValue("_STAND_IN_PLAYER_LINE_"), "Line 1") << "the player was started";
+    holdForScreenshot();
+    pressButton(seen.window, IDOK);
+    EXPECT_TRUE(waitEnded());
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog) != 0; }));
+    EXPECT_EQ(box(panes[0], kTposBox), "100");
     pressButton(dialog, IDCANCEL);
 }
 
@@ -396,7 +428,7 @@ TEST_F(SynchronizeDialogTest, KeepAlivesLetTheWaitRunPastTwentySeconds)
     pressPlayerButton(panes[0]);
     ASSERT_TRUE(waitEnded(40000));
     EXPECT_TRUE(waitUntil([&] { return box(panes[0], kTposBox) == "4321"; })) << box(panes[0], kTposBox);
-    EXPECT_FALSE(waitForMessageBox(processId(), "ok", 500)) << "the wait ran out before the answer";
+    EXPECT_FALSE(waitForMessageBox(processId(), kPlayerWaitCaption, 500)) << "the wait ran out before the answer";
     pressButton(dialog, IDCANCEL);
 }
 
@@ -420,7 +452,7 @@ TEST_F(SynchronizeDialogTest, EscapeEndsTheWaitAndTakesWhatThePlayerStored)
     PostMessageA(waiting, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(waitEnded());
     EXPECT_TRUE(waitUntil([&] { return box(panes[0], kTposBox) == "777"; })) << box(panes[0], kTposBox);
-    EXPECT_FALSE(waitForMessageBox(processId(), "ok", 300));
+    EXPECT_FALSE(waitForMessageBox(processId(), kPlayerWaitCaption, 300));
     pressButton(dialog, IDCANCEL);
 }
 

@@ -4,6 +4,7 @@
 // Winsock's header must come before <windows.h>, which the fixture brings.
 #include "tests/e2e/version_server.h"
 
+#include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
@@ -109,8 +110,13 @@ TEST_P(UpgradeBadServerTest, EndsWithinItsBoundSayingWhyFromTheMenuAndSilentAtSt
     MessageBoxSeen box = waitForMessageBox(fromTheMenu->id(), kUpgradeCaption, kWithinBoundMs);
     ASSERT_TRUE(box) << "no message within the bound";
     EXPECT_LT(GetTickCount() - started, kWithinBoundMs);
-    EXPECT_EQ(box.body.rfind(kCannotConnect + server.address() + ":\r\n", 0), 0u) << box.body;
-    EXPECT_NE(box.body.find(GetParam().cause), std::string::npos) << box.body;
+    // The server answered (or held the connection): the notice names what
+    // went wrong, never a missing connection, and then the address asked.
+    EXPECT_EQ(box.body.rfind(GetParam().cause, 0), 0u) << box.body;
+    EXPECT_EQ(box.body.find("connect to the Internet"), std::string::npos) << box.body;
+    const std::string address = "\r\n\r\n" + server.address();
+    EXPECT_EQ(box.body.substr(box.body.size() - address.size()), address) << box.body;
+    holdForScreenshot();
     ASSERT_TRUE(pressButton(box.window, IDOK));
     expectExitCode(*fromTheMenu, 0);
 
@@ -119,11 +125,14 @@ TEST_P(UpgradeBadServerTest, EndsWithinItsBoundSayingWhyFromTheMenuAndSilentAtSt
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, UpgradeBadServerTest, ::testing::Values(
-    BadServer{"Silent", VersionServer::Behaviour::Silent, "no complete answer within 5 seconds"},
-    BadServer{"Slow", VersionServer::Behaviour::Slow, "no complete answer within 5 seconds"},
-    BadServer{"TenMegabytes", VersionServer::Behaviour::Huge, "longer than 16 KB"},
-    BadServer{"Garbage", VersionServer::Behaviour::Garbage, "not an HTTP reply"},
-    BadServer{"RedirectElsewhere", VersionServer::Behaviour::RedirectElsewhere, "another host"}),
+    BadServer{"Silent", VersionServer::Behaviour::Silent, "The server did not answer within 5 seconds."},
+    BadServer{"Slow", VersionServer::Behaviour::Slow, "The server did not answer within 5 seconds."},
+    BadServer{"TenMegabytes", VersionServer::Behaviour::Huge, "The server's reply is longer than 16 KB:"},
+    BadServer{"Garbage", VersionServer::Behaviour::Garbage, "The server's reply is not a valid HTTP reply."},
+    BadServer{"RedirectElsewhere", VersionServer::Behaviour::RedirectElsewhere,
+              "The server sends the request on to another host,"},
+    BadServer{"NotFound", VersionServer::Behaviour::NotFound, "The server answered with status 404:"},
+    BadServer{"NoVersion", VersionServer::Behaviour::NoVersion, "The server's reply does not name a version."}),
     [](const ::testing::TestParamInfo<BadServer>& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeTest, NoServerAtTheAddressIsToldFromTheMenu)
@@ -137,7 +146,7 @@ TEST_F(UpgradeTest, NoServerAtTheAddressIsToldFromTheMenu)
     auto fromTheMenu = check("");
     MessageBoxSeen box = waitForMessageBox(fromTheMenu->id(), kUpgradeCaption, kWithinBoundMs);
     ASSERT_TRUE(box);
-    EXPECT_NE(box.body.find("refuses the connection"), std::string::npos) << box.body;
+    EXPECT_EQ(box.body, kCannotConnect + address) << "no connection is the one failure that says so";
     ASSERT_TRUE(pressButton(box.window, IDOK));
     expectExitCode(*fromTheMenu, 0);
 }

@@ -135,6 +135,12 @@ void VersionServer::answer(SOCKET client)
     case Behaviour::RedirectElsewhere:
         sendAll(client, "HTTP/1.0 302 Found\r\nLocation: http://downloads.elsewhere.example/setup.exe\r\n\r\n");
         break;
+    case Behaviour::NotFound:
+        sendAll(client, "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>");
+        break;
+    case Behaviour::NoVersion:
+        sendAll(client, ok + "<html><body>Welcome</body></html>");
+        break;
     }
 }
 

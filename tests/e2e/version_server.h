@@ -14,7 +14,7 @@ namespace e2e {
 
 class VersionServer {
 public:
-    enum class Behaviour { Version, Silent, Slow, Huge, Garbage, RedirectElsewhere };
+    enum class Behaviour { Version, Silent, Slow, Huge, Garbage, RedirectElsewhere, NotFound, NoVersion };
 
     // `version` is the body of the Version behaviour.
     explicit VersionServer(Behaviour behaviour, const std::string& version = "");

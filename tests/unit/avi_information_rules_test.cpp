@@ -58,30 +58,4 @@ TEST(AviFields, AreUnsignedDecimalsAndTheFileTypeAsReported)
     EXPECT_EQ(texts.fileType, "AVI-default-filehandler");
 }
 
-using AviStreamHeaders = SubliraTest;
-
-TEST_F(AviStreamHeaders, AZeroScaleOrRateIsFoundBeforeTheLibrarySeesTheFile)
-{
-    EXPECT_FALSE(hasStreamWithoutRate(kFixtures + "avi_25_fps.avi"));
-    EXPECT_FALSE(hasStreamWithoutRate(kFixtures + "avi_30000_1001.avi"));
-    EXPECT_TRUE(hasStreamWithoutRate(kFixtures + "avi_scale_zero.avi"));
-    EXPECT_TRUE(hasStreamWithoutRate(kFixtures + "avi_rate_zero.avi"));
-}
-
-TEST_F(AviStreamHeaders, FilesThatAreNoAviOrAreCutShortAreLeftToTheLibrary)
-{
-    const std::string whole = readFile(kFixtures + "avi_scale_zero.avi");
-    ASSERT_GT(whole.size(), 200u);
-    // Cut inside the stream header, before its scale.
-    EXPECT_FALSE(hasStreamWithoutRate(writeFile("cut.avi", whole.substr(0, 120))));
-    EXPECT_FALSE(hasStreamWithoutRate(writeFile("head_only.avi", whole.substr(0, 12))));
-    EXPECT_FALSE(hasStreamWithoutRate(writeFile("empty.avi", "")));
-    EXPECT_FALSE(hasStreamWithoutRate(writeFile("text.avi", "RIFF is not enough\r\n")));
-    EXPECT_FALSE(hasStreamWithoutRate(path("missing.avi")));
-    // The main header claiming more bytes than the file has ends the scan.
-    std::string huge = whole;
-    huge.replace(28, 4, std::string("\xff\xff\xff\x7f", 4));
-    EXPECT_FALSE(hasStreamWithoutRate(writeFile("huge.avi", huge)));
-}
-
 }  // namespace

@@ -37,13 +37,39 @@ TEST_F(LanguageTextsTest, ALineBrokenInTwoShiftsEveryLaterText)
     EXPECT_STREQ(text(4), "Three");
 }
 
-TEST_F(LanguageTextsTest, OverlongLineIsCutInTwo)
+// A line too long for the 999-byte line area is cut at its end and stays one
+// line: the texts after it keep their numbers.
+struct LongLine {
+    std::size_t lineBytes;  // the whole line, "0001:" and CR LF included
+    std::size_t textBytes;  // what text 1 keeps
+};
+
+class LongLanguageLineTest : public LanguageTextsTest, public ::testing::WithParamInterface<LongLine> {};
+
+TEST_P(LongLanguageLineTest, IsCutAtItsEndAndKeepsTheLaterNumbers)
 {
-    const std::string body(1200, 'x');
-    loadTextsFromBytes("0001:" + body + "\r\n0002:Next\r\n");
-    // 999 bytes stored; the last two are dropped like a line end, then the prefix.
-    EXPECT_EQ(std::string(text(1)).size(), 999u - 2 - 5);
-    EXPECT_STREQ(text(3), "Next");
+    const std::string body(GetParam().lineBytes - 5 - 2, 'x');
+    loadTextsFromBytes("0001:" + body + "\r\n0002:Next\r\n0003:Third\r\n");
+    EXPECT_EQ(std::string(text(1)), body.substr(0, GetParam().textBytes));
+    EXPECT_STREQ(text(2), "Next");
+    EXPECT_STREQ(text(3), "Third");
+    EXPECT_EQ(loadedTextCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongLanguageLineTest,
+                         ::testing::Values(LongLine{999, 992},      // the longest line that fits
+                                           LongLine{1000, 992},     // one byte more: its CR is cut off
+                                           LongLine{1200, 992},
+                                           LongLine{100 * 1024, 992}),
+                         [](const ::testing::TestParamInfo<LongLine>& info) {
+                             return "Of" + std::to_string(info.param.lineBytes) + "Bytes";
+                         });
+
+TEST_F(LanguageTextsTest, ALongLineWithoutLineEndAtTheEndIsNotLoaded)
+{
+    loadTextsFromBytes("0001:One\r\n0002:" + std::string(5000, 'x'));
+    EXPECT_EQ(loadedTextCount(), 1);
+    EXPECT_STREQ(text(2), kMissingTextError);
 }
 
 TEST_F(LanguageTextsTest, TwoResultAreasUsedInTurn)

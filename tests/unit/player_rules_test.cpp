@@ -131,6 +131,25 @@ TEST_F(SubliraExchangeTest, TheLineIsShownWithItsTextLinesOnLinesOfTheirOwn)
     EXPECT_EQ(lineToFind(), "");
 }
 
+// A standard line holds up to 999 bytes, far more than a setting; the player
+// gets all of it, whatever its length.
+TEST_F(SubliraExchangeTest, AWholeLongLineReachesThePlayer)
+{
+    for (std::size_t length : {259u, 260u, 600u, 997u}) {
+        const std::string line = std::string(length - 1, 'x') + "y";
+        handLineToPlayer(line, false);
+        EXPECT_EQ(lineToFind(), line) << length;
+    }
+    // Nothing longer than the standard file's line is handed over.
+    handLineToPlayer(std::string(1200, 'z'), false);
+    EXPECT_EQ(lineToFind(), std::string(kPlayerLineBytes - 1, 'z'));
+    // A UTF-8 line is cut between two letters.
+    std::string letters;
+    for (int i = 0; i < 600; ++i) letters += "\xC5\xBC";
+    handLineToPlayer(letters, true);
+    EXPECT_EQ(lineToFind(), letters.substr(0, 998));
+}
+
 TEST_F(SubliraExchangeTest, TheLastFilmIsKeptUnderTheValueAviInformationUses)
 {
     EXPECT_EQ(lastFilm(), "");
@@ -163,7 +182,11 @@ TEST_F(PlayerTextsTest, EveryEnglishWordMatchesTheEnglishFile)
     const int ids[] = {kTextPlayerCaption, kTextControlPanel, kTextLineToFind, kTextCurrentPosition,
                        kTextSelectedPosition, kTextLineIsPlaying, kTextSpeed, kTextQuickJump,
                        kTextSendPosition, kTextPlay, kTextPause, kTextStop, kTextOpenFilm,
-                       kTextFrame, kTextTime, kTextErrorCaption, kTextCannotOpenFile, kTextNoFilmLoaded};
+                       kTextFrame, kTextTime, kTextErrorCaption, kTextCannotOpenFile, kTextNoFilmLoaded,
+                       kTextFilmMissing, kTextFilmHeld, kTextFilmNotAvi, kTextFilmDamaged,
+                       kTextFilmNotAviOrDamaged, kTextFilmNoVideo, kTextFilmVideoUnreadable, kTextFilmNoRate,
+                       kTextFilmNoFrames, kTextFilmNoDecoder, kTextFilmNoVideoWindow, kTextFilmDeviceRefuses,
+                       kTextFilmFrameTooLarge, kTextFilmFramesBeyondVideo, kTextFilmPictureDamaged};
     ASSERT_FALSE(loadPlayerTexts(""));
     std::vector<std::string> builtIn;
     for (int id : ids) builtIn.push_back(playerText(id));

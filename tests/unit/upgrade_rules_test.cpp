@@ -67,23 +67,19 @@ TEST(VersionTextTest, AReplyNamesItsVersionOnItsFirstLine)
 TEST(WebAddressTest, TakesPlainHttpAddressesOnly)
 {
     WebAddress address;
-    std::string problem;
-    ASSERT_TRUE(parseWebAddress("http://www.sublira.example/version.txt", address, problem));
+    ASSERT_TRUE(parseWebAddress("http://www.sublira.example/version.txt", address));
     EXPECT_EQ(address.host, "www.sublira.example");
     EXPECT_EQ(address.port, 80u);
     EXPECT_EQ(address.path, "/version.txt");
-    ASSERT_TRUE(parseWebAddress("HTTP://127.0.0.1:8123", address, problem));
+    ASSERT_TRUE(parseWebAddress("HTTP://127.0.0.1:8123", address));
     EXPECT_EQ(address.port, 8123u);
     EXPECT_EQ(address.path, "/");
     EXPECT_EQ(addressText(address), "http://127.0.0.1:8123/");
 
     for (const char* bad : {"https://www.sublira.example/", "ftp://x/", "www.sublira.example", "http://",
                             "http://user@host/", "http://host:0/", "http://host:65536/", "http://host:/",
-                            "http://host/a b", "http://host/\r\nHost: evil", "http://-host/"}) {
-        problem.clear();
-        EXPECT_FALSE(parseWebAddress(bad, address, problem)) << bad;
-        EXPECT_FALSE(problem.empty()) << bad;
-    }
+                            "http://host/a b", "http://host/\r\nHost: evil", "http://-host/"})
+        EXPECT_FALSE(parseWebAddress(bad, address)) << bad;
 }
 
 TEST(WebAddressTest, TheRequestNamesTheHostAndClosesTheConnection)
@@ -98,7 +94,8 @@ struct ReplyCase {
     const char* name;
     std::string bytes;
     WebReply::Kind kind;
-    std::string bodyOrLocation;
+    std::string bodyOrLocation;  // Refused: the failure's first value
+    int failureText = 0;         // Refused: the cause named
 };
 
 class ReadReplyTest : public ::testing::TestWithParam<ReplyCase> {};
@@ -112,7 +109,9 @@ TEST_P(ReadReplyTest, ReadsBodiesAndRedirectsAndRefusesTheRest)
     } else if (reply.kind == WebReply::Kind::Redirect) {
         EXPECT_EQ(reply.location, GetParam().bodyOrLocation);
     } else {
-        EXPECT_FALSE(reply.problem.empty());
+        EXPECT_EQ(reply.failure.textId, GetParam().failureText);
+        const std::string value = reply.failure.values.empty() ? "" : reply.failure.values[0];
+        EXPECT_EQ(value, GetParam().bodyOrLocation);
     }
 }
 
@@ -122,40 +121,40 @@ INSTANTIATE_TEST_SUITE_P(Replies, ReadReplyTest, ::testing::Values(
     ReplyCase{"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n3.\r\n1\r\n1\r\n0\r\n\r\n",
               WebReply::Kind::Body, "3.1"},
     ReplyCase{"BrokenChunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n3.0",
-              WebReply::Kind::Refused, ""},
+              WebReply::Kind::Refused, "", kTextUpgradeBadReply},
     ReplyCase{"Moved", "HTTP/1.1 302 Found\r\nlocation:  /new/version.txt\r\n\r\n", WebReply::Kind::Redirect,
               "/new/version.txt"},
-    ReplyCase{"MovedNowhere", "HTTP/1.1 301 Moved\r\n\r\n", WebReply::Kind::Refused, ""},
-    ReplyCase{"NotFound", "HTTP/1.1 404 Not Found\r\n\r\n3.0", WebReply::Kind::Refused, ""},
-    ReplyCase{"NoHeaderEnd", "HTTP/1.1 200 OK\r\nContent-Length: 3", WebReply::Kind::Refused, ""},
-    ReplyCase{"Garbage", std::string("\x00\xff\x13garbage", 10), WebReply::Kind::Refused, ""},
-    ReplyCase{"Empty", "", WebReply::Kind::Refused, ""},
-    ReplyCase{"ShortStatus", "HTTP/1.1 2", WebReply::Kind::Refused, ""}),
+    ReplyCase{"MovedNowhere", "HTTP/1.1 301 Moved\r\n\r\n", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+    ReplyCase{"NotFound", "HTTP/1.1 404 Not Found\r\n\r\n3.0", WebReply::Kind::Refused, "404",
+              kTextUpgradeServerStatus},
+    ReplyCase{"NoHeaderEnd", "HTTP/1.1 200 OK\r\nContent-Length: 3", WebReply::Kind::Refused, "",
+              kTextUpgradeBadReply},
+    ReplyCase{"Garbage", std::string("\x00\xff\x13garbage", 10), WebReply::Kind::Refused, "",
+              kTextUpgradeBadReply},
+    ReplyCase{"Empty", "", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+    ReplyCase{"ShortStatus", "HTTP/1.1 2", WebReply::Kind::Refused, "", kTextUpgradeBadReply}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadReplyTest, AReplyCutOffAtTheLimitIsRefused)
 {
     const WebReply reply = readReply("HTTP/1.1 200 OK\r\n\r\n3.0\n", true);
     EXPECT_EQ(reply.kind, WebReply::Kind::Refused);
-    EXPECT_NE(reply.problem.find("16 KB"), std::string::npos);
+    EXPECT_EQ(reply.failure.textId, kTextUpgradeReplyTooLarge);
+    EXPECT_EQ(reply.failure.values, std::vector<std::string>{"16"});
 }
 
 TEST(RedirectTest, FollowsOnlyTheSameHostAndPort)
 {
     const WebAddress from{"www.sublira.example", 80, "/version.txt"};
     WebAddress to;
-    std::string problem;
-    ASSERT_TRUE(redirectTarget(from, "/v2/version.txt", to, problem));
+    ASSERT_TRUE(redirectTarget(from, "/v2/version.txt", to));
     EXPECT_EQ(addressText(to), "http://www.sublira.example/v2/version.txt");
-    ASSERT_TRUE(redirectTarget(from, "http://WWW.sublira.example/v3.txt", to, problem));
+    ASSERT_TRUE(redirectTarget(from, "http://WWW.sublira.example/v3.txt", to));
     EXPECT_EQ(to.path, "/v3.txt");
     for (const char* elsewhere : {"http://evil.example/version.txt", "//evil.example/x",
                                   "http://www.sublira.example:8080/x", "https://www.sublira.example/x",
-                                  "/bad path", "version.txt"}) {
-        problem.clear();
-        EXPECT_FALSE(redirectTarget(from, elsewhere, to, problem)) << elsewhere;
-        EXPECT_FALSE(problem.empty()) << elsewhere;
-    }
+                                  "/bad path", "version.txt"})
+        EXPECT_FALSE(redirectTarget(from, elsewhere, to)) << elsewhere;
 }
 
 // A network that answers from a list and records what was asked.
@@ -184,7 +183,7 @@ RawReply answered(const std::string& bytes)
 RawReply unreachable()
 {
     RawReply reply;
-    reply.problem = "the server refuses the connection";
+    reply.failure = {kTextCannotConnect, {}};
     return reply;
 }
 
@@ -215,13 +214,14 @@ TEST(CheckForUpgradeTest, FollowsRedirectsOnTheSameHostAFewTimesOnly)
     for (int i = 0; i < 10; ++i) loop.replies.push_back(answered("HTTP/1.0 302 Found\r\nLocation: /again\r\n\r\n"));
     const CheckOutcome endless = checkForUpgrade(kAddress, "2.9", loop.exchange());
     EXPECT_EQ(endless.kind, CheckOutcome::Kind::Failed);
+    EXPECT_EQ(endless.failure.textId, kTextUpgradeRedirectRefused);
     EXPECT_EQ(loop.asked.size(), static_cast<std::size_t>(kMostRedirects + 1));
 
     ScriptedNetwork away;
     away.replies = {answered("HTTP/1.0 301 Moved\r\nLocation: http://evil.example/v.txt\r\n\r\n")};
     const CheckOutcome elsewhere = checkForUpgrade(kAddress, "2.9", away.exchange());
     EXPECT_EQ(elsewhere.kind, CheckOutcome::Kind::Failed);
-    EXPECT_NE(elsewhere.problem.find("another host"), std::string::npos);
+    EXPECT_EQ(elsewhere.failure.textId, kTextUpgradeRedirectRefused);
     EXPECT_EQ(away.asked.size(), 1u);
 }
 
@@ -231,15 +231,18 @@ TEST(CheckForUpgradeTest, FailsWithACauseAndAsksNothingWhenItCannotCompare)
     network.replies = {unreachable(), answered("HTTP/1.0 200 OK\r\n\r\n<html>3.0</html>")};
     const CheckOutcome refused = checkForUpgrade(kAddress, "2.9", network.exchange());
     EXPECT_EQ(refused.kind, CheckOutcome::Kind::Failed);
-    EXPECT_EQ(refused.problem, "the server refuses the connection");
+    EXPECT_EQ(refused.failure.textId, kTextCannotConnect);
     const CheckOutcome garbage = checkForUpgrade(kAddress, "2.9", network.exchange());
     EXPECT_EQ(garbage.kind, CheckOutcome::Kind::Failed);
-    EXPECT_EQ(garbage.problem, "the reply does not name a version");
+    EXPECT_EQ(garbage.failure.textId, kTextUpgradeNoVersion);
 
     // Nothing is asked with an unknown installed version or a bad address.
-    EXPECT_EQ(checkForUpgrade(kAddress, "", network.exchange()).kind, CheckOutcome::Kind::Failed);
-    EXPECT_EQ(checkForUpgrade("https://www.sublira.example/", "2.9", network.exchange()).kind,
-              CheckOutcome::Kind::Failed);
+    const CheckOutcome unknown = checkForUpgrade(kAddress, "", network.exchange());
+    EXPECT_EQ(unknown.kind, CheckOutcome::Kind::Failed);
+    EXPECT_EQ(unknown.failure.textId, kTextUpgradeVersionUnknown);
+    const CheckOutcome badAddress = checkForUpgrade("https://www.sublira.example/", "2.9", network.exchange());
+    EXPECT_EQ(badAddress.kind, CheckOutcome::Kind::Failed);
+    EXPECT_EQ(badAddress.failure.textId, kTextUpgradeBadAddress);
     EXPECT_EQ(network.asked.size(), 2u);
 }
 
@@ -253,7 +256,7 @@ TEST_F(UpgradeNoticeTest, AtStartUpOnlyANewerVersionSpeaksFromTheMenuEverything)
     CheckOutcome current;
     current.kind = CheckOutcome::Kind::Current;
     CheckOutcome failed;
-    failed.problem = "no complete answer within 5 seconds";
+    failed.failure = {kTextUpgradeTimedOut, {"5"}};
 
     for (CheckStart start : {CheckStart::Asked, CheckStart::Background}) {
         const Notice notice = noticeFor(start, newer, kAddress);
@@ -276,8 +279,42 @@ TEST_F(UpgradeNoticeTest, AtStartUpOnlyANewerVersionSpeaksFromTheMenuEverything)
     const Notice couldNot = noticeFor(CheckStart::Asked, failed, kAddress);
     EXPECT_TRUE(couldNot.shown);
     EXPECT_EQ(couldNot.icon, Icon::Warning);
-    EXPECT_EQ(couldNot.body, "I can't connect to the Internet.\r\nCheck your connection and try again later.\r\n\r\n"
-                             "http://127.0.0.1:8123/version.txt:\r\nno complete answer within 5 seconds.");
+    EXPECT_EQ(couldNot.caption, "Sublira upgrade");
+    EXPECT_EQ(couldNot.body, "The server did not answer within 5 seconds.\r\nTry again later.\r\n\r\n"
+                             "http://127.0.0.1:8123/version.txt");
+}
+
+// Each failure is told by its own cause; only a failed connection says there is none.
+TEST_F(UpgradeNoticeTest, AFailureNamesTheCauseThatHappened)
+{
+    ASSERT_TRUE(loadTextsIfReadable(englishLanguageFile(), kTextUpgradeCaption));
+    const struct {
+        CheckFailure failure;
+        const char* begins;
+    } cases[] = {
+        {{kTextCannotConnect, {}}, "I can't connect to the Internet.\r\n"},
+        {{kTextUpgradeHostUnknown, {"www.sublira.example"}},
+         "I can't connect to the Internet: the host www.sublira.example cannot be found."},
+        {{kTextUpgradeConnectionBroke, {}}, "The connection broke before the server's reply was complete."},
+        {{kTextUpgradeBadReply, {}}, "The server's reply is not a valid HTTP reply."},
+        {{kTextUpgradeServerStatus, {"404"}}, "The server answered with status 404:"},
+        {{kTextUpgradeReplyTooLarge, {"16"}}, "The server's reply is longer than 16 KB:"},
+        {{kTextUpgradeRedirectRefused, {}}, "The server sends the request on to another host,"},
+        {{kTextUpgradeNoVersion, {}}, "The server's reply does not name a version."},
+        {{kTextUpgradeBadAddress, {}}, "The address to ask is not a plain http address"},
+        {{kTextUpgradeVersionUnknown, {}}, "The installed version is not known"},
+        {{kTextUpgradeNotStarted, {}}, "The check could not be made."},
+    };
+    for (const auto& c : cases) {
+        CheckOutcome outcome;
+        outcome.failure = c.failure;
+        const Notice notice = noticeFor(CheckStart::Asked, outcome, kAddress);
+        EXPECT_EQ(notice.body.rfind(c.begins, 0), 0u) << notice.body;
+        EXPECT_EQ(notice.body.substr(notice.body.size() - std::string(kAddress).size()), kAddress);
+        if (c.failure.textId != kTextCannotConnect && c.failure.textId != kTextUpgradeHostUnknown) {
+            EXPECT_EQ(notice.body.find("connect to the Internet"), std::string::npos) << notice.body;
+        }
+    }
 }
 
 TEST_F(UpgradeNoticeTest, TheAddressIsTheCheckersOwnValueOrTheHomePagesVersionFile)
@@ -289,12 +326,17 @@ TEST_F(UpgradeNoticeTest, TheAddressIsTheCheckersOwnValueOrTheHomePagesVersionFi
 
 TEST_F(UpgradeNoticeTest, EnglishWordsWithoutALanguageFileMatchTheEnglishFile)
 {
+    std::vector<int> ids;
+    for (int id = kTextChecking; id <= kTextUpgradeCaption; ++id) ids.push_back(id);
+    for (int id = kTextUpgradeHostUnknown; id <= kTextUpgradeNotStarted; ++id) ids.push_back(id);
     ASSERT_FALSE(loadTextsIfReadable("", kTextUpgradeCaption));
     std::vector<std::string> builtIn;
-    for (int id = kTextChecking; id <= kTextUpgradeCaption; ++id) builtIn.push_back(upgradeText(id));
+    for (int id : ids) builtIn.push_back(upgradeText(id));
     ASSERT_TRUE(loadTextsIfReadable(englishLanguageFile(), kTextUpgradeCaption));
-    for (int id = kTextChecking; id <= kTextUpgradeCaption; ++id)
-        EXPECT_EQ(builtIn[id - kTextChecking], upgradeText(id)) << id;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_FALSE(builtIn[i].empty()) << ids[i];
+        EXPECT_EQ(builtIn[i], upgradeText(ids[i])) << ids[i];
+    }
 }
 
 }  // namespace

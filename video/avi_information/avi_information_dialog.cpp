@@ -10,10 +10,12 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/help_keywords.h"
+#include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
+#include "video/avi_header_check.h"
 #include "video/avi_information/avi_information_dialog_ids.h"
 #include "video/avi_information/avi_information_rules.h"
 #include "win32/control_texts_win32.h"
@@ -165,9 +167,11 @@ private:
         const std::string path = fileName_;
         // A path is in the system's code page, not the language's.
         SetWindowTextW(control(IDC_AVI_FILE_NAME), widenSystemText(path).c_str());
+        // Headers the library would trust to its harm are refused with their cause.
+        const AviHeaderCheck header = checkAviHeader(path);
         AviFileFacts facts;
         bool read = false;
-        if (!hasStreamWithoutRate(path)) {
+        if (header.passed()) {
             AviFile file;
             read = file.open(path) && file.read(facts);
         }
@@ -175,7 +179,10 @@ private:
             // The values of a film loaded before are not this file's: OK must
             // hand no frame rate back beside the name of a file that gave none.
             showFields(AviFieldTexts{});
-            showTextMessage(window(), kTextAviCannotOpen, kTextErrorCaption, Icon::Error, Buttons::Ok);
+            std::string body = text(kTextAviCannotOpen);
+            const AviHeaderCause cause = aviHeaderCause(header);
+            if (cause.textId != 0) body += "\r\n" + fillPlaceholders(text(cause.textId), cause.values) + ".";
+            showMessage(window(), body, kTextErrorCaption, Icon::Error, Buttons::Ok);
             BringWindowToTop(window());
             return;
         }

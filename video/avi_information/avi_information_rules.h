@@ -1,6 +1,5 @@
 // The AVI information dialog's rules that need no window: the texts of its
-// fields from what the system's AVI library reports, and the check of the
-// stream headers made before the library opens a file.
+// fields from what the system's AVI library reports.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +35,3 @@ struct AviFieldTexts {
 std::string framesPerSecondText(std::uint32_t rate, std::uint32_t scale);
 // Every field; the numbers as unsigned decimals.
 AviFieldTexts aviFieldTexts(const AviFileFacts& facts);
-
-// True when a stream header in the file's header list gives a scale or a
-// rate of 0. Such a file is not handed to the AVI library, which cannot
-// work with it (Wine's ends the process). A file that is no AVI file, or
-// is cut short, gives false: the library itself refuses or reads it.
-bool hasStreamWithoutRate(const std::string& path);

@@ -1,8 +1,6 @@
 #include "video/sync_panes/player_launch.h"
 
-#include <windows.h>
-
-#include "platform/platform.h"
+#include <shellapi.h>
 
 namespace {
 
@@ -20,13 +18,21 @@ DWORD WINAPI launchTheOlderWay(void* parameter)
 
 }  // namespace
 
-void startPlayer(const std::string& path)
+HANDLE startPlayer(const std::string& path)
 {
-    if (platform().shellOpen(path, "") > 32) return;
+    SHELLEXECUTEINFOA request{};
+    request.cbSize = sizeof request;
+    request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    request.lpVerb = "open";
+    request.lpFile = path.c_str();
+    request.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExA(&request) && reinterpret_cast<INT_PTR>(request.hInstApp) > 32) return request.hProcess;
+    if (request.hProcess) CloseHandle(request.hProcess);
     auto* copy = new std::string(path);
     HANDLE thread = CreateThread(nullptr, 0, launchTheOlderWay, copy, 0, nullptr);
     if (thread)
         CloseHandle(thread);
     else
         delete copy;
+    return nullptr;
 }

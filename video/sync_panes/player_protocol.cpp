@@ -3,14 +3,14 @@
 #include "core/code_pages.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/text_encoding.h"
 #include "video/sync_panes/sync_point_value.h"
 
 const char* const kPlayerLineValue = "_AVI_SYNCHRO_DATA_";
 const char* const kPlayerTposValue = "_AVI_SYNCHRO_DATA_DCS";
 const char* const kPlayerFrameValue = "_AVI_SYNCHRO_DATA_FRAME";
 const char* const kPlayerWaitCaption = "abc_SL_";
-const char* const kPlayerNotRespondingText = "PLAYER is not responding !\n\nLet's go back to Sublira !";
-const char* const kPlayerNotRespondingCaption = "ok";
+const char* const kPlayerRunningClaim = "Korvane.Cinevue.OnePlayer";
 
 std::string playerProgramPath(const std::string& installFolder)
 {
@@ -21,7 +21,9 @@ void handLineToPlayer(const std::string& lineText, bool utf8)
 {
     configSet(kPlayerTposValue, "");
     configSet(kPlayerFrameValue, "");
-    configSetUnicode(kPlayerLineValue, utf8 ? lineText : utf8FromCodePage(lineText, textCodePage()));
+    // At most a standard line's text, cut between two letters; in Unicode.
+    const std::string cut = lineText.substr(0, characterBoundary(lineText, kPlayerLineBytes - 1, utf8));
+    configSetUnicode(kPlayerLineValue, utf8 ? cut : utf8FromCodePage(cut, textCodePage()));
 }
 
 PlayerAnswer takePlayerAnswer(bool frameBased)

@@ -6,8 +6,13 @@
 #include <cstddef>
 #include <string>
 
+#include "formats/standard_file.h"
+
 // Registry values of the product key.
 extern const char* const kPlayerLineValue;   // the line text the player is to find
+// The line value holds a whole line of the standard file, longer than a
+// setting may be; both sides read it with this limit (terminator included).
+constexpr std::size_t kPlayerLineBytes = kMaxLineBytes + 1;
 extern const char* const kPlayerTposValue;   // the chosen position in TPOS
 extern const char* const kPlayerFrameValue;  // the chosen position in frames
 
@@ -24,22 +29,21 @@ constexpr unsigned kPlayerKeepAliveMs = 15000;
 // The pause between the player's answer and the end of the wait.
 constexpr unsigned kPlayerAnswerPauseMs = 200;
 
-// The box shown when the wait runs out.
-extern const char* const kPlayerNotRespondingText;
-extern const char* const kPlayerNotRespondingCaption;
+// The player holds a named object of this name (a mutex) for as long as it
+// runs, so a wait can tell a player that handed the line on to one already
+// running from a player that has ended.
+extern const char* const kPlayerRunningClaim;
 
 // The player program in the installation folder.
 std::string playerProgramPath(const std::string& installFolder);
 
-// The most characters of a line the player is handed: a standard line's
-// text of at most 999 bytes.
-constexpr std::size_t kPlayerLineCharacters = 999;
-
-// Before the player starts: the line text is handed over and both answer
-// values are emptied, so that only what the player stores during this wait
-// can become the line's new time. The line goes in Unicode, every letter as
-// the source has it: `lineText` is UTF-8 when `utf8` (a Unicode source),
-// otherwise in the language's code page.
+// Before the player starts: the line text (at most kPlayerLineBytes - 1
+// bytes of it) is handed over and both answer values are emptied, so that
+// only what the player stores during this wait can become the line's new
+// time. The line goes in Unicode, every letter as the source has it:
+// `lineText` is UTF-8 when `utf8` (a Unicode source), otherwise in the
+// language's code page; the player reads at most kPlayerLineBytes - 1
+// characters of it.
 void handLineToPlayer(const std::string& lineText, bool utf8);
 
 // What the player left when the wait ended.

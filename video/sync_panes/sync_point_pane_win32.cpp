@@ -246,9 +246,10 @@ void SyncPointPane::runPlayer()
     if (line.empty()) return;
     HWND dialog = GetParent(window());
     handLineToPlayer(line, appState().sourceEncoding.isUnicode());
-    startPlayer(playerProgramPath(appState().installFolder));
+    HANDLE player = startPlayer(playerProgramPath(appState().installFolder));
     EnableWindow(dialog, FALSE);
-    waitForPlayer(dialog);
+    waitForPlayer(dialog, player);
+    if (player) CloseHandle(player);
     EnableWindow(dialog, TRUE);
     takePlayerAnswerIntoBoxes();
     SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -1,7 +1,8 @@
 // Runs one call of the Win32 platform layer for the end-to-end tests, which
 // prepare the registry, answer the windows and check the results from
 // outside:
-//   platform_probe.exe get NAME RESULT_FILE   writes the product value read to RESULT_FILE
+//   platform_probe.exe get NAME RESULT_FILE [LIMIT]
+//       writes the product value read (at most LIMIT bytes, 260 unless given) to RESULT_FILE
 //   platform_probe.exe set NAME TEXT BYTES    stores TEXT as BYTES bytes
 //   platform_probe.exe delete NAME
 //   platform_probe.exe message TEXT CAPTION ICON BUTTONS
@@ -45,9 +46,11 @@ bool writeWholeFile(const std::string& path, const std::string& bytes)
 int productKeyCall(Win32Platform& win32, const std::vector<std::string>& words)
 {
     const std::string& command = words[0];
-    if (command == "get" && words.size() == 3) {
+    if (command == "get" && (words.size() == 3 || words.size() == 4)) {
         std::string value = "left over";
-        const bool opened = win32.productValueGet(words[1], value);
+        const std::size_t limit =
+            words.size() == 4 ? static_cast<std::size_t>(std::atoi(words[3].c_str())) : kProductValueBytes;
+        const bool opened = win32.productValueGet(words[1], value, limit);
         if (opened && !writeWholeFile(words[2], value)) return kUsage;
         return resultCode(opened);
     }

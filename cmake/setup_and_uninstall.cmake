@@ -19,7 +19,8 @@ foreach(program setup uninstall)
 endforeach()
 
 add_library(install_plans STATIC ${install_plan_sources})
-target_include_directories(install_plans PUBLIC ${CMAKE_SOURCE_DIR})
+# ${CMAKE_BINARY_DIR} holds help_pages.h, the list of help pages the build writes.
+target_include_directories(install_plans PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 target_compile_options(install_plans PRIVATE ${common_warnings})
 
 if(NOT WIN32)
@@ -83,6 +84,9 @@ foreach(document ${payload_documents})
     list(APPEND payload_files ${CMAKE_BINARY_DIR}/${document})
   endif()
 endforeach()
+# The help pages, numbered as help_pages.h numbers them (cmake/help_documents.cmake).
+list(APPEND payload_lines ${help_page_resources})
+list(APPEND payload_files ${help_page_outputs})
 file(GLOB payload_languages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/languages/*.lan)
 foreach(language ${payload_languages})
   get_filename_component(stem ${language} NAME_WE)

@@ -1,7 +1,7 @@
 # Windows programs, cross-compiled with MinGW-w64 i686 and linked statically
 # so each .exe stands alone.
 set(static_link -static -static-libgcc -static-libstdc++)
-set(windows_libraries comctl32 comdlg32 shell32 advapi32 gdi32 user32 ole32 uuid winmm vfw32)
+set(windows_libraries comctl32 comdlg32 shell32 advapi32 gdi32 user32 ole32 uuid winmm vfw32 version)
 
 # The program's entry point is built into Sublira.exe alone, so the test
 # programs can link the same windows and platform code with their own.
@@ -31,7 +31,8 @@ if(EXISTS ${gtest_root}/src/gtest-all.cc AND e2e_sources)
   target_include_directories(gtest_win32 PUBLIC ${gtest_root}/include PRIVATE ${gtest_root})
   add_executable(e2e_driver ${e2e_sources})
   target_link_libraries(e2e_driver PRIVATE gtest_win32 ${windows_libraries})
-  target_include_directories(e2e_driver PRIVATE ${CMAKE_SOURCE_DIR})
+  # ${CMAKE_BINARY_DIR}: help_pages.h, the help pages setup installs.
+  target_include_directories(e2e_driver PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   # Read under Wine through its Z: drive (the FAQ sources the word processor's text is held to).
   target_compile_definitions(e2e_driver PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(e2e_driver PRIVATE ${static_link})
@@ -39,9 +40,15 @@ endif()
 
 # Small Win32 programs the end-to-end tests use, one per file under tests/e2e/programs.
 file(GLOB e2e_program_sources CONFIGURE_DEPENDS tests/e2e/programs/*.cpp)
+# A program with a resource script of its own beside it uses that one.
 foreach(source ${e2e_program_sources})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(${name} WIN32 ${source} resources/sublira.rc)
+  get_filename_component(folder ${source} DIRECTORY)
+  set(resources resources/sublira.rc)
+  if(EXISTS ${folder}/${name}.rc)
+    set(resources ${folder}/${name}.rc)
+  endif()
+  add_executable(${name} WIN32 ${source} ${resources})
   target_link_libraries(${name} PRIVATE sublira_win32 sublira_portable ${windows_libraries})
   target_link_options(${name} PRIVATE ${static_link})
 endforeach()

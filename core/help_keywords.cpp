@@ -1,13 +1,17 @@
 #include "core/help_keywords.h"
 
-const std::vector<const char*>& helpKeywords()
+const std::vector<HelpTopicLink>& helpTopicLinks()
 {
-    static const std::vector<const char*> keywords = {
-        kHelpKeywordMoveTime,   kHelpKeywordConvert,
-        kHelpKeywordSynchronize, kHelpKeywordRepair,
-        kHelpKeywordJoin,       kHelpKeywordSplit,
-        kHelpKeywordSubtitleInformation, kHelpKeywordStampLine,
-        kHelpKeywordAviInformation, kHelpKeywordConfiguration,
+    static const std::vector<HelpTopicLink> links = {
+        kHelpMoveTime, kHelpConvert,  kHelpSynchronize,         kHelpRepair,    kHelpJoin,
+        kHelpSplit,    kHelpSubtitleInformation, kHelpStampLine, kHelpAviInformation, kHelpConfiguration,
     };
-    return keywords;
+    return links;
+}
+
+const HelpTopicLink* helpTopicOfKeyword(const std::string& keyword)
+{
+    for (const HelpTopicLink& link : helpTopicLinks())
+        if (keyword == link.keyword) return &link;
+    return nullptr;
 }

@@ -53,6 +53,14 @@ constexpr int kTextFaqDocument = 332;
 constexpr int kTextRepairLineEnds = 354;
 constexpr int kTextRepairCrLineEnds = 419;       // the quick scan's question for CR alone
 
+// ---- the help and the documents of the Help menu ------------------------------
+constexpr int kTextHelpCannotBeShownCaption = 530;  // "Help cannot be shown"
+constexpr int kTextHelpPageMissing = 531;           // no help viewer, and the help page (%s) is missing
+constexpr int kTextHelpPageNoBrowser = 532;         // no help viewer, and no browser opens the page (%s)
+constexpr int kTextDocumentCannotBeOpenedCaption = 533;  // "Document cannot be opened"
+constexpr int kTextDocumentMissing = 534;           // the read-me or FAQ document (%s) is not there
+constexpr int kTextDocumentNoProgram = 535;         // no program opens the document (%s), not even %s
+
 // ---- language set-up ----------------------------------------------------------
 constexpr int kTextPickLanguage = 104;
 constexpr int kTextPickLanguageCaption = 105;

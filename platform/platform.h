@@ -29,6 +29,10 @@ struct FileDialogRequest {
     std::string startFolder;
     // Description and pattern pairs, e.g. {"LANGAGE files (*.lan)", "*.lan"}.
     std::vector<std::pair<std::string, std::string>> filters;
+    // The filter shown first, counted from 1. A save dialog adds the shown
+    // filter's extension to a name typed without one (defaultExtension only
+    // where that filter names several or none), so the two must agree.
+    int filterIndex = 1;
     std::string defaultExtension;
     bool save = false;
     bool promptCreate = false;

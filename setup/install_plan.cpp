@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "help_pages.h"  // written by the build: the help pages it writes
+
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "setup/language_page/language_page_ids.h"
@@ -100,6 +102,17 @@ const PayloadRow kPayload[kPayloadCount] = {
     {PayloadKind::Exe, IDR_PAYLOAD_FAQ_POLSKI, "\\FAQ-Polski.doc", 100},
 };
 
+const std::vector<PayloadRow>& helpPagePayload()
+{
+#define SUBLIRA_HELP_PAGE_ROW(resource, name) {PayloadKind::Exe, resource, "\\help\\" name, 100},
+    static const std::vector<PayloadRow> rows = {
+        {PayloadKind::Folder, 0, "\\help", 100},
+        SUBLIRA_HELP_PAGES(SUBLIRA_HELP_PAGE_ROW)
+    };
+#undef SUBLIRA_HELP_PAGE_ROW
+    return rows;
+}
+
 const InstallLanguage* languageOfState(int state)
 {
     for (const InstallLanguage& language : kInstallLanguages)
@@ -167,6 +180,7 @@ InstallFolder checkInstallFolder(const std::string& given, const ProtectedFolder
     }
     std::size_t longest = 0;
     for (const PayloadRow& row : kPayload) longest = std::max(longest, std::strlen(row.path));
+    for (const PayloadRow& row : helpPagePayload()) longest = std::max(longest, std::strlen(row.path));
     if (result.folder.size() + longest > kLongestWrittenPath) result.problem = InstallFolderProblem::TooLong;
     return result;
 }
@@ -183,11 +197,13 @@ std::vector<std::string> usersFilesInTheWay(const std::string& folder, const std
 {
     std::vector<std::string> files;
     if (isEarlierInstallation(folder, earlierPath, probe)) return files;
-    for (const PayloadRow& row : kPayload) {
-        if (row.kind == PayloadKind::Folder) continue;
+    auto check = [&](const PayloadRow& row) {
+        if (row.kind == PayloadKind::Folder) return;
         const std::string path = folder + row.path;
         if (probe.isFile(path) && !probe.holdsPayload(path, row)) files.push_back(row.path + 1);
-    }
+    };
+    for (const PayloadRow& row : kPayload) check(row);
+    for (const PayloadRow& row : helpPagePayload()) check(row);
     return files;
 }
 

@@ -48,6 +48,12 @@ struct PayloadRow {
 constexpr int kPayloadCount = 50;
 extern const PayloadRow kPayload[kPayloadCount];
 
+// The help pages, written after the rows above: the folder "\help" beside
+// help.hlp, then one page a row ("\help\index.html", ...), each "EXE"
+// resource numbered from 400, with the last row's progress position. The
+// build lists them from the help's sources.
+const std::vector<PayloadRow>& helpPagePayload();
+
 // Custom resource types of the payload.
 extern const char* const kExeResourceType;
 extern const char* const kLanResourceType;

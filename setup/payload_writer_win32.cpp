@@ -46,19 +46,27 @@ void createFolders(const std::string& path)
     CreateDirectoryA(path.c_str(), nullptr);
 }
 
+// Writes one row; false when its file could not be written.
+bool writeRow(const std::string& folder, const PayloadRow& row, PayloadReporter& reporter)
+{
+    const std::string path = folder + row.path;
+    if (row.kind == PayloadKind::Folder) {
+        createFolders(path);
+    } else {
+        const char* type = row.kind == PayloadKind::Exe ? kExeResourceType : kLanResourceType;
+        if (!writeResourceToFile(row.resource, type, path)) return false;
+    }
+    reporter.rowWritten(row.progress, path);
+    return true;
+}
+
 }  // namespace
 
 std::string writePayload(const std::string& folder, PayloadReporter& reporter)
 {
-    for (const PayloadRow& row : kPayload) {
-        const std::string path = folder + row.path;
-        if (row.kind == PayloadKind::Folder) {
-            createFolders(path);
-        } else {
-            const char* type = row.kind == PayloadKind::Exe ? kExeResourceType : kLanResourceType;
-            if (!writeResourceToFile(row.resource, type, path)) return path;
-        }
-        reporter.rowWritten(row.progress, path);
-    }
+    for (const PayloadRow& row : kPayload)
+        if (!writeRow(folder, row, reporter)) return folder + row.path;
+    for (const PayloadRow& row : helpPagePayload())
+        if (!writeRow(folder, row, reporter)) return folder + row.path;
     return std::string();
 }

@@ -31,6 +31,6 @@ public:
     virtual void rowWritten(int progress, const std::string& path) = 0;
 };
 
-// Writes every payload row under `folder`; the path that could not be
-// written, or empty when all were.
+// Writes every payload row under `folder`, then the help pages; the path
+// that could not be written, or empty when all were.
 std::string writePayload(const std::string& folder, PayloadReporter& reporter);

@@ -17,6 +17,8 @@ cp "$win/Cinevue.exe" "$win/upgrade.exe" "$folder/"
 cp "$root"/resources/languages/*.lan "$folder/languages/"
 # The documents the installer writes beside the program (HELP_FILE_PATH names
 # help.hlp; each language file's text 0332 names its FAQ document, *.doc).
+mkdir -p "$folder/help"
+cp "$win"/help/*.html "$folder/help/"
 for document in "$win"/help.hlp "$win"/help.cnt "$win"/readme.txt "$win"/*.doc; do
     cp "$document" "$folder/"
 done

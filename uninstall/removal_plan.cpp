@@ -4,6 +4,7 @@
 
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
+#include "help_pages.h"  // written by the build: the help pages setup installs
 
 const char* const kRemovedMark = " - REMOVED\n";
 const char* const kFailedMark = " - NOT FOUND / FAILED\n";
@@ -61,6 +62,16 @@ const char* const kRemovedFiles[kRemovedFileCount] = {
     "\\languages\\FRENCH_language.lan",
 };
 
+const char* const kHelpPagesFolder = "\\help";
+
+const std::vector<std::string>& removedHelpPages()
+{
+#define SUBLIRA_HELP_PAGE_NAME(resource, name) std::string(kHelpPagesFolder) + "\\" name,
+    static const std::vector<std::string> pages = {SUBLIRA_HELP_PAGES(SUBLIRA_HELP_PAGE_NAME)};
+#undef SUBLIRA_HELP_PAGE_NAME
+    return pages;
+}
+
 std::vector<std::string> removedShortcuts(const std::string& desktop, const std::string& programs)
 {
     static const char* const faqs[] = {
@@ -101,8 +112,11 @@ std::string removeInstallation(const std::string& folder, RemovalActions& action
         const std::string path = folder + name;
         logItem(log, path, actions.deleteFile(path));
     }
+    for (const std::string& page : removedHelpPages()) logItem(log, folder + page, actions.deleteFile(folder + page));
     const std::string languages = folder + "\\languages";
     logItem(log, languages, actions.removeEmptyFolder(languages));
+    const std::string helpPages = folder + kHelpPagesFolder;
+    logItem(log, helpPages, actions.removeEmptyFolder(helpPages));
     log += "\n  Removed dirs:\n";
     logItem(log, folder, actions.removeEmptyFolder(folder));
 

@@ -1,6 +1,6 @@
 // What the uninstaller removes and how it reports it: the two registry keys,
-// the 50 file names of the installation folder, the folders, and the
-// shortcuts, in that order, each logged with the true outcome of its
+// the 50 file names of the installation folder, the help pages and their
+// folder, the other folders, and the shortcuts, in that order, each logged with the true outcome of its
 // deletion. The deletions themselves are behind RemovalActions, so the
 // order and the log are the same in the program and in the tests.
 #pragma once
@@ -12,6 +12,11 @@
 
 constexpr int kRemovedFileCount = 50;
 extern const char* const kRemovedFiles[kRemovedFileCount];  // relative to the installation folder
+
+// The help pages setup writes into "\help" ("\help\index.html", ...),
+// removed after the 50 files, before their folder.
+const std::vector<std::string>& removedHelpPages();
+extern const char* const kHelpPagesFolder;  // "\help"
 
 extern const char* const kRemovedMark;  // " - REMOVED\n"
 extern const char* const kFailedMark;   // " - NOT FOUND / FAILED\n"

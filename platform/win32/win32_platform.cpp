@@ -122,7 +122,7 @@ bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& pa
     dialog.hwndOwner = request.owner;
     dialog.hInstance = instance_;
     dialog.lpstrFilter = request.filters.empty() ? nullptr : filters.c_str();
-    dialog.nFilterIndex = 1;
+    dialog.nFilterIndex = request.filterIndex > 0 ? static_cast<DWORD>(request.filterIndex) : 1;
     dialog.lpstrFile = name;
     dialog.nMaxFile = sizeof name;
     dialog.lpstrFileTitle = nameTitle;

@@ -23,7 +23,8 @@ at the top level). The compiler makes from it both the contents page
 inside the help file and the contents file help.cnt.
 
 Every problem is reported as "file:line: cause" and stops the build: an
-unknown jump target, a keyword the program calls that no topic defines, a
+unknown jump target, a topic the program opens that does not exist or does
+not list the program's keyword for it, a context number given twice, a
 keyword given twice, stray markup, a character Windows-1252 cannot hold,
 a topic that no contents line reaches.
 """
@@ -239,25 +240,62 @@ def parse_contents(path):
     return title, entries
 
 
-# ---- the program's keywords --------------------------------------------------
+# ---- the topics the program opens --------------------------------------------
 
-def read_program_keywords(path):
-    """The string literals of a header of keyword constants, with their lines."""
-    keywords = []
+PROGRAM_TOPIC = re.compile(
+    r'HelpTopicLink\s+\w+\s*\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*(-?\d+)\s*,\s*"([^"]*)"\s*\}')
+
+
+class ProgramTopic:
+    """One row of the program's header: the keyword a dialog names its topic
+    by, the number the help file maps to the topic, and the topic's id."""
+
+    def __init__(self, keyword, context_number, context, line):
+        self.keyword = keyword
+        self.context_number = context_number
+        self.context = context
+        self.line = line
+
+
+def read_program_topics(path):
+    """The HelpTopicLink rows of the program's header, with their lines."""
+    rows = []
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
-            for literal in re.findall(r'"((?:[^"\\]|\\.)*)"', line):
-                keywords.append((literal, number))
-    return keywords
+            for match in PROGRAM_TOPIC.finditer(line):
+                rows.append(ProgramTopic(match.group(1), int(match.group(2)), match.group(3), number))
+    return rows
+
+
+def check_program_topics(rows, by_context, path):
+    numbers = {}
+    for row in rows:
+        check_encodable(row.keyword, path, row.line)
+        if not 0 < row.context_number < 1 << 31:
+            raise HelpSourceError(path, row.line, f"context number {row.context_number} is not above 0")
+        if row.context_number in numbers:
+            raise HelpSourceError(path, row.line,
+                                  f"context number {row.context_number} is given already to "
+                                  f"'{numbers[row.context_number]}'")
+        numbers[row.context_number] = row.keyword
+        topic = by_context.get(row.context)
+        if topic is None:
+            raise HelpSourceError(path, row.line,
+                                  f"the program opens topic '{row.context}' but there is no such topic")
+        if not any(keyword == row.keyword for keyword, _ in topic.keywords):
+            raise HelpSourceError(path, row.line,
+                                  f"the program calls keyword '{row.keyword}' but topic '{row.context}' "
+                                  f"does not define it")
 
 
 # ---- the whole help ------------------------------------------------------------
 
 class Help:
-    def __init__(self, title, topics, contents):
+    def __init__(self, title, topics, contents, context_map=()):
         self.title = title
         self.topics = topics  # contents page first, then in contents order
         self.contents = contents
+        self.context_map = sorted(context_map)  # (context number, topic id) of the program's rows
 
     def topic(self, context):
         for topic in self.topics:
@@ -343,12 +381,24 @@ def load_help(source_folder, program_keywords_path):
                 raise HelpSourceError(topic.path, line,
                                       f"keyword '{keyword}' is given already by topic '{owners[key].context}'")
             owners[key] = topic
-    for keyword, line in read_program_keywords(program_keywords_path):
-        check_encodable(keyword, program_keywords_path, line)
-        if not any(k == keyword for t in topics for k, _ in t.keywords):
-            raise HelpSourceError(program_keywords_path, line,
-                                  f"the program calls keyword '{keyword}' but no topic defines it")
+    program_topics = read_program_topics(program_keywords_path)
+    check_program_topics(program_topics, by_context, program_keywords_path)
 
     ordered = [contents_topic(title, entries, by_context)]
     ordered += [by_context[e.context] for e in entries if e.context]
-    return Help(title, ordered, entries)
+    return Help(title, ordered, entries, [(row.context_number, row.context) for row in program_topics])
+
+
+def page_name(context):
+    """The file name of a topic's page: the contents are index.html."""
+    return "index.html" if context == CONTENTS_TOPIC else context.lower() + ".html"
+
+
+def page_names(source_folder):
+    """The pages the help writes, from the topic files' headers alone."""
+    names = [page_name(CONTENTS_TOPIC)]
+    topic_folder = os.path.join(source_folder, "topics")
+    for name in sorted(os.listdir(topic_folder)):
+        if name.endswith(".txt"):
+            names.append(page_name(parse_topic(os.path.join(topic_folder, name)).context))
+    return names

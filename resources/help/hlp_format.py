@@ -20,6 +20,8 @@ Structures written (all numbers little-endian):
   line and paragraph ends and topic jumps (0xE3, the context id's hash);
   the last link is an empty paragraph, which the viewer reads as the end;
 - |CONTEXT: B+ tree of context-id hashes and topic offsets ("L4");
+- |CTXOMAP: the map of context numbers, which the viewer's context call
+  takes: a 16-bit count, then (number, topic offset) pairs by number;
 - |KWBTREE, |KWDATA, |KWMAP: the keyword index ("F24": keyword, number of
   topics, offset into |KWDATA, which holds the topic offsets), and the map
   of the first keyword on each leaf page;
@@ -325,6 +327,12 @@ def context_file(help_file, offsets, context_hash):
     return btree(entries, "L4", 0x800)[0]
 
 
+def context_number_map(help_file, offsets):
+    offset_of = {topic.context: offset for topic, offset in zip(help_file.topics, offsets)}
+    pairs = [(number, offset_of[context]) for number, context in help_file.context_map]
+    return u16(len(pairs)) + b"".join(signed(number) + u32(offset) for number, offset in pairs)
+
+
 def keyword_files(help_file, offsets, encode):
     keywords = sorted(((keyword, offset) for topic, offset in zip(help_file.topics, offsets)
                        for keyword, _ in topic.keywords), key=lambda pair: pair[0].upper())
@@ -362,6 +370,7 @@ def help_file_bytes(help_file, encode, context_hash):
         "|FONT": font_file(),
         "|TOPIC": topics,
         "|CONTEXT": context_file(help_file, offsets, context_hash),
+        "|CTXOMAP": context_number_map(help_file, offsets),
         "|KWBTREE": keyword_tree,
         "|KWDATA": keyword_data,
         "|KWMAP": keyword_map,
@@ -369,7 +378,8 @@ def help_file_bytes(help_file, encode, context_hash):
     }
     out = bytearray(16)
     places = {}
-    for name in ("|SYSTEM", "|FONT", "|TOPIC", "|CONTEXT", "|KWBTREE", "|KWDATA", "|KWMAP", "|TTLBTREE"):
+    for name in ("|SYSTEM", "|FONT", "|TOPIC", "|CONTEXT", "|CTXOMAP", "|KWBTREE", "|KWDATA", "|KWMAP",
+                 "|TTLBTREE"):
         places[name] = len(out)
         out += internal(files[name])
     directory_entries = [(name.encode("ascii") + b"\0" + u32(places[name]), name.encode("ascii") + b"\0")

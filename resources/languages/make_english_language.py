@@ -548,6 +548,14 @@ TEXTS = [
     (485, "The two files are in different encodings: the first in %s, the second in %s. Save the second one in the first one's encoding in a text editor, then join them."),
     (486, "Line %s holds the character %s, which code page %s cannot hold: the result cannot be written in ANSI."),
 
+    # 0530-0549: the help where no help viewer is, and the Help menu's documents
+    (530, "Help cannot be shown"),
+    (531, r"This system has no help viewer (winhlp32.exe), so Sublira shows its help as web pages, but this page is missing:\n%s\n\nInstalling Sublira again puts it back."),
+    (532, r"This system has no help viewer (winhlp32.exe), so Sublira shows its help as web pages, but no web browser could open this page:\n%s\n\nSet up a web browser for .html files, or install the help viewer."),
+    (533, "Document cannot be opened"),
+    (534, r"This document cannot be found:\n%s\n\nInstalling Sublira again puts it back."),
+    (535, r"No program could open this document:\n%s\n\nThe system has no program set up for this kind of file, and %s could not be started either."),
+
     (600, "//end of file"),
 ]
 

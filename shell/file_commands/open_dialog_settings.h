@@ -24,5 +24,6 @@ void fillOpenDialogSettings(WindowHandle frame);
 // cancelled. The name buffer keeps its text, so the dialog proposes the last
 // path.
 bool showOpenDialog();
-// `extension` (without its dot) is added to a name typed without one.
+// `extension` (without its dot) is added to a name typed without one: the
+// dialog shows the filter of that extension first ("SRT files (*.srt)").
 bool showSaveDialog(const std::string& extension = "txt");

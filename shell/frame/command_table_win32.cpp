@@ -4,9 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/config_store.h"
-#include "core/language_texts.h"
 #include "core/product.h"
-#include "core/text_ids.h"
 #include "operations/convert/convert_dialog.h"
 #include "operations/file_information/file_information_dialog.h"
 #include "operations/join_split/join_split_dialog.h"
@@ -23,6 +21,7 @@
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_state.h"
 #include "shell/frame/compile_line.h"
+#include "shell/frame/document_commands.h"
 #include "shell/status_bar/recent_folder_menu.h"
 #include "ui/configuration/configuration_dialog.h"
 #include "ui/small_dialogs/about/about_dialog.h"
@@ -64,15 +63,8 @@ void checkUpgrade(HWND, const FrameCommand&, LPARAM)
     openInShell(appState().installFolder + "\\upgrade.exe");
 }
 
-void readme(HWND, const FrameCommand&, LPARAM)
-{
-    openInShell(appState().installFolder + "\\readme.txt");
-}
-
-void faq(HWND, const FrameCommand&, LPARAM)
-{
-    openInShell(appState().installFolder + "\\" + text(kTextFaqDocument));
-}
+void readme(HWND frame, const FrameCommand&, LPARAM) { openReadme(frame); }
+void faq(HWND frame, const FrameCommand&, LPARAM) { openFaq(frame); }
 
 // The about box shows the compile line from textBuffer.
 void about(HWND frame, const FrameCommand& command, LPARAM)

@@ -106,7 +106,10 @@ std::string FakePlatform::userShellFolder(const std::string& name)
 int FakePlatform::shellOpen(const std::string& file, const std::string& parameters)
 {
     shellOpens.emplace_back(file, parameters);
-    return shellOpenResult;
+    if (shellOpenResults.empty()) return shellOpenResult;
+    const int result = shellOpenResults.front();
+    shellOpenResults.pop_front();
+    return result;
 }
 
 bool FakePlatform::fileDialog(const FileDialogRequest& request, std::string& path,

@@ -39,6 +39,7 @@ public:
     std::string owner;
     std::vector<std::pair<std::string, std::string>> shellOpens;
     int shellOpenResult = 42;
+    std::deque<int> shellOpenResults;  // results of the next calls; then shellOpenResult
     std::deque<std::string> pickedFiles;  // fileDialog answers; empty cancels
     std::vector<FileDialogRequest> fileDialogs;
 

@@ -629,7 +629,7 @@ MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption
 namespace e2e {
 
 // A visible top-level window of another process whose caption holds `part`.
-HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess, DWORD timeoutMs)
 {
     HWND found = nullptr;
     waitUntil([&] {
@@ -638,7 +638,7 @@ HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess)
                 windowText(window).find(part) != std::string::npos)
                 found = window;
         return found != nullptr;
-    });
+    }, timeoutMs);
     return found;
 }
 

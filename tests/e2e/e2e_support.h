@@ -134,7 +134,7 @@ std::string statusBarText(HWND statusBar, int part);
 // ---- other programs the cases start ----------------------------------------
 // A visible top-level window of another process than `exceptProcess` whose
 // caption holds `part`.
-HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess);
+HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess, DWORD timeoutMs = kDefaultTimeoutMs);
 // Ends the process that owns `window`.
 void endProcessOf(HWND window);
 

@@ -1,5 +1,5 @@
 // Each language's FAQ item opens that language's FAQ document in the system's
-// word processor, which shows every letter: the text read back from the word
+// word processor (no program is set up for .doc files in the test prefix), which shows every letter: the text read back from the word
 // processor's edit control through the wide-character calls equals the
 // document's source, paragraph by paragraph, in its right direction.
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@ struct LanguageFaq {
 };
 
 const LanguageFaq kLanguages[] = {
+    {"ENGLISH_language.lan", "FAQ-English.doc", "faq_english.txt", false},
     {"Eesti_keel.lan", "FAQ-Estonian.doc", "faq_estonian.txt", false},
     {"HEBREW_language.lan", "FAQ-Hebrew.doc", "faq_hebrew.txt", true},
     {"FRENCH_language.lan", "FAQ-French.doc", "faq_french.txt", false},
@@ -154,16 +155,15 @@ BOOL CALLBACK matchClassPart(HWND window, LPARAM parameter)
     return FALSE;
 }
 
+// The test prefix has no program for .doc files, as a system without an
+// office suite may not: Sublira falls back on the system's word processor.
 class FaqDocumentTest : public ProgramTest, public ::testing::WithParamInterface<LanguageFaq> {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        // A Windows machine opens .doc in its word processor; the test prefix
-        // knows no .doc until told.
-        RegSetValueA(HKEY_CLASSES_ROOT, ".doc", REG_SZ, "rtffile", 7);
+        RegDeleteKeyA(HKEY_CLASSES_ROOT, ".doc");
     }
-    void TearDown() override { RegDeleteKeyA(HKEY_CLASSES_ROOT, ".doc"); }
 };
 
 TEST_P(FaqDocumentTest, WordProcessorShowsTheTranslatedDocument)

@@ -1,7 +1,12 @@
 // Sublira's ways into its help and documents: the Help menu and F1 open the
 // help file's contents, a missing help file leaves the frame working, Readme
-// and FAQ open their documents.
+// and FAQ open their documents by the file's association, and where the
+// system has none (the test prefix, like a fresh Windows without a program
+// for .doc, knows neither .txt nor .doc) in the system's own viewers; a
+// document that is not there is named in a message.
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
@@ -31,6 +36,26 @@ public:
 
 private:
     std::string key_;
+};
+
+// A file moved aside for the case, and put back.
+class MovedAway {
+public:
+    explicit MovedAway(std::string path) : path_(std::move(path))
+    {
+        moved_ = MoveFileExA(path_.c_str(), (path_ + ".away").c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    }
+    ~MovedAway()
+    {
+        if (moved_) MoveFileExA((path_ + ".away").c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    }
+    MovedAway(const MovedAway&) = delete;
+    MovedAway& operator=(const MovedAway&) = delete;
+    bool moved() const { return moved_; }
+
+private:
+    std::string path_;
+    bool moved_ = false;
 };
 
 }  // namespace
@@ -95,6 +120,44 @@ TEST_F(HelpFromSubliraTest, ReadmeItemOpensTheInstalledReadme)
     ASSERT_NE(editor, nullptr) << "the shell opened no window on readme.txt";
     holdForScreenshot();
     endProcessOf(editor);
+
+    closeAndExpectCleanExit(*program, frame);
+}
+
+TEST_F(HelpFromSubliraTest, WithoutAnAssociationTheReadmeOpensInTheTextEditor)
+{
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, ".txt");
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+
+    postCommand(frame, kCommandReadme);
+    HWND editor = waitForWindowNaming("readme", program->id());
+    ASSERT_NE(editor, nullptr) << "nothing opened readme.txt";
+    EXPECT_TRUE(dialogs(program->id()).empty()) << "a message came up although the read-me opened";
+    holdForScreenshot();
+    endProcessOf(editor);
+
+    closeAndExpectCleanExit(*program, frame);
+}
+
+TEST_F(HelpFromSubliraTest, AMissingDocumentIsNamedInAMessageAndNothingIsStartedOnIt)
+{
+    const std::string readme = productFolder() + "\\readme.txt";
+    MovedAway away(readme);
+    ASSERT_TRUE(away.moved());
+    auto program = start();
+    HWND frame = waitForFrame(*program);
+    ASSERT_NE(frame, nullptr);
+
+    postCommand(frame, kCommandReadme);
+    MessageBoxSeen message = waitForMessageBox(program->id(), "Document cannot be opened");
+    ASSERT_TRUE(message) << "a missing read-me was passed over in silence";
+    EXPECT_NE(message.body.find(readme), std::string::npos) << message.body;
+    EXPECT_EQ(GetWindow(message.window, GW_OWNER), frame);
+    EXPECT_EQ(waitForWindowNaming("readme", program->id(), 500), nullptr) << "an editor was started on it";
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(message.window, IDOK));
 
     closeAndExpectCleanExit(*program, frame);
 }

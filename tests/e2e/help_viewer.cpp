@@ -31,6 +31,7 @@ LRESULT CALLBACK standInProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     lastHelpCall.command = request->command;
     lastHelpCall.file = request->fileAt ? bytes + request->fileAt : "";
     lastHelpCall.data = request->dataAt ? bytes + request->dataAt : "";
+    lastHelpCall.number = request->data;
     return 1;
 }
 

@@ -31,6 +31,7 @@ struct HelpCall {
     UINT command = 0;
     std::string file;
     std::string data;  // the keyword of HELP_KEY
+    LONG number = 0;   // the context number of HELP_CONTEXT
 };
 
 // A window of the viewer's class in the driver: the system's help call finds

@@ -1,5 +1,6 @@
 // The compiled help file in the system help viewer (winhlp32): its contents
-// page, every contents entry by its context id, and the keyword index.
+// page, every contents entry by its context id, the keyword index, and the
+// program's topics by their context numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,18 +89,18 @@ HWND childButton(HWND parent, const std::string& caption)
     return search.found;
 }
 
-// The keywords the program calls and the titles of their topics.
-const std::pair<const char*, const char*> kKeywordTopics[] = {
-    {kHelpKeywordMoveTime, "Move time"},
-    {kHelpKeywordConvert, "Convert"},
-    {kHelpKeywordSynchronize, "Synchronize"},
-    {kHelpKeywordRepair, "Repair"},
-    {kHelpKeywordJoin, "Join two files"},
-    {kHelpKeywordSplit, "Split file"},
-    {kHelpKeywordSubtitleInformation, "Information about subtitle files"},
-    {kHelpKeywordStampLine, "Add stamp-line"},
-    {kHelpKeywordAviInformation, "AVI information"},
-    {kHelpKeywordConfiguration, "Configuration"},
+// The topics the program opens and their titles.
+const std::pair<const HelpTopicLink*, const char*> kProgramTopics[] = {
+    {&kHelpMoveTime, "Move time"},
+    {&kHelpConvert, "Convert"},
+    {&kHelpSynchronize, "Synchronize"},
+    {&kHelpRepair, "Repair"},
+    {&kHelpJoin, "Join two files"},
+    {&kHelpSplit, "Split file"},
+    {&kHelpSubtitleInformation, "Information about subtitle files"},
+    {&kHelpStampLine, "Add stamp-line"},
+    {&kHelpAviInformation, "AVI information"},
+    {&kHelpConfiguration, "Configuration"},
 };
 
 class HelpViewerTest : public ::testing::Test {
@@ -143,7 +144,8 @@ TEST_F(HelpViewerTest, EveryProgramKeywordInTheIndexShowsItsTopic)
     ASSERT_TRUE(viewer.started());
     HWND window = waitForTopic("Sublira Help");
     ASSERT_NE(window, nullptr);
-    for (const auto& [keyword, title] : kKeywordTopics) {
+    for (const auto& [topic, title] : kProgramTopics) {
+        const std::string keyword = topic->keyword;
         HWND index = childButton(window, "Index");
         ASSERT_NE(index, nullptr) << "the viewer has no Index button";
         PostMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(index), BN_CLICKED), reinterpret_cast<LPARAM>(index));
@@ -164,15 +166,14 @@ TEST_F(HelpViewerTest, EveryProgramKeywordInTheIndexShowsItsTopic)
     }
 }
 
-// The system's keyword call (what F1 in a command dialog makes). Wine's
-// viewer receives it but does not act on it (its source lists HELP_KEY as
-// unhandled), so the case only checks the topic where the viewer shows one.
-TEST_F(HelpViewerTest, KeywordCallShowsTheTopicWhereTheViewerHandlesIt)
+// The system's context call (what F1 in a command dialog makes) with each
+// number the program uses: the viewer shows the number's topic. (The keyword
+// call, the older way, is one Wine's viewer receives but does not act on.)
+TEST_F(HelpViewerTest, ContextCallWithEachProgramNumberShowsItsTopic)
 {
     const std::string file = installedHelpFile();
-    ASSERT_TRUE(WinHelpA(nullptr, file.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(kHelpKeywordMoveTime)));
-    if (!waitForTopic("Move time", 3000)) {
-        ASSERT_NE(FindWindowA(kViewerClass, nullptr), nullptr) << "the keyword call started no viewer";
-        GTEST_SKIP() << "this viewer ignores HELP_KEY; the index case checks the keywords";
+    for (const auto& [topic, title] : kProgramTopics) {
+        ASSERT_TRUE(WinHelpA(nullptr, file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(topic->context)));
+        EXPECT_NE(waitForTopic(title), nullptr) << topic->context << " did not show \"" << title << "\"";
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "help_pages.h"  // written by the build: the help pages setup installs
 #include "tests/e2e/e2e_support.h"
 
 namespace e2e {
@@ -149,6 +150,10 @@ std::vector<PayloadFile> payloadFiles()
           "Jezyk_POLSKI.lan", "Hrvatski_jezik.lan", "Latvieshu_LATVIAN.lan"})
         files.push_back({std::string("\\languages\\") + language,
                          besideDriver(std::string("..\\..\\resources\\languages\\") + language)});
+#define SUBLIRA_PAYLOAD_PAGE(resource, name) \
+    files.push_back({std::string("\\help\\") + name, besideDriver(std::string("help\\") + name)});
+    SUBLIRA_HELP_PAGES(SUBLIRA_PAYLOAD_PAGE)
+#undef SUBLIRA_PAYLOAD_PAGE
     return files;
 }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "help_pages.h"  // written by the build: the help pages setup installs
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/installer_support.h"
@@ -146,7 +147,7 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
         EXPECT_TRUE(e2e::wholeFile(installed + file.installed) == built)
             << file.installed << " differs from the build's";
     }
-    EXPECT_EQ(e2e::payloadFiles().size(), 48u);
+    EXPECT_EQ(e2e::payloadFiles().size(), 48u + SUBLIRA_HELP_PAGE_COUNT);
 
     EXPECT_EQ(e2e::productValue("UNINSTALL"), "no");
     EXPECT_EQ(e2e::productValue("VER"), "2.9");

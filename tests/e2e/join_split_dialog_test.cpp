@@ -2,6 +2,7 @@
 // file picked and joined by a clock amount at a typed frame rate, a file
 // split at a selected line, and both parts saved through "Pick names for
 // output files..."; each written file held against sublira-cli.
+#include "core/help_keywords.h"
 #include "operations/join_split/join_split_dialog_ids.h"
 #include "operations/join_split/save_two_files_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
@@ -269,7 +270,8 @@ TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecond
         StandInViewer viewer;
         ASSERT_TRUE(pressF1(dialog));
         ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
-        EXPECT_EQ(viewer.lastCall().data, "JOIN TWO FILES command");
+        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_CONTEXT));
+        EXPECT_EQ(viewer.lastCall().number, kHelpJoin.context);
     }
     ASSERT_TRUE(pressButton(dialog, IDOK));
     closeFinishedProgressWindow();
@@ -436,7 +438,8 @@ TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDia
     StandInViewer viewer;
     ASSERT_TRUE(pressF1(dialog));
     ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
-    EXPECT_EQ(viewer.lastCall().data, "SPLIT FILE command");
+    EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(viewer.lastCall().number, kHelpSplit.context);
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 }
 

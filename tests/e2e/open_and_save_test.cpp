@@ -321,6 +321,22 @@ TEST_F(OpenAndSaveTest, SaveAsWritesTheChosenFileAndLeavesTheSource)
         << productNumber("NUMBER_OF_SAVED_FILES");
 }
 
+// A name typed without an extension gets the result's own (SRT here), not
+// the first of the "all supported formats" filter.
+TEST_F(OpenAndSaveTest, SaveAsGivesANameTypedWithoutExtensionTheResultsOwn)
+{
+    launch();
+    const std::string path = fileIn("save_as_bare_name", "film.srt", kSrtFileWithLfEnds);
+    ASSERT_NE(openRepairedResult(path), nullptr);
+    const std::string folder = path.substr(0, path.rfind('\\') + 1);
+
+    chooseThroughDialog(IDM_SAVE_AS, folder + "film_moved");
+    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
+    EXPECT_EQ(fileBytes(folder + "film_moved.srt"), kSrtFileWithLfEndsRepaired);
+    EXPECT_FALSE(fileExists(folder + "film_moved.txt"));
+    EXPECT_FALSE(fileExists(folder + "film_moved"));
+}
+
 TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
 {
     launch();

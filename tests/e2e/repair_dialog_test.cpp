@@ -1,6 +1,7 @@
 // Repair, driven as a user: line ends, line order and the lengthening of
 // short subtitles with the default and the advanced settings; each result
 // held against what sublira-cli writes for the same file and settings.
+#include "core/help_keywords.h"
 #include "operations/repair/lengthen_settings_dialog_ids.h"
 #include "operations/repair/repair_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
@@ -118,7 +119,7 @@ TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
 }
 
 // F1 in the repair dialog and in its advanced settings: the repair topic.
-TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
+TEST_F(RepairTest, F1InBothDialogsAsksForTheRepairTopic)
 {
     endAllViewers();
     launch();
@@ -129,8 +130,8 @@ TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
         StandInViewer viewer;
         ASSERT_TRUE(pressF1(repair));
         ASSERT_TRUE(viewer.waitForCall()) << "F1 sent the viewer nothing";
-        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_KEY));
-        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_CONTEXT));
+        EXPECT_EQ(viewer.lastCall().number, kHelpRepair.context);
     }
     clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
     HWND advanced = waitForDialog(processId(), kAdvancedCaption);
@@ -139,7 +140,8 @@ TEST_F(RepairTest, F1InBothDialogsSendsTheRepairKeyword)
         StandInViewer viewer;
         ASSERT_TRUE(pressF1(advanced));
         ASSERT_TRUE(viewer.waitForCall()) << "F1 in the advanced settings sent nothing";
-        EXPECT_EQ(viewer.lastCall().data, "REPAIR command");
+        EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_CONTEXT));
+        EXPECT_EQ(viewer.lastCall().number, kHelpRepair.context);
     }
     ASSERT_TRUE(pressButton(advanced, IDCANCEL));
     ASSERT_TRUE(pressButton(repair, IDCANCEL));

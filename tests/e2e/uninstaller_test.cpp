@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "help_pages.h"  // written by the build: the help pages setup installs
+
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/installer_support.h"
@@ -104,7 +106,9 @@ TEST_F(UninstallerTest, AcceptedRemovesEverythingLogsEachTrueMarkAndDeletesItsel
     ASSERT_TRUE(CopyFileA(e2e::allShortcutPaths()[1].c_str(), e2e::allShortcutPaths()[0].c_str(), FALSE));
     runFirstPhase();
     const std::vector<std::string> lines = confirmAndReadLog();
-    ASSERT_EQ(lines.size(), 84u) << "the log dialog did not show the whole log";
+    // The help pages and their folder follow the 50 files.
+    const std::size_t pages = SUBLIRA_HELP_PAGE_COUNT;
+    ASSERT_EQ(lines.size(), 85u + pages) << "the log dialog did not show the whole log";
 
     EXPECT_EQ(lines[1], "HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira - REMOVED");
     EXPECT_EQ(lines[2],
@@ -113,11 +117,14 @@ TEST_F(UninstallerTest, AcceptedRemovesEverythingLogsEachTrueMarkAndDeletesItsel
     EXPECT_EQ(countEnding(lines, 5, 55, " - REMOVED"), 48);
     EXPECT_EQ(lines[26], e2e::productFolder() + "\\help.gid - NOT FOUND / FAILED");
     EXPECT_EQ(lines[27], e2e::productFolder() + "\\help.fts - NOT FOUND / FAILED");
-    EXPECT_EQ(lines[55], e2e::productFolder() + "\\languages - REMOVED");
-    EXPECT_EQ(lines[58], e2e::productFolder() + " - REMOVED");
-    EXPECT_EQ(countEnding(lines, 61, 80, " - REMOVED"), 19);
-    EXPECT_EQ(lines[82], e2e::shellFolder("Programs") + "\\Sublira\\FAQs - REMOVED");
-    EXPECT_EQ(lines[83], e2e::shellFolder("Programs") + "\\Sublira - REMOVED");
+    EXPECT_EQ(countEnding(lines, 55, 55 + pages, " - REMOVED"), static_cast<int>(pages));
+    EXPECT_EQ(lines[55], e2e::productFolder() + "\\help\\index.html - REMOVED");
+    EXPECT_EQ(lines[55 + pages], e2e::productFolder() + "\\languages - REMOVED");
+    EXPECT_EQ(lines[56 + pages], e2e::productFolder() + "\\help - REMOVED");
+    EXPECT_EQ(lines[59 + pages], e2e::productFolder() + " - REMOVED");
+    EXPECT_EQ(countEnding(lines, 62 + pages, 81 + pages, " - REMOVED"), 19);
+    EXPECT_EQ(lines[83 + pages], e2e::shellFolder("Programs") + "\\Sublira\\FAQs - REMOVED");
+    EXPECT_EQ(lines[84 + pages], e2e::shellFolder("Programs") + "\\Sublira - REMOVED");
 
     EXPECT_FALSE(e2e::productKeyExists());
     EXPECT_FALSE(e2e::uninstallEntryExists());
@@ -134,11 +141,13 @@ TEST_F(UninstallerTest, AFileTheUserAddedStaysAndItsFolderIsLoggedAsNotRemoved)
     e2e::writeTextFile(notes, "mine\r\n");
     runFirstPhase();
     const std::vector<std::string> lines = confirmAndReadLog();
-    ASSERT_EQ(lines.size(), 84u);
-    EXPECT_EQ(lines[55], e2e::productFolder() + "\\languages - REMOVED");
-    EXPECT_EQ(lines[58], e2e::productFolder() + " - NOT FOUND / FAILED");
+    const std::size_t pages = SUBLIRA_HELP_PAGE_COUNT;
+    ASSERT_EQ(lines.size(), 85u + pages);
+    EXPECT_EQ(lines[55 + pages], e2e::productFolder() + "\\languages - REMOVED");
+    EXPECT_EQ(lines[56 + pages], e2e::productFolder() + "\\help - REMOVED");
+    EXPECT_EQ(lines[59 + pages], e2e::productFolder() + " - NOT FOUND / FAILED");
     // No desktop shortcut was made by the unattended install: its line says so.
-    EXPECT_EQ(lines[61], e2e::allShortcutPaths()[0] + " - NOT FOUND / FAILED");
+    EXPECT_EQ(lines[62 + pages], e2e::allShortcutPaths()[0] + " - NOT FOUND / FAILED");
     EXPECT_EQ(e2e::wholeFile(notes), "mine\r\n");
     EXPECT_FALSE(e2e::fileExists(e2e::productFolder() + "\\Sublira.exe"));
 }

@@ -276,6 +276,7 @@ HelpFileReader::HelpFileReader(std::string bytes) : bytes_(std::move(bytes))
     readSystem();
     readTopics();
     readContexts();
+    readContextNumbers();
     readKeywords();
 }
 
@@ -421,6 +422,20 @@ void HelpFileReader::readContexts()
         contexts_[hash] = u32At(content, at + 4);
         return std::size_t{8};
     });
+}
+
+void HelpFileReader::readContextNumbers()
+{
+    const auto found = files_.find("|CTXOMAP");
+    if (found == files_.end()) return;
+    const std::string& content = found->second.content;
+    const std::uint32_t count = u16At(content, 0);
+    if (content.size() != 2 + 8 * static_cast<std::size_t>(count)) broken("|CTXOMAP size does not match its count");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto number = static_cast<std::int32_t>(u32At(content, 2 + 8 * i));
+        if (!contextNumbers_.emplace(number, u32At(content, 6 + 8 * i)).second)
+            broken("|CTXOMAP holds number " + std::to_string(number) + " twice");
+    }
 }
 
 void HelpFileReader::readKeywords()

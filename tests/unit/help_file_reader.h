@@ -40,6 +40,8 @@ public:
     const HelpTopic* topicAt(std::uint32_t offset) const;
     // |CONTEXT: hash -> topic offset.
     const std::map<std::int32_t, std::uint32_t>& contexts() const { return contexts_; }
+    // |CTXOMAP: context number -> topic offset (empty when the file has no map).
+    const std::map<std::int32_t, std::uint32_t>& contextNumbers() const { return contextNumbers_; }
     // |KWBTREE and |KWDATA: keyword -> topic offsets, and the keywords in
     // the order of the tree's leaves.
     const std::map<std::string, std::vector<std::uint32_t>>& keywords() const { return keywords_; }
@@ -51,6 +53,7 @@ private:
     void readSystem();
     void readTopics();
     void readContexts();
+    void readContextNumbers();
     void readKeywords();
 
     std::string bytes_;
@@ -61,6 +64,7 @@ private:
     std::uint32_t contentsOffset_ = 0xFFFFFFFF;
     std::vector<HelpTopic> topics_;
     std::map<std::int32_t, std::uint32_t> contexts_;
+    std::map<std::int32_t, std::uint32_t> contextNumbers_;
     std::map<std::string, std::vector<std::uint32_t>> keywords_;
     std::vector<std::string> keywordOrder_;
     int keywordLevels_ = 0;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/help_keywords.h"
+#include "core/help_pages.h"
 #include "tests/unit/help_file_reader.h"
 
 namespace fs = std::filesystem;
@@ -73,8 +74,8 @@ TEST(HelpFile, ContainerHoldsTheInternalFilesTheViewerLooksUp)
     const HelpFileReader& help = builtHelp();
     std::set<std::string> names;
     for (const auto& [name, file] : help.files()) names.insert(name);
-    const std::set<std::string> expected = {"|CONTEXT", "|FONT",  "|KWBTREE", "|KWDATA",
-                                            "|KWMAP",   "|SYSTEM", "|TOPIC",  "|TTLBTREE"};
+    const std::set<std::string> expected = {"|CONTEXT", "|CTXOMAP", "|FONT",  "|KWBTREE", "|KWDATA",
+                                            "|KWMAP",   "|SYSTEM",  "|TOPIC", "|TTLBTREE"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(help.minorVersion(), 21);
     EXPECT_EQ(help.flags(), 4);
@@ -121,33 +122,45 @@ TEST(HelpFile, EveryJumpLandsOnTheStartOfATopic)
     EXPECT_EQ(help.topicAt(moveTime->second)->title, "Move time");
 }
 
-TEST(HelpFile, EveryKeywordTheProgramCallsLeadsToItsOneTopic)
+// A dialog's topic is reached two ways: by its number (the context call F1
+// makes, which every viewer acts on) and by its keyword in the index. Both
+// must land on the same topic, the one the row names.
+TEST(HelpFile, EveryTopicTheProgramOpensIsReachedByItsNumberAndItsKeyword)
 {
     const struct {
-        const char* keyword;
+        const HelpTopicLink& link;
         const char* title;
     } expected[] = {
-        {kHelpKeywordMoveTime, "Move time"},
-        {kHelpKeywordConvert, "Convert"},
-        {kHelpKeywordSynchronize, "Synchronize"},
-        {kHelpKeywordRepair, "Repair"},
-        {kHelpKeywordJoin, "Join two files"},
-        {kHelpKeywordSplit, "Split file"},
-        {kHelpKeywordSubtitleInformation, "Information about subtitle files"},
-        {kHelpKeywordStampLine, "Add stamp-line"},
-        {kHelpKeywordAviInformation, "AVI information"},
-        {kHelpKeywordConfiguration, "Configuration"},
+        {kHelpMoveTime, "Move time"},
+        {kHelpConvert, "Convert"},
+        {kHelpSynchronize, "Synchronize"},
+        {kHelpRepair, "Repair"},
+        {kHelpJoin, "Join two files"},
+        {kHelpSplit, "Split file"},
+        {kHelpSubtitleInformation, "Information about subtitle files"},
+        {kHelpStampLine, "Add stamp-line"},
+        {kHelpAviInformation, "AVI information"},
+        {kHelpConfiguration, "Configuration"},
     };
-    ASSERT_EQ(std::size(expected), helpKeywords().size());
+    ASSERT_EQ(std::size(expected), helpTopicLinks().size());
     const HelpFileReader& help = builtHelp();
-    for (const auto& [keyword, title] : expected) {
-        const auto found = help.keywords().find(keyword);
-        ASSERT_NE(found, help.keywords().end()) << keyword;
-        ASSERT_EQ(found->second.size(), 1u) << keyword;
-        const HelpTopic* topic = help.topicAt(found->second[0]);
-        ASSERT_NE(topic, nullptr) << keyword;
-        EXPECT_EQ(topic->title, title) << keyword;
+    EXPECT_EQ(help.contextNumbers().size(), helpTopicLinks().size());
+    for (const auto& [link, title] : expected) {
+        const auto byNumber = help.contextNumbers().find(link.context);
+        ASSERT_NE(byNumber, help.contextNumbers().end()) << link.keyword << ": no number " << link.context;
+        const HelpTopic* topic = help.topicAt(byNumber->second);
+        ASSERT_NE(topic, nullptr) << link.keyword << ": the number lands mid-topic";
+        EXPECT_EQ(topic->title, title) << link.keyword;
         EXPECT_EQ(topic->paragraphs.front(), title) << "a topic shows its title first";
+
+        const auto byKeyword = help.keywords().find(link.keyword);
+        ASSERT_NE(byKeyword, help.keywords().end()) << link.keyword;
+        ASSERT_EQ(byKeyword->second.size(), 1u) << link.keyword;
+        EXPECT_EQ(byKeyword->second[0], byNumber->second) << link.keyword;
+
+        const auto byId = help.contexts().find(helpContextHash(link.topic));
+        ASSERT_NE(byId, help.contexts().end()) << link.topic;
+        EXPECT_EQ(byId->second, byNumber->second) << link.topic;
     }
 }
 
@@ -182,7 +195,7 @@ TEST(HelpCompiler, LargeKeywordIndexIsSearchableThroughItsIndexPages)
     std::string topic = "topic: ONE\ntitle: One\n";
     for (int i = 0; i < 400; ++i) topic += "keyword: keyword number " + std::to_string(i) + " of the big index\n";
     writeText(folder / "src/topics/one.txt", topic + "\nBody text.\n");
-    writeText(folder / "keywords.h", "\"keyword number 7 of the big index\"\n");
+    writeText(folder / "keywords.h", "HelpTopicLink k{\"keyword number 7 of the big index\", 7, \"ONE\"};\n");
     const Compilation run = compile(folder / "src", folder / "keywords.h", folder);
     ASSERT_EQ(run.status, 0) << run.messages;
 
@@ -190,6 +203,87 @@ TEST(HelpCompiler, LargeKeywordIndexIsSearchableThroughItsIndexPages)
     EXPECT_GE(help.keywordTreeLevels(), 2);
     EXPECT_EQ(help.keywords().size(), 400u);
     EXPECT_EQ(help.keywords().at("keyword number 399 of the big index").at(0), help.topics().at(1).offset);
+}
+
+// The help pages are the help file's topics for a browser: a page for every
+// contents entry, with its title, reached from the contents page, and links
+// only to pages that exist.
+TEST(HelpPages, EveryTopicHasItsPageAndEveryLinkLandsOnAPage)
+{
+    const fs::path pages = kBuild / "help";
+    const std::string contents = slurp(kBuild / "help.cnt");
+    const std::string index = slurp(pages / "index.html");
+    ASSERT_NE(index.find("<title>Sublira Help</title>"), std::string::npos);
+    int entries = 0;
+    std::istringstream lines(contents);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t equals = line.rfind('=');
+        if (line.rfind("2 ", 0) != 0 || equals == std::string::npos) continue;
+        ++entries;
+        const std::string title = line.substr(2, equals - 2);
+        std::string name = line.substr(equals + 1);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string page = slurp(pages / (name + ".html"));
+        ASSERT_FALSE(page.empty()) << name << ".html is missing";
+        EXPECT_NE(page.find("<title>" + title + " - Sublira Help</title>"), std::string::npos) << name;
+        EXPECT_NE(page.find("<h1>" + title + "</h1>"), std::string::npos) << name;
+        EXPECT_NE(page.find("<meta charset=\"windows-1252\">"), std::string::npos) << name;
+        EXPECT_NE(index.find("<a href=\"" + name + ".html\">" + title + "</a>"), std::string::npos) << name;
+    }
+    EXPECT_EQ(entries + 1u, builtHelp().topics().size());
+
+    int links = 0;
+    for (const auto& file : fs::directory_iterator(pages)) {
+        const std::string page = slurp(file.path());
+        EXPECT_EQ(std::count(page.begin(), page.end(), '\n'), std::count(page.begin(), page.end(), '\r'))
+            << file.path().filename();
+        for (std::size_t at = 0; (at = page.find("href=\"", at)) != std::string::npos; ++links) {
+            at += 6;
+            const std::string target = page.substr(at, page.find('"', at) - at);
+            EXPECT_TRUE(fs::exists(pages / target)) << file.path().filename() << " links to " << target;
+        }
+    }
+    EXPECT_GT(links, 60);
+}
+
+TEST(HelpPages, EachTopicTheProgramOpensIsAPageBesideTheHelpFile)
+{
+    EXPECT_EQ(helpTopicPage("C:\\P\\Sublira\\help.hlp", kHelpMoveTime.topic), "C:\\P\\Sublira\\help\\move_time.html");
+    EXPECT_EQ(helpContentsPage("C:\\P\\Sublira\\help.hlp"), "C:\\P\\Sublira\\help\\index.html");
+    for (const HelpTopicLink& link : helpTopicLinks()) {
+        const std::string page = helpTopicPage("C:\\P\\help.hlp", link.topic);
+        ASSERT_EQ(page.rfind("C:\\P\\help\\", 0), 0u) << page;
+        EXPECT_TRUE(fs::exists(kBuild / "help" / page.substr(10))) << page;
+    }
+}
+
+// Pages come from the same sources in the same run: markup becomes HTML,
+// text that looks like HTML stays text, and the page of a topic that was
+// removed does not linger in the folder.
+TEST(HelpCompiler, WritesAPageATopicAndRemovesThePageOfATopicThatIsGone)
+{
+    const fs::path folder = freshFolder("pages");
+    writeText(folder / "src/contents.txt", "title: Small\n1 ONE\n");
+    writeText(folder / "src/topics/one.txt",
+              "topic: ONE\ntitle: One & only\nkeyword: ONE command\n\nIf a < b use **bold** and [the contents](CONTENTS).\n"
+              "\n    code <line>\n");
+    writeText(folder / "keywords.h", "HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\n");
+    writeText(folder / "pages/gone.html", "an old topic");
+    const std::string command = "python3 '" + (kSource / "resources/help/make_help.py").string() + "' '" +
+                                (folder / "src").string() + "' '" + (folder / "keywords.h").string() + "' '" +
+                                (folder / "help.hlp").string() + "' '" + (folder / "help.cnt").string() + "' '" +
+                                (folder / "pages").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    EXPECT_FALSE(fs::exists(folder / "pages/gone.html"));
+    const std::string page = slurp(folder / "pages/one.html");
+    EXPECT_NE(page.find("<h1>One &amp; only</h1>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<p>If a &lt; b use <b>bold</b> and <a href=\"index.html\">the contents</a>.</p>"),
+              std::string::npos) << page;
+    EXPECT_NE(page.find("<pre>code &lt;line&gt;</pre>"), std::string::npos) << page;
+    const std::string index = slurp(folder / "pages/index.html");
+    EXPECT_NE(index.find("<a href=\"one.html\">One &amp; only</a>"), std::string::npos) << index;
 }
 
 struct BrokenSource {
@@ -209,7 +303,7 @@ TEST_P(HelpCompilerRefuses, NamingTheFileAndLineAndWritingNothing)
     const fs::path folder = freshFolder(source.name);
     writeText(folder / "src/contents.txt", "title: T\n1 ONE\n");
     writeText(folder / "src/topics/one.txt", "topic: ONE\ntitle: One\nkeyword: ONE command\n\nText.\n");
-    writeText(folder / "keywords.h", "inline constexpr const char* k = \"ONE command\";\n");
+    writeText(folder / "keywords.h", "inline constexpr HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\n");
     writeText(std::string(source.file) == "keywords.h" ? folder / "keywords.h" : folder / "src" / source.file,
               source.text);
     writeText(folder / "help.hlp", "an earlier build");
@@ -228,10 +322,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "topic: ONE\ntitle: One\nkeyword: ONE command\n\nSee [there](NOWHERE).\n",
                      "topics/one.txt:5: jump to unknown topic 'NOWHERE'"},
         BrokenSource{"UnknownProgramKeyword", "keywords.h",
-                     "\"ONE command\"\n\"TWO command\"\n",
-                     "keywords.h:2: the program calls keyword 'TWO command' but no topic defines it"},
-        BrokenSource{"KeywordSpelledOtherwise", "keywords.h", "\"One command\"\n",
+                     "HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\nHelpTopicLink kTwo{\"TWO command\", 2, \"ONE\"};\n",
+                     "keywords.h:2: the program calls keyword 'TWO command' but topic 'ONE' does not define it"},
+        BrokenSource{"KeywordSpelledOtherwise", "keywords.h", "HelpTopicLink kOne{\"One command\", 1, \"ONE\"};\n",
                      "keywords.h:1: the program calls keyword 'One command'"},
+        BrokenSource{"ProgramOpensMissingTopic", "keywords.h", "HelpTopicLink kOne{\"ONE command\", 1, \"TWO\"};\n",
+                     "keywords.h:1: the program opens topic 'TWO' but there is no such topic"},
+        BrokenSource{"ContextNumberGivenTwice", "keywords.h",
+                     "HelpTopicLink kOne{\"ONE command\", 5, \"ONE\"};\nHelpTopicLink kAlso{\"ONE command\", 5, \"ONE\"};\n",
+                     "keywords.h:2: context number 5 is given already to 'ONE command'"},
+        BrokenSource{"ContextNumberZero", "keywords.h", "HelpTopicLink kOne{\"ONE command\", 0, \"ONE\"};\n",
+                     "keywords.h:1: context number 0 is not above 0"},
         BrokenSource{"CharacterOutsideWindows1252", "topics/one.txt",
                      "topic: ONE\ntitle: One\nkeyword: ONE command\n\nA \xe2\x86\x92 B.\n",
                      "topics/one.txt:5: column 3: character U+2192 is not in Windows-1252"},

@@ -2,6 +2,7 @@
 // values, shortcuts and the unattended command line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -106,6 +107,29 @@ TEST(Payload, FiftyRowsInTheirOrderWithRisingProgressEndingAtAHundred)
     }
     EXPECT_EQ(lan, 27);
     EXPECT_EQ(exe, 21);
+}
+
+// The help pages the build wrote, every one of them, each its own resource.
+TEST(Payload, HelpPagesFollowInTheirFolderOneRowAPageTheBuildWrote)
+{
+    const std::vector<PayloadRow>& rows = helpPagePayload();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].kind, PayloadKind::Folder);
+    EXPECT_STREQ(rows[0].path, "\\help");
+    EXPECT_STREQ(rows[1].path, "\\help\\index.html");
+    std::set<std::string> written;
+    for (const auto& page : std::filesystem::directory_iterator(std::filesystem::path(SUBLIRA_BINARY_DIR) / "help"))
+        written.insert("\\help\\" + page.path().filename().string());
+    std::set<std::string> carried;
+    std::set<int> resources;
+    for (const PayloadRow& row : kPayload) resources.insert(row.resource);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].kind, PayloadKind::Exe) << rows[i].path;
+        EXPECT_EQ(rows[i].progress, 100) << rows[i].path;
+        EXPECT_TRUE(resources.insert(rows[i].resource).second) << rows[i].path;
+        carried.insert(rows[i].path);
+    }
+    EXPECT_EQ(carried, written);
 }
 
 TEST(InstallFolder, ProposalAndPickedFolders)

@@ -60,10 +60,12 @@ private:
     }
 };
 
-// What the installer puts there: its 48 files, its folders and all its shortcuts.
+// What the installer puts there: its 48 files, its folders, the help pages
+// and all its shortcuts.
 void installEverything(FakeMachine& machine, const std::string& folder)
 {
     for (const PayloadRow& row : kPayload) machine.add(folder + row.path);
+    for (const PayloadRow& row : helpPagePayload()) machine.add(folder + row.path);
     machine.add(desktopShortcut(folder, "C:\\D").link);
     for (const std::string& menu : startMenuFolders("C:\\M")) machine.add(menu);
     for (const Shortcut& link : startMenuShortcuts(folder, "C:\\M")) machine.add(link.link);
@@ -94,16 +96,21 @@ TEST(Removal, ACompleteInstallationIsRemovedWholeAndEveryLineSaysSo)
     EXPECT_EQ(lines[5], "C:\\S\\Sublira.exe - REMOVED");
     EXPECT_EQ(lines[26], "C:\\S\\help.gid - NOT FOUND / FAILED");
     EXPECT_EQ(lines[54], "C:\\S\\languages\\FRENCH_language.lan - REMOVED");
-    EXPECT_EQ(lines[55], "C:\\S\\languages - REMOVED");
-    EXPECT_EQ(lines[57], "  Removed dirs:");
-    EXPECT_EQ(lines[58], "C:\\S - REMOVED");
-    EXPECT_EQ(lines[60], "  Removed shortcuts:");
-    EXPECT_EQ(lines[61], "C:\\D\\Sublira.lnk - REMOVED");
-    EXPECT_EQ(lines[79], "C:\\M\\Sublira\\FAQs\\GYIK-Magyar.lnk - REMOVED");
-    EXPECT_EQ(lines[81], "  Removed dirs:");
-    EXPECT_EQ(lines[82], "C:\\M\\Sublira\\FAQs - REMOVED");
-    EXPECT_EQ(lines[83], "C:\\M\\Sublira - REMOVED");
-    EXPECT_EQ(lines.size(), 84u);
+    // The help pages follow the 50 files; their folder goes after the languages folder.
+    const std::size_t pages = removedHelpPages().size();
+    ASSERT_GT(pages, 15u);
+    EXPECT_EQ(lines[55], "C:\\S\\help\\index.html - REMOVED");
+    EXPECT_EQ(lines[55 + pages], "C:\\S\\languages - REMOVED");
+    EXPECT_EQ(lines[56 + pages], "C:\\S\\help - REMOVED");
+    EXPECT_EQ(lines[58 + pages], "  Removed dirs:");
+    EXPECT_EQ(lines[59 + pages], "C:\\S - REMOVED");
+    EXPECT_EQ(lines[61 + pages], "  Removed shortcuts:");
+    EXPECT_EQ(lines[62 + pages], "C:\\D\\Sublira.lnk - REMOVED");
+    EXPECT_EQ(lines[80 + pages], "C:\\M\\Sublira\\FAQs\\GYIK-Magyar.lnk - REMOVED");
+    EXPECT_EQ(lines[82 + pages], "  Removed dirs:");
+    EXPECT_EQ(lines[83 + pages], "C:\\M\\Sublira\\FAQs - REMOVED");
+    EXPECT_EQ(lines[84 + pages], "C:\\M\\Sublira - REMOVED");
+    EXPECT_EQ(lines.size(), 85u + pages);
     // The keys go first, the installed files next, in the list's order.
     EXPECT_EQ(machine.calls[0], "key");
     EXPECT_EQ(machine.calls[1], "entry");
@@ -144,8 +151,9 @@ TEST(Removal, WithoutTheShellFoldersNoShortcutIsTriedAndAllAreLoggedAsFailed)
     machine.shellFolders = false;
     const std::vector<std::string> lines = logLines(removeInstallation("C:\\S", machine));
     for (const std::string& call : machine.calls) EXPECT_EQ(call.find(".lnk"), std::string::npos) << call;
-    EXPECT_EQ(lines[61], "\\Sublira.lnk - NOT FOUND / FAILED");
-    EXPECT_EQ(countEnding(lines, " - NOT FOUND / FAILED"), 73);
+    const std::size_t pages = removedHelpPages().size();
+    EXPECT_EQ(lines[62 + pages], "\\Sublira.lnk - NOT FOUND / FAILED");
+    EXPECT_EQ(countEnding(lines, " - NOT FOUND / FAILED"), static_cast<int>(74 + pages));
 }
 
 TEST(Removal, TheListNamesEveryInstalledFileAndEveryShortcut)
@@ -164,6 +172,11 @@ TEST(Removal, TheListNamesEveryInstalledFileAndEveryShortcut)
         EXPECT_EQ(removed.count(lower), 1u) << row.path;
     }
     EXPECT_EQ(removedShortcuts("D", "P").size(), 19u);
+
+    std::vector<std::string> installedPages;
+    for (const PayloadRow& row : helpPagePayload())
+        if (row.kind != PayloadKind::Folder) installedPages.push_back(row.path);
+    EXPECT_EQ(installedPages, removedHelpPages());
 }
 
 TEST(UninstallPhase, OnlyAnNBeginsTheFirstPhase)

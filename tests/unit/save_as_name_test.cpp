@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_handler.h"
+#include "shell/file_commands/open_dialog_settings.h"
 #include "tests/unit/test_support.h"
 
 TEST(SaveAsName, EachFormatItsOwnExtension)
@@ -41,4 +42,30 @@ TEST_F(SaveAsResultFormat, ReadFromTheResultsFirstBytes)
     EXPECT_EQ(resultFormat(writeFile("c.txt", "nothing like a subtitle\r\n")), 0);
     EXPECT_EQ(resultFormat(path("missing.txt")), 0);
     EXPECT_TRUE(fake.messages.empty());
+}
+
+// The save dialog adds the shown filter's extension to a name typed without
+// one: it shows the result's own filter, not "all supported formats" (whose
+// first extension, .txt, turned film_moved into film_moved.txt).
+class SaveDialogFilter : public SubliraTest {};
+
+TEST_F(SaveDialogFilter, ShowsTheFilterOfTheResultsExtension)
+{
+    fillOpenDialogSettings(nullptr);
+    const struct {
+        const char* extension;
+        int filter;
+    } cases[] = {{"srt", 4}, {"sub", 3}, {"ssa", 5}, {"txt", 2}};
+    for (const auto& entry : cases) {
+        fake.fileDialogs.clear();
+        EXPECT_FALSE(showSaveDialog(entry.extension));
+        ASSERT_EQ(fake.fileDialogs.size(), 1u);
+        const FileDialogRequest& request = fake.fileDialogs[0];
+        EXPECT_EQ(request.filterIndex, entry.filter) << entry.extension;
+        EXPECT_EQ(request.filters.at(entry.filter - 1).second, std::string("*.") + entry.extension);
+        EXPECT_EQ(request.defaultExtension, entry.extension);
+    }
+    fake.fileDialogs.clear();
+    EXPECT_FALSE(showOpenDialog());
+    EXPECT_EQ(fake.fileDialogs.at(0).filterIndex, 1) << "open still lists every supported format first";
 }

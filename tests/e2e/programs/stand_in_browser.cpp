@@ -1,0 +1,42 @@
+// Stands in for the web browser in the end-to-end tests: registered as the
+// program that opens .html files, it keeps the address it was started with
+// (its command line after its own name, quotes removed) in the product key's
+// value _STAND_IN_BROWSER_ADDRESS_ and ends.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+// The command line after the program's own name.
+std::string arguments()
+{
+    const char* line = GetCommandLineA();
+    if (*line == '"') {
+        ++line;
+        while (*line && *line != '"') ++line;
+        if (*line) ++line;
+    } else {
+        while (*line && *line != ' ') ++line;
+    }
+    while (*line == ' ') ++line;
+    std::string address = line;
+    if (address.size() >= 2 && address.front() == '"' && address.back() == '"')
+        address = address.substr(1, address.size() - 2);
+    return address;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    const std::string address = arguments();
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Korvane\\Sublira", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return 1;
+    RegSetValueExA(key, "_STAND_IN_BROWSER_ADDRESS_", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),
+                   static_cast<DWORD>(address.size() + 1));
+    RegCloseKey(key);
+    return 0;
+}

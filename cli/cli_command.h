@@ -27,6 +27,7 @@ struct CliCommand {
 const std::vector<CliCommand>& queryCommands();    // detect, read, info
 const std::vector<CliCommand>& convertCommands();    // convert
 const std::vector<CliCommand>& timingCommands();     // shift, sync
+const std::vector<CliCommand>& alignCommands();      // align
 const std::vector<CliCommand>& repairCommands();     // fix-line-ends, sort, lengthen
 const std::vector<CliCommand>& joinSplitCommands();  // join, split
 const std::vector<CliCommand>& stampCommands();      // stamp

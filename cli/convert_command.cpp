@@ -13,7 +13,7 @@
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/ssa_header.h"
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/config_store.h"

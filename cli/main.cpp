@@ -35,7 +35,7 @@ namespace {
 std::vector<const CliCommand*> allCommands()
 {
     std::vector<const CliCommand*> commands;
-    for (const auto* group : {&queryCommands(), &convertCommands(), &timingCommands(),
+    for (const auto* group : {&queryCommands(), &convertCommands(), &timingCommands(), &alignCommands(),
                               &repairCommands(), &joinSplitCommands(), &stampCommands()})
         for (const CliCommand& command : *group) commands.push_back(&command);
     return commands;

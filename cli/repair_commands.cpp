@@ -7,8 +7,8 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/encoded_files.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 

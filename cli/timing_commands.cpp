@@ -8,8 +8,8 @@
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/commands.h"
+#include "operations/work/synchronize_times.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
@@ -31,15 +31,19 @@ const char* const kShiftHelp =
 
 const char* const kSyncHelp =
     "Usage: sublira-cli sync FILE --first I=V --second I=V -o OUT [--yes]\n"
-    "Stretches the times between two known points (Synchronize): subtitle number I\n"
+    "       sublira-cli sync FILE --point I=V --point J=W [--point K=X ...] -o OUT [--yes]\n"
+    "Stretches the times between known points (Synchronize): subtitle number I\n"
     "(counting from 1, as 'sublira-cli read' lists them) gets the new start V, a\n"
     "whole number in the file's unit or H:MM:SS; every other subtitle moves along\n"
-    "the straight line through the two points.\n\n"
+    "the straight line through the two points around it (before the first and after\n"
+    "the last, the line through the first two or the last two points).\n\n"
     "  --first I=V   default: the first subtitle, unchanged\n"
     "  --second I=V  default: the last subtitle, unchanged\n"
+    "  --point I=V   a point, two or more (instead of --first and --second)\n"
     "  --fps N       frames per second, for a time on a MicroDVD file\n"
     "  -o OUT        the result, in the format of FILE ('-' for stdout)\n\n"
-    "Example: sublira-cli sync film.srt --first 1=0:00:12 --second 840=1:31:05 -o synced.srt\n";
+    "Example: sublira-cli sync film.srt --first 1=0:00:12 --second 840=1:31:05 -o synced.srt\n"
+    "         sublira-cli sync film.srt --point 1=0:00:12 --point 400=0:41:20 --point 840=1:31:05 -o synced.srt\n";
 
 int runShift(CliContext& context)
 {
@@ -61,20 +65,27 @@ int runShift(CliContext& context)
     return deliverSourceFormatResult(context.console, outputFile);
 }
 
+std::string outputFile(const ParsedOptions& options)
+{
+    return options.value("-o");
+}
+
 // One point of the synchronization: a record and its new start.
 struct SyncPoint {
     int oldStart = 0;
     int newStart = 0;
 };
 
-int syncPoint(const ParsedOptions& options, const char* option, int defaultIndex,
+// The point `given` ("I=V") names, or subtitle `defaultIndex` unchanged when
+// none is given.
+int syncPoint(const ParsedOptions& options, const char* option, const std::string* given, int defaultIndex,
               const std::vector<StandardLine>& records, bool frameBased, SyncPoint& point)
 {
     int index = defaultIndex;
     std::string value;
-    if (options.has(option)) {
+    if (given) {
         int number = 0;
-        if (!parseLineAndValue(options.value(option), number, value)) {
+        if (!parseLineAndValue(*given, number, value)) {
             reportError(std::string(option) + " needs I=V, e.g. 1=0:00:12");
             return kUsageError;
         }
@@ -92,6 +103,39 @@ int syncPoint(const ParsedOptions& options, const char* option, int defaultIndex
     return amountFromText(request, point.newStart);
 }
 
+int runSyncByPoints(CliContext& context, const std::vector<StandardLine>& records, bool frameBased)
+{
+    const ParsedOptions& options = context.options;
+    if (options.has("--first") || options.has("--second")) {
+        reportError("--point excludes --first and --second");
+        return kUsageError;
+    }
+    const std::vector<std::string>& given = options.values("--point");
+    if (given.size() < 2) {
+        reportError("--point is needed two or more times");
+        return kUsageError;
+    }
+    std::vector<SyncTimePoint> points;
+    bool changed = false;
+    for (const std::string& text : given) {
+        SyncPoint point;
+        if (const int status = syncPoint(options, "--point", &text, 0, records, frameBased, point)) return status;
+        points.push_back({point.oldStart, point.newStart});
+        changed = changed || point.newStart != point.oldStart;
+    }
+    const SyncRefusal refusal = canSynchronizeByPoints(static_cast<int>(records.size()), points);
+    if (refusal != SyncRefusal::None) {
+        reportError(consoleText(synchronizeRefusalText(refusal)));
+        return kUsageError;
+    }
+    if (!changed) {
+        showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
+        return kUsageError;
+    }
+    runSynchronizeByPoints(points);
+    return deliverSourceFormatResult(context.console, outputFile(options));
+}
+
 int runSync(CliContext& context)
 {
     const ParsedOptions& options = context.options;
@@ -106,9 +150,15 @@ int runSync(CliContext& context)
     const bool frameBased = source.handler().frameBased == 1;
     SyncPoint first;
     SyncPoint second;
-    if (const int status = syncPoint(options, "--first", 0, records, frameBased, first)) return status;
+    if (options.has("--point")) return runSyncByPoints(context, records, frameBased);
+    const std::string firstText = options.value("--first");
+    const std::string secondText = options.value("--second");
+    if (const int status = syncPoint(options, "--first", options.has("--first") ? &firstText : nullptr, 0,
+                                     records, frameBased, first))
+        return status;
     const int last = static_cast<int>(records.size()) - 1;
-    if (const int status = syncPoint(options, "--second", last, records, frameBased, second))
+    if (const int status = syncPoint(options, "--second", options.has("--second") ? &secondText : nullptr, last,
+                                     records, frameBased, second))
         return status;
     const SyncRefusal refusal =
         canSynchronize(static_cast<int>(records.size()), first.oldStart, second.oldStart);
@@ -131,8 +181,9 @@ const std::vector<CliCommand>& timingCommands()
     static const std::vector<CliCommand> commands = {
         {"shift", "make every subtitle appear earlier or later", kShiftHelp,
          {{"--by", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}}, 1, 1, runShift},
-        {"sync", "stretch the times between two known points", kSyncHelp,
-         {{"--first", true}, {"--second", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}}, 1, 1, runSync},
+        {"sync", "stretch the times between known points", kSyncHelp,
+         {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}},
+         1, 1, runSync},
     };
     return commands;
 }

@@ -86,9 +86,13 @@ bool DroppedRecords::drop(int questionText)
 
 std::string DroppedRecords::statusText() const
 {
-    std::string status;
-    if (count_ != 0) status = std::string(text(kTextSkippedLines)) + " " + std::to_string(count_) + " \r\n\r\n";
-    return status + text(kTextWorkDone);
+    return droppedLine() + text(kTextWorkDone);
+}
+
+std::string DroppedRecords::droppedLine() const
+{
+    if (count_ == 0) return std::string();
+    return std::string(text(kTextSkippedLines)) + " " + std::to_string(count_) + " \r\n\r\n";
 }
 
 namespace {

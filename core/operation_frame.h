@@ -36,6 +36,8 @@ public:
     int count() const { return count_; }
     // Text 0025, preceded by the text 0050 line when records were dropped.
     std::string statusText() const;
+    // The text 0050 line alone (empty when nothing was dropped).
+    std::string droppedLine() const;
 
 private:
     bool ownedByProgress_;

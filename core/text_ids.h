@@ -181,6 +181,22 @@ constexpr int kTextTipCaption = 361;
 constexpr int kTextTipHeading = 362;
 constexpr int kTextNextTip = 363;
 
+// ---- automatic synchronization (the synchronize dialog's "Find automatically..." and sublira-cli align)
+constexpr int kTextFindAutomatically = 500;      // "Find automatically..."
+constexpr int kTextReferenceFilter = 501;        // "Subtitle files and films (...)"
+constexpr int kTextAllFilesFilter = 502;         // "All files (*.*)"
+constexpr int kTextAutoSyncCaption = 503;        // "Automatic synchronization"
+constexpr int kTextFoundRatio = 504;             // "Frame-rate ratio: %s"
+constexpr int kTextFoundBlock = 505;             // "From line %d (%s): offset %s s"
+constexpr int kTextFoundConfidence = 506;        // "Confidence: %s"
+constexpr int kTextReferenceOfAnotherFilm = 507;
+constexpr int kTextCodecNotDecoded = 508;        // "... %s, which this build of Sublira cannot decode."
+constexpr int kTextFilmWithoutSound = 509;
+constexpr int kTextSoundDamaged = 510;
+constexpr int kTextTooFewToAlign = 511;
+constexpr int kTextAssumedFrameRate = 512;       // "... %s frames per second were assumed."
+constexpr int kTextNothingToAlignTo = 513;
+
 // ---- AVI information ---------------------------------------------------------
 constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
 

@@ -62,6 +62,10 @@ public:
     // limit reached, records dropped, a value taken from the file): the
     // command line prints it, the program keeps its windows as they are.
     virtual void notice(const std::string& text) { (void)text; }
+    // The file the messages that follow are about (a command that reads a
+    // second file names it while it reads it): the command line begins its
+    // messages with the name, the program's boxes stay as they are.
+    virtual void setSubject(const std::string& fileName) { (void)fileName; }
     // A loss the user must hear of at once (lines or records past a limit
     // left out): the program shows it in a box (owned by the progress
     // window while one is open), the command line prints it as a notice.

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "player/film_position.h"
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 extern const char* const kLastFilmValue;  // the film opened last (shared with AVI information)
 
 // The values, the waiting window's caption and its messages are Sublira's
-// (video/sync_panes/player_protocol.h). The waiting window gives up
+// (video/player_link/player_protocol.h). The waiting window gives up
 // kPlayerKeepAliveMs after the last keep-alive; the player speaks well
 // within that.
 constexpr unsigned kKeepAliveIntervalMs = 4000;

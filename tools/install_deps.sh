@@ -8,7 +8,8 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 
 packages=(cmake g++ python3 googletest libgtest-dev libbenchmark-dev clang
           g++-mingw-w64-i686 binutils-mingw-w64-i686
-          wine wine32:i386 wine64 fonts-wine xvfb x11-utils xdotool imagemagick ffmpeg)
+          wine wine32:i386 wine64 fonts-wine xvfb x11-utils xdotool imagemagick ffmpeg
+          espeak-ng python3-numpy)
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386

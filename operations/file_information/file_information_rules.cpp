@@ -11,7 +11,7 @@
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/standard_file_functions.h"
 
 namespace {
 

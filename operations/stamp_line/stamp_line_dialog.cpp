@@ -4,9 +4,9 @@
 
 #include "core/app_state.h"
 #include "core/help_keywords.h"
-#include "operations/commands.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_rules.h"
+#include "operations/work/commands.h"
 #include "platform/platform.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"

@@ -1,27 +1,34 @@
 // operations/synchronize/synchronize_dialog.cpp — the two half lists, the
-// two time panes beside them, and OK once a line of each list is chosen.
+// two time panes beside them, and OK once a line of each list is chosen; or
+// "Find automatically...", which asks for a reference (a correctly timed
+// subtitle file or the film) and aligns the file to it instead.
 #include "operations/synchronize/synchronize_dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/config_store.h"
 #include "core/help_keywords.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
+#include "operations/synchronize/sync_point_pane_win32.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "operations/synchronize/synchronize_rules.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/commands.h"
+#include "operations/work/synchronize_times.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
 
 namespace {
 
 constexpr ControlText kTexts[] = {
     {kDialogCaption, 36}, {IDC_SYNC_FIRST_GROUP, 32}, {IDC_SYNC_SECOND_GROUP, 34}, {IDOK, 20}, {IDCANCEL, 21},
+    {IDC_SYNC_FIND_AUTOMATICALLY, kTextFindAutomatically},
 };
 
 // Shown after the dialog has appeared when the file has too few records.
@@ -34,8 +41,10 @@ public:
     static constexpr int kTemplate = IDD_SYNCHRONIZE;
     static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
 
-    explicit SynchronizeDialog(SyncPaneMaker makePane) : makePane_(makePane) {}
     const SyncPoints& points() const { return points_; }
+    // The reference picked through "Find automatically..." (the dialog then
+    // ends with IDC_SYNC_FIND_AUTOMATICALLY).
+    const std::string& reference() const { return reference_; }
 
 protected:
     bool onInit() override;
@@ -53,13 +62,14 @@ private:
     void playerButtonPressed(int number);
     bool askPane(int number, int& value);
     void refuse(int textId);
+    void findAutomatically();
 
-    SyncPaneMaker makePane_;
     std::unique_ptr<Dialog> panes_[2];
     std::vector<StandardLine> records_;
     int half_ = 0;
     SyncPoints points_;
     bool chosen_[2] = {false, false};
+    std::string reference_;
 };
 
 bool SynchronizeDialog::onInit()
@@ -83,7 +93,7 @@ void SynchronizeDialog::createPanes()
     GetWindowRect(control(IDOK), &ok);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&ok), 2);
     for (int number : {kFirstPane, kSecondPane}) {
-        panes_[number - 1] = makePane_(window(), number);
+        panes_[number - 1] = createSyncPointPane(window(), number);
         HWND made = pane(number);
         if (!made) continue;
         SendMessageA(made, kPaneAddPlayerButton, 0, 0);
@@ -189,8 +199,25 @@ bool SynchronizeDialog::onOk()
     return false;
 }
 
+void SynchronizeDialog::findAutomatically()
+{
+    std::string name;
+    const FileDialogRequest request = referenceRequest(window(), configGet(kLastFilmSetting), name);
+    std::string title;
+    const bool picked = platform().fileDialog(request, name, title);
+    SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (!picked) return;
+    if (remembersAsLastFilm(name)) configSet(kLastFilmSetting, name);
+    reference_ = name;
+    end(IDC_SYNC_FIND_AUTOMATICALLY);
+}
+
 bool SynchronizeDialog::onCommand(int id, int code, HWND)
 {
+    if (id == IDC_SYNC_FIND_AUTOMATICALLY && code == BN_CLICKED) {
+        findAutomatically();
+        return true;
+    }
     if (code != LBN_SELCHANGE) return false;
     if (id == IDC_SYNC_FIRST_LIST)
         lineChosen(kFirstPane);
@@ -220,10 +247,17 @@ INT_PTR SynchronizeDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& 
 
 }  // namespace
 
-void showSynchronizeDialog(HWND frame, SyncPaneMaker makePane)
+void showSynchronizeDialog(HWND frame)
 {
-    SynchronizeDialog dialog(makePane);
-    if (dialog.runModal(frame) != IDOK) return;
+    SynchronizeDialog dialog;
+    const INT_PTR ended = dialog.runModal(frame);
+    if (ended == IDC_SYNC_FIND_AUTOMATICALLY) {
+        AlignRequest request;
+        request.referencePath = dialog.reference();
+        runAlign(request);
+        return;
+    }
+    if (ended != IDOK) return;
     const SyncPoints& points = dialog.points();
     runSynchronize(points.oldFirst, points.newFirst, points.newSecond, points.oldSecond);
 }

@@ -3,7 +3,10 @@
 // messages it exchanges with its two time panes.
 #pragma once
 
-#include "operations/synchronize_times.h"
+#include <string>
+
+#include "operations/work/synchronize_times.h"
+#include "platform/platform.h"
 
 // Dialog -> pane.
 constexpr unsigned kPaneAddPlayerButton = 1024 + 1;
@@ -37,3 +40,18 @@ enum class SyncOkOutcome {
 };
 
 SyncOkOutcome synchronizeOkOutcome(int recordCount, const SyncPoints& points);
+
+// ---- "Find automatically..." ------------------------------------------------
+
+// The registry value naming the film opened last (by the player or AVI
+// information); the reference dialog proposes it, and a film picked there
+// becomes it.
+extern const char* const kLastFilmSetting;
+
+// The open-file request for the reference: subtitle files and films, then
+// all files; the film used last proposed, in its folder.
+FileDialogRequest referenceRequest(WindowHandle owner, const std::string& lastFilm, std::string& proposedName);
+
+// Whether a picked reference is a film to remember as the one used last (an
+// AVI film; a subtitle file or a bare WAV is not).
+bool remembersAsLastFilm(const std::string& path);

@@ -41,7 +41,7 @@ public:
     void beep() override;
     // The file a message is about: messages and notices then begin with
     // its name.
-    void setSubject(const std::string& fileName) { subject_ = fileName; }
+    void setSubject(const std::string& fileName) override { subject_ = fileName; }
     void sleepMs(unsigned) override {}
     [[noreturn]] void exitProcess(int code) override;
 

@@ -476,6 +476,21 @@ TEXTS = [
     (394, "It is an SSA v4+ (ASS) script, which Sublira does not read: its times would be read wrongly."),
     (395, "The frame rate of the file was taken from its first line: %s frames per second."),
     (396, "//texts added after version 2.9 follow; an empty line is a spare one"),
+    # Automatic synchronization: the synchronize dialog's button and sublira-cli align
+    (500, "Find automatically..."),
+    (501, "Subtitle files and films (*.srt, *.sub, *.txt, *.ssa, *.avi, *.wav)"),
+    (502, "All files (*.*)"),
+    (503, "Automatic synchronization"),
+    (504, "Frame-rate ratio: %s"),
+    (505, "From line %d (%s): offset %s s"),
+    (506, "Confidence: %s"),
+    (507, r"This reference does not belong to the file (another film?): confidence %s.\nNothing was changed."),
+    (508, "Its sound is %s, which this build of Sublira cannot decode."),
+    (509, "This film holds no sound."),
+    (510, "Its sound cannot be read: the file is damaged."),
+    (511, "Aligning needs at least two subtitles in the file."),
+    (512, "No frame rate is known for this MicroDVD file: %s frames per second were assumed."),
+    (513, "The reference holds nothing to align to: no subtitle and no speech."),
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 

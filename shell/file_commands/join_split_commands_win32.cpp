@@ -2,7 +2,7 @@
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
-#include "operations/join_split.h"
+#include "operations/work/join_split.h"
 #include "core/app_state.h"
 #include "ui/toolbar/toolbar_ids.h"
 #include "shell/frame/command_ids.h"

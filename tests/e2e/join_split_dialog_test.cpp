@@ -208,7 +208,7 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarati
     const std::string folder = e2e::freshFolder("join_rates");
     const std::string first = folder + "\\cd1.sub";
     const std::string second = folder + "\\cd2.sub";
-    const std::string firstSource = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\n9_join_first.sub");
+    const std::string firstSource = sharedFile("realworld\\repro3\\n9_join_first.sub");
     const std::string secondSource = besideDriver("..\\..\\tests\\fixtures\\microdvd_second_file_at_23_976.sub");
     ASSERT_TRUE(CopyFileA(firstSource.c_str(), first.c_str(), FALSE)) << firstSource;
     ASSERT_TRUE(CopyFileA(secondSource.c_str(), second.c_str(), FALSE)) << secondSource;

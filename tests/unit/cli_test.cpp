@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/";
-const std::string kReproducers = std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/";
+const std::string kReproducers = std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/";
 
 std::string slurp(const fs::path& path)
 {
@@ -569,8 +569,8 @@ TEST(CliSourcePath, LongerThanTheProgramsPathsIsRefused)
     fs::remove_all(folder);
     const fs::path deep = folder / std::string(200, 'd');
     fs::create_directories(deep);
+    ASSERT_LT(deep.string().size() + 5, 259u) << "the temp folder's path is too long for this case: " << deep;
     const std::size_t nameLength = 259 - deep.string().size() - 1;
-    ASSERT_GT(nameLength, 4u);
     const fs::path cut = deep / std::string(nameLength, 'n');
     const fs::path source = cut.string() + ".bak";
     std::ofstream(cut, std::ios::binary) << "another file\r\n";

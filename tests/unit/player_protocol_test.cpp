@@ -1,4 +1,4 @@
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 #include <string>
 

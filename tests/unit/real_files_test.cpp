@@ -13,8 +13,8 @@
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -27,7 +27,7 @@ namespace {
 
 fs::path realFilesFolder()
 {
-    return fs::path(SUBLIRA_SOURCE_DIR) / ".." / "shared" / "realworld" / "files";
+    return fs::path(SUBLIRA_SHARED_DIR) / "realworld" / "files";
 }
 
 std::vector<fs::path> realFiles()

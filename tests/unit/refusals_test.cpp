@@ -10,7 +10,7 @@
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -22,7 +22,7 @@ namespace {
 // A fixture of the project, or one of the reproducers beside it ("repro3/...").
 std::string fixture(const std::string& name)
 {
-    if (name.rfind("repro3/", 0) == 0) return std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/" + name;
+    if (name.rfind("repro3/", 0) == 0) return std::string(SUBLIRA_SHARED_DIR) + "/realworld/" + name;
     return std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
 

@@ -36,4 +36,31 @@ TEST(SynchronizeRulesTest, OkRunsOnlyWithTwoDistinctPointsAndAChange)
     }
 }
 
+class ReferencePickTest : public SubliraTest {};
+
+TEST_F(ReferencePickTest, ProposesTheFilmUsedLastInItsFolderAndOffersSubtitlesAndFilms)
+{
+    std::string name;
+    const FileDialogRequest request = referenceRequest(nullptr, "C:\\films\\film.avi", name);
+    EXPECT_EQ(name, "C:\\films\\film.avi");
+    EXPECT_EQ(request.startFolder, "C:\\films");
+    EXPECT_FALSE(request.save);
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].first, "Subtitle files and films (*.srt, *.sub, *.txt, *.ssa, *.avi, *.wav)");
+    EXPECT_EQ(request.filters[0].second, "*.srt;*.sub;*.txt;*.ssa;*.avi;*.wav");
+    EXPECT_EQ(request.filters[1].second, "*.*");
+
+    referenceRequest(nullptr, "", name);
+    EXPECT_EQ(name, "");
+}
+
+TEST(ReferencePick, OnlyAnAviFilmIsRememberedAsTheFilmUsedLast)
+{
+    EXPECT_TRUE(remembersAsLastFilm("C:\\films\\film.avi"));
+    EXPECT_TRUE(remembersAsLastFilm("C:\\films\\FILM.AVI"));
+    EXPECT_FALSE(remembersAsLastFilm("C:\\films\\film.wav"));
+    EXPECT_FALSE(remembersAsLastFilm("C:\\films\\film.srt"));
+    EXPECT_FALSE(remembersAsLastFilm("avi"));
+}
+
 }  // namespace

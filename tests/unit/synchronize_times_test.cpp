@@ -1,4 +1,4 @@
-#include "operations/synchronize_times.h"
+#include "operations/work/synchronize_times.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +58,75 @@ TEST_F(SynchronizeTimesTest, RefusesTwoPointsWithTheSameOldStart)
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, synchronizeRefusalText(SyncRefusal::SameOldStarts));
     EXPECT_TRUE(fake.progress.empty());
+}
+
+// Records every 37 tenths from 0 to 2000, with ends, for comparing runs.
+std::vector<Rec> everyFewSeconds()
+{
+    std::vector<Rec> records;
+    for (int start = 0; start <= 2000; start += 37) records.push_back({start, start + 21, "L" + std::to_string(start)});
+    return records;
+}
+
+TEST_F(SynchronizeTimesTest, TwoPointsGiveExactlyTheTwoPointResultInEitherOrder)
+{
+    const std::vector<Rec> records = everyFewSeconds();
+    const std::string source = writeFile("in.std", standardBytes(records));
+    struct Points {
+        int oldFirst, newFirst, newSecond, oldSecond;
+    };
+    // Ratios whose products round differently in either formula: 7/3, 1000/999, 23976/25000.
+    for (const Points& p : {Points{111, 100, 1500, 1911}, Points{1911, 1500, 100, 111}, Points{37, 40, 1039, 1036},
+                            Points{0, 13, 23989, 25000}}) {
+        synchronizeTimes(source, path("two.std"), p.oldFirst, p.newFirst, p.newSecond, p.oldSecond);
+        const std::string twoPoints = readFile(path("two.std"));
+        synchronizeByPoints(source, path("points.std"), {{p.oldFirst, p.newFirst}, {p.oldSecond, p.newSecond}});
+        EXPECT_EQ(readFile(path("points.std")), twoPoints) << p.oldFirst << " -> " << p.newFirst;
+        EXPECT_FALSE(twoPoints.empty());
+    }
+}
+
+TEST_F(SynchronizeTimesTest, ManyPointsMapPiecewiseAndExtrapolateFromTheOuterSegments)
+{
+    // Old 100 -> 150, 500 -> 600 (ratio 1.125), 900 -> 1000 (ratio 1), given out of order.
+    const std::vector<SyncTimePoint> points = {{900, 1000}, {100, 150}, {500, 600}};
+    struct Case {
+        const char* name;
+        Rec record;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"on the first point", {100, 130, "P1"}, "0000150|0000180|P1\r\n"},
+        {"in the first segment", {300, 310, "A"}, "0000375|0000385|A\r\n"},
+        {"on the middle point", {500, 0, "P2"}, "0000600|0000000|P2\r\n"},
+        {"in the second segment", {700, 720, "B"}, "0000800|0000820|B\r\n"},
+        {"on the last point", {900, 905, "P3"}, "0001000|0001005|P3\r\n"},
+        {"after the last, along the second segment", {1300, 1310, "C"}, "0001400|0001410|C\r\n"},
+        {"before the first, along the first segment", {20, 25, "D"}, "0000060|0000065|D\r\n"},
+        {"the start of the file, along the first segment", {0, 2, "E"}, "0000037|0000039|E\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.messages.clear();
+        synchronizeByPoints(writeFile("in.std", standardBytes({c.record})), path("out.std"), points);
+        EXPECT_EQ(readFile(path("out.std")), c.expected);
+        EXPECT_EQ(appState().outputModified, 1);
+    }
+}
+
+TEST_F(SynchronizeTimesTest, PointsThatCannotDefineTheMappingAreRefused)
+{
+    EXPECT_EQ(canSynchronizeByPoints(5, {{10, 20}}), SyncRefusal::TooFewRecords);
+    EXPECT_EQ(canSynchronizeByPoints(1, {{10, 20}, {30, 40}}), SyncRefusal::TooFewRecords);
+    EXPECT_EQ(canSynchronizeByPoints(5, {{10, 20}, {30, 40}, {10, 50}}), SyncRefusal::SameOldStarts);
+    EXPECT_EQ(canSynchronizeByPoints(5, {{10, 20}, {30, 40}, {50, 45}}), SyncRefusal::None);
+
+    synchronizeByPoints(writeFile("in.std", standardBytes({{100, 0, "A"}})), path("out.std"),
+                        {{100, 150}, {300, 350}, {100, 400}});
+    EXPECT_FALSE(fileExists(path("out.std")));
+    EXPECT_EQ(appState().outputModified, 0);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, synchronizeRefusalText(SyncRefusal::SameOldStarts));
 }
 
 TEST_F(SynchronizeTimesTest, CheckNamesTheReason)

@@ -12,10 +12,10 @@
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
-#include "operations/join_split.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
+#include "operations/work/join_split.h"
+#include "operations/work/standard_file_functions.h"
 #include "tests/unit/iconv_text.h"
 #include "tests/unit/test_support.h"
 
@@ -179,6 +179,22 @@ const std::vector<CommandCase>& commands()
              if (appState().output2Modified != 1) return Results();
              return Results{bytesOfFile(appState().outputPath), bytesOfFile(appState().output2Path)};
          }},
+        {"align", false,
+         [](const Sample&, const std::string& path) {
+             // A UTF-16 reference whose subtitles come 10 s later.
+             const std::string reference = path + ".reference.srt";
+             File file(reference, "wb");
+             file.write(fileBytes("1\r\n00:00:11,000 --> 00:00:12,000\r\nŻ\r\n\r\n"
+                                  "2\r\n00:00:14,000 --> 00:00:16,000\r\nĄ\r\n\r\n"
+                                  "3\r\n00:00:19,000 --> 00:00:22,000\r\nĘ\r\n\r\n",
+                                  {TextEncoding::Utf16Le, true}));
+             file.close();
+             AlignRequest request;
+             request.referencePath = reference;
+             request.frameRate = 25;
+             runAlign(request);
+             return result();
+         }},
         {"fix-line-ends", true,
          [](const Sample&, const std::string& path) { fixLineEnds(path); return result(); }},
     };
@@ -249,7 +265,12 @@ private:
 TEST_P(UnicodeCommandsTest, ResultIsTheAnsiResultInTheSourcesEncoding)
 {
     const Results ansiResults = resultsFor(kAnsi);
-    ASSERT_FALSE(ansiResults.empty()) << "the command made no result from the ANSI file";
+    // Alignment needs end times: formats without them give no result in any encoding.
+    const int format = GetParam().sample->format;
+    const bool noEndTimes = format == Clock2 || format == Clock1 || format == SubViewer1;
+    if (GetParam().command->name != std::string("align") || !noEndTimes) {
+        ASSERT_FALSE(ansiResults.empty()) << "the command made no result from the ANSI file";
+    }
     for (const Variant& variant : kUnicodeVariants) {
         SCOPED_TRACE(variant.name);
         Results expected;

@@ -9,10 +9,10 @@
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 #include "operations/file_information/file_information_rules.h"
-#include "operations/fix_line_ends.h"
-#include "operations/join_split.h"
+#include "operations/work/fix_line_ends.h"
+#include "operations/work/join_split.h"
 #include "shell/file_commands/save_as_name.h"
 #include "tests/unit/iconv_text.h"
 #include "tests/unit/test_support.h"
@@ -135,4 +135,27 @@ TEST_F(UnicodeFilesTest, AStoredSsaFontNameReachesAUnicodeResultInItsLetters)
     ASSERT_EQ(appState().outputModified, 1);
     const std::string text = iconvText(readFile(appState().outputPath).substr(2), "UTF-16LE", "UTF-8");
     EXPECT_NE(text.find("Style: NORMAL,Caf\xC3\xA9,"), std::string::npos) << text;
+}
+
+TEST_F(UnicodeFilesTest, AnAlignedUtf16FileKeepsItsMilliseconds)
+{
+    // The alignment gives a result the digits finer than tenths back, in the
+    // file's own text: in UTF-16 too.
+    const std::string source =
+        "1\r\n00:00:01,250 --> 00:00:02,750\r\nZa\xC5\xBC\r\n\r\n2\r\n00:00:04,250 --> 00:00:05,750\r\nB\r\n\r\n"
+        "3\r\n00:00:09,250 --> 00:00:10,750\r\nC\r\n\r\n";
+    const std::string reference =
+        "1\r\n00:00:11,250 --> 00:00:12,750\r\nA\r\n\r\n2\r\n00:00:14,250 --> 00:00:15,750\r\nB\r\n\r\n"
+        "3\r\n00:00:19,250 --> 00:00:20,750\r\nC\r\n\r\n";
+    open(writeFile("film.srt", utf16Le(source)));
+    AlignRequest request;
+    request.referencePath = writeFile("reference.srt", reference);
+    runAlign(request);
+    ASSERT_EQ(appState().outputModified, 1);
+    const std::string text = iconvText(readFile(appState().outputPath).substr(2), "UTF-16LE", "UTF-8");
+    // Within a few milliseconds of 11.250 s, not cut to the tenth (11.200).
+    ASSERT_EQ(text.rfind("1\r\n00:00:11,2", 0), 0u) << text;
+    const int milliseconds = std::stoi(text.substr(12, 3));
+    EXPECT_GT(milliseconds, 240) << text;
+    EXPECT_LT(milliseconds, 260) << text;
 }

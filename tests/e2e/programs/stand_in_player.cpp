@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 namespace {
 

@@ -460,7 +460,7 @@ std::vector<std::string> listBoxLines(HWND list, UINT codePage)
         SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()),
                             SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
         wide.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
-        std::string line(wide.size() * 2 + 1, '\0');
+        std::string line(wide.size() * 4 + 1, '\0');
         const int bytes = WideCharToMultiByte(codePage, 0, wide.c_str(), static_cast<int>(wide.size()),
                                               line.data(), static_cast<int>(line.size()), nullptr,
                                               nullptr);

@@ -7,6 +7,7 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
@@ -103,7 +104,7 @@ int runConvert(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
     const int sourceFormat = source.format();
     if (target == sourceFormat) {
-        reportError(std::string(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
+        reportError(shownOnStderr(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
                     ": a file cannot be converted into its own format");
         return kUsageError;
     }
@@ -141,7 +142,7 @@ const std::vector<CliCommand>& convertCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"convert", "write a subtitle file in another format (and frame rate)", kConvertHelp,
-         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--ssa-font", true},
+         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}, {"--ssa-font", true},
           {"--ssa-size", true}, {"--ssa-outline", true}, {"--ssa-shadow", true},
           {"--ssa-playresy", true}, {"--ssa-bottom-margin", true}, {"--ssa-border", true}},
          1, 1, runConvert},

@@ -9,6 +9,7 @@
 #include "cli/same_file.h"
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "operations/work/join_split.h"
@@ -55,6 +56,7 @@ int openSecondSource(OpenedSource& first, const std::string& given)
         showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
+    if (!secondSourceEncodingJoins(nullptr, path)) return kRefused;
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
     state.source2Title = fitTo(displayName(given), kPathSize);
@@ -101,7 +103,7 @@ int runSplit(CliContext& context)
     }
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
-        reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (--at LINE, from 2)");
         return kUsageError;
     }
     OpenedSource source;
@@ -110,7 +112,7 @@ int runSplit(CliContext& context)
     const AppState& state = appState();
     const int firstSecondRecord = splitRecordIndex(line - 1);
     if (firstSecondRecord < 1 || firstSecondRecord > countRecords(state.standardFile1)) {
-        reportError(std::string(text(kTextSplitLine)) + " (line " + std::to_string(line) +
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (line " + std::to_string(line) +
                     " leaves one of the two parts without subtitles)");
         return kUsageError;
     }
@@ -137,9 +139,10 @@ const std::vector<CliCommand>& joinSplitCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"join", "append a second file, its times moved later", kJoinHelp,
-         {{"-o", true}, {"--by", true}, {"--fps", true}}, 2, 2, runJoin},
+         {{"-o", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}}, 2, 2, runJoin},
         {"split", "cut a file in two, the second part moved earlier", kSplitHelp,
-         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}}, 1, 1,
+         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}},
+         1, 1,
          runSplit},
     };
     return commands;

@@ -6,6 +6,7 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/standard_file.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"
@@ -125,7 +126,7 @@ int runSyncByPoints(CliContext& context, const std::vector<StandardLine>& record
     }
     const SyncRefusal refusal = canSynchronizeByPoints(static_cast<int>(records.size()), points);
     if (refusal != SyncRefusal::None) {
-        reportError(consoleText(synchronizeRefusalText(refusal)));
+        reportError(shownOnStderr(synchronizeRefusalText(refusal)));
         return kUsageError;
     }
     if (!changed) {
@@ -167,10 +168,10 @@ int runSync(CliContext& context)
         showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
         return kUsageError;
     case SyncOkOutcome::TooFewRecords:
-        reportError(consoleText(synchronizeRefusalText(SyncRefusal::TooFewRecords)));
+        reportError(shownOnStderr(synchronizeRefusalText(SyncRefusal::TooFewRecords)));
         return kUsageError;
     case SyncOkOutcome::SameOldStarts:
-        reportError(consoleText(synchronizeRefusalText(SyncRefusal::SameOldStarts)));
+        reportError(shownOnStderr(synchronizeRefusalText(SyncRefusal::SameOldStarts)));
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);
@@ -183,10 +184,10 @@ const std::vector<CliCommand>& timingCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"shift", "make every subtitle appear earlier or later", kShiftHelp,
-         {{"--by", true}, {"--fps", true}, {"-o", true}}, 1, 1, runShift},
+         {{"--by", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}}, 1, 1, runShift},
         {"sync", "stretch the times between known points", kSyncHelp,
-         {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}}, 1, 1,
-         runSync},
+         {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}},
+         1, 1, runSync},
     };
     return commands;
 }

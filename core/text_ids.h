@@ -120,7 +120,6 @@ constexpr int kTextSsaFormatLine = 184;
 constexpr int kTextLinesPastLimit = 262;
 constexpr int kTextRecordsPastLimit = 263;
 constexpr int kTextRecordsDropped = 264;
-constexpr int kTextByteOrderMark = 301;
 constexpr int kTextLfLineEnds = 302;
 constexpr int kTextBlankFirstLine = 392;
 constexpr int kTextLongFirstCounter = 393;
@@ -142,6 +141,15 @@ constexpr int kTextNoSuchFolder = 401;
 constexpr int kTextNoSuchFile = 402;
 constexpr int kTextDiskFull = 403;
 constexpr int kTextLargerThanAnySubtitleFile = 404;  // %s: the most bytes
+
+// ---- Unicode subtitle files: refusals, the encoding's name, conversions -------
+constexpr int kTextUtf32Text = 480;             // "It is UTF-32 text, ..."
+constexpr int kTextUtf16WithoutMark = 481;      // "It is UTF-16 text without a byte-order mark, ..."
+constexpr int kTextEncodingLabel = 482;         // "Text encoding:"
+constexpr int kTextAnsiCodePage = 483;          // "ANSI, code page %s"
+constexpr int kTextWithByteOrderMark = 484;     // "%s with a byte-order mark"
+constexpr int kTextJoinEncodingsDiffer = 485;   // "The two files are in different encodings: ..."
+constexpr int kTextNotInCodePage = 486;         // "Line %s holds the character %s, ..."
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."

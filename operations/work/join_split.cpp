@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
@@ -72,6 +73,17 @@ void writeInSourceFormat(const std::string& standardPath, const std::string& out
 }
 
 }  // namespace
+
+bool secondSourceEncodingJoins(WindowHandle owner, const std::string& secondPath)
+{
+    const FileEncoding first = appState().sourceEncoding;
+    const FileEncoding second = encodingOfFile(secondPath);
+    if (first.isUnicode() == second.isUnicode()) return true;
+    const std::string message =
+        textWith(kTextJoinEncodingsDiffer, {encodingDescription(first), encodingDescription(second)});
+    showMessage(owner, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
+    return false;
+}
 
 int joinReferenceTime()
 {

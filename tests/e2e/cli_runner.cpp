@@ -85,4 +85,9 @@ std::string reproducerFile(const std::string& name)
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
 }
 
+std::string fixtureFile(const std::string& name)
+{
+    return besideDriver("..\\..\\tests\\fixtures\\" + name);
+}
+
 }  // namespace e2e

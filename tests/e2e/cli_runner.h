@@ -23,5 +23,7 @@ std::string realWorldFile(const std::string& name);
 // A reproducer of a real file's fault, beside the real files (repro3), or
 // empty when it is not there.
 std::string reproducerFile(const std::string& name);
+// A fixture of the project's tests/fixtures folder.
+std::string fixtureFile(const std::string& name);
 
 }  // namespace e2e

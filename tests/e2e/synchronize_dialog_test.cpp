@@ -162,15 +162,13 @@ TEST_F(SynchronizeDialogTest, TheSecondLineLandsExactlyOnTheTimeTyped)
     // 1:50 stretched to 2:10 with the first line kept: the ratio 1.2 times
     // 1000 tenths must come back as 1200 (2:10.0), not as 1199.99… (2:09.9).
     launch();
-    ASSERT_NE(openSource(fileIn("sync_exact", "eleven.srt", elevenSubtitles())), nullptr);
-    HWND dialog = openSynchronize();
-    ASSERT_NE(dialog, nullptr);
-    const std::vector<HWND> panes = panesOf(dialog);
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
     ASSERT_EQ(panes.size(), 2u);
-    ASSERT_TRUE(waitUntil([&] { return box(panes[1], kTposBox) == "1100"; }));
+    ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "1100"; }));
     showTab(panes[1], 1);
-    type(panes[1], kMinutesBox, "2");
-    type(panes[1], kSecondsBox, "10");
+    type(panes[1], IDC_PANE_MINUTES, "2");
+    type(panes[1], IDC_PANE_SECONDS, "10");
 
     const std::string result = pressOkForResult(dialog);
     EXPECT_NE(result.find("11\r\n00:02:10,000 --> 00:02:12,000\r\n"), std::string::npos) << result;

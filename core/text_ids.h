@@ -135,6 +135,13 @@ constexpr int kTextNoResultAllDropped = 415;     // "No result was made: all %d 
 constexpr int kTextNoResultNoSubtitle = 416;     // "No result was made: it would hold no subtitle."
 constexpr int kTextSaveShortenedResult = 417;    // "This result is shorter than its source file:\n%s ..."
 
+// ---- why the command line cannot read or write a file ------------------------
+constexpr int kTextPermissionDenied = 400;
+constexpr int kTextNoSuchFolder = 401;
+constexpr int kTextNoSuchFile = 402;
+constexpr int kTextDiskFull = 403;
+constexpr int kTextLargerThanAnySubtitleFile = 404;  // %s: the most bytes
+
 // ---- Unicode subtitle files: refusals, the encoding's name, conversions -------
 constexpr int kTextUtf32Text = 480;             // "It is UTF-32 text, ..."
 constexpr int kTextUtf16WithoutMark = 481;      // "It is UTF-16 text without a byte-order mark, ..."

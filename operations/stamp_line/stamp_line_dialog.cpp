@@ -91,9 +91,13 @@ private:
             return true;
         case IDC_STAMP_ADD_NOW:
             if (code != BN_CLICKED) return true;
-            startText_ = controlText(window(), IDC_STAMP_START_TEXT);
-            endText_ = controlText(window(), IDC_STAMP_END_TEXT);
+        {
+            // Added to the file now: in its encoding, every letter as typed.
+            const bool utf8 = appState().sourceEncoding.isUnicode();
+            startText_ = controlSubtitleText(window(), IDC_STAMP_START_TEXT, utf8);
+            endText_ = controlSubtitleText(window(), IDC_STAMP_END_TEXT, utf8);
             end(kAddNow);
+        }
             return true;
         default:
             return false;

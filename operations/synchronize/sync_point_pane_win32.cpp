@@ -247,7 +247,7 @@ void SyncPointPane::runPlayer()
     const std::string line = appState().textBuffer;
     if (line.empty()) return;
     HWND dialog = GetParent(window());
-    handLineToPlayer(line);
+    handLineToPlayer(line, appState().sourceEncoding.isUnicode());
     HANDLE player = startPlayer(playerProgramPath(appState().installFolder));
     EnableWindow(dialog, FALSE);
     waitForPlayer(dialog, player);

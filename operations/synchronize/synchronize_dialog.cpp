@@ -132,8 +132,9 @@ void SynchronizeDialog::fillLists()
 // the document windows show them.
 void SynchronizeDialog::addLines(int list, int from, int to)
 {
+    const bool utf8 = appState().sourceEncoding.isUnicode();
     for (int i = from; i < to; ++i) {
-        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text);
+        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text, utf8);
         const LRESULT added =
             SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;

@@ -2,6 +2,7 @@
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
+#include "operations/work/join_split.h"
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_state_win32.h"
@@ -43,6 +44,7 @@ void pickSecondSource(HWND frame)
         showTextMessage(frame, kTextDifferentFormats, kTextErrorCaption, Icon::Error, Buttons::Ok);
         return;
     }
+    if (!secondSourceEncodingJoins(frame, state.source2Path)) return;
     createDocumentWindow(DocumentKind::Source2);
 }
 

@@ -123,7 +123,8 @@ const std::vector<CliCommand>& alignCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"align", "synchronize automatically with a subtitle file or the film's sound", kAlignHelp,
-         {{"--to", true}, {"--no-splits", false}, {"--split-penalty", true}, {"--fps", true}, {"-o", true}},
+         {{"--to", true}, {"--no-splits", false}, {"--split-penalty", true}, {"--fps", true}, {"-o", true},
+          {"--encoding", true}},
          1, 1, runAlignCommand},
     };
     return commands;

@@ -7,11 +7,13 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/ssa_header.h"
+#include "operations/convert/convert_rules.h"
 #include "operations/work/commands.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -40,8 +42,6 @@ const char* const kConvertHelp =
     "  --ssa-border N [1]\n\n"
     "Example: sublira-cli convert film.srt --to 3 --fps 23.976 -o film.sub\n";
 
-constexpr const char* kDefaultFrameRate = "25.00000";
-
 // A code 1..8 or a format's name in any case; NotRecognised otherwise.
 int formatFromOption(const std::string& value)
 {
@@ -50,21 +50,10 @@ int formatFromOption(const std::string& value)
     return formatCodeByName(value);
 }
 
-bool isEndTimeFormat(int code)
-{
-    return code == MicroDvd || code == Mpl2 || code == Srt || code == Ssa || code == SubViewer2;
-}
-
-bool keepsNoEndTimes(int code)
-{
-    return code == Clock2 || code == Clock1 || code == SubViewer1;
-}
-
 // The loss-of-end-times question; true when the conversion may go on.
 bool acceptEndTimeLoss(int source, int target)
 {
-    if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
-        return true;
+    if (!losesEndTimes(source, target) || !configGet("_CNF_ASK_5").empty()) return true;
     return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption,
                            Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
@@ -115,29 +104,31 @@ int runConvert(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
     const int sourceFormat = source.format();
     if (target == sourceFormat) {
-        reportError(std::string(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
+        reportError(shownOnStderr(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
                     ": a file cannot be converted into its own format");
         return kUsageError;
     }
     if (!acceptEndTimeLoss(sourceFormat, target)) return declinedNothingWritten();
 
     float factor = 1.0f;
-    if (sourceFormat == MicroDvd || target == MicroDvd) {
+    if (needsFrameRate(sourceFormat, target)) {
         const double declared = sourceFormat == MicroDvd ? declaredFrameRate(appState().standardFile1) : 0;
-        std::string rateText = options.value("--fps", kDefaultFrameRate);
+        double rate = 0;
         if (!options.has("--fps") && declared > 0) {
+            // The declared value itself: its text shortened for the notice
+            // would be another rate.
+            rate = declared;
             char digits[32];
-            std::snprintf(digits, sizeof digits, "%g", declared);
-            rateText = digits;
-            context.console.notice(textWith(kTextFrameRateFromFile, {rateText}));
+            std::snprintf(digits, sizeof digits, "%.15g", declared);
+            context.console.notice(textWith(kTextFrameRateFromFile, {digits}));
+        } else {
+            const std::string rateText = options.value("--fps", kDefaultFrameRateText);
+            if (!parseFrameRate(rateText, rate)) {
+                reportError("--fps needs a number above 0 with '.' as decimal point, not '" + rateText + "'");
+                return kUsageError;
+            }
         }
-        double value = 0;
-        if (!parseFrameRate(rateText, value)) {
-            reportError("--fps needs a number above 0 with '.' as decimal point, not '" + rateText + "'");
-            return kUsageError;
-        }
-        if (!frameRateAccepted(value)) return kUsageError;
-        factor = static_cast<float>(value);
+        if (!frameRateAccepted(rate, factor)) return kUsageError;
     }
 
     const AppState& state = appState();
@@ -151,7 +142,7 @@ const std::vector<CliCommand>& convertCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"convert", "write a subtitle file in another format (and frame rate)", kConvertHelp,
-         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--ssa-font", true},
+         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}, {"--ssa-font", true},
           {"--ssa-size", true}, {"--ssa-outline", true}, {"--ssa-shadow", true},
           {"--ssa-playresy", true}, {"--ssa-bottom-margin", true}, {"--ssa-border", true}},
          1, 1, runConvert},

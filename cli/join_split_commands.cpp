@@ -1,13 +1,15 @@
 // sublira-cli join and split.
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/amounts.h"
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
+#include "cli/same_file.h"
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "operations/work/join_split.h"
@@ -54,21 +56,13 @@ int openSecondSource(OpenedSource& first, const std::string& given)
         showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
+    if (!secondSourceEncodingJoins(nullptr, path)) return kRefused;
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
     state.source2Title = fitTo(displayName(given), kPathSize);
     if (first.handler().readJoined(path, state.standardFile2) != 0) return kRefused;
     state.source2Open = 1;
     return kSuccess;
-}
-
-// True when the two result names are one file ("-" twice, one path, or two
-// names of an existing file).
-bool sameResultFile(const std::string& first, const std::string& second)
-{
-    if (first == second) return true;
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error) && !error;
 }
 
 int amountOption(const ParsedOptions& options, OpenedSource& source, int reference, int& amount)
@@ -103,13 +97,13 @@ int runSplit(CliContext& context)
     std::string secondFile;
     if (const int status = requireOutput(options, "-o", firstFile)) return status;
     if (const int status = requireOutput(options, "-o2", secondFile)) return status;
-    if (sameResultFile(firstFile, secondFile)) {
+    if (sameFile(firstFile, secondFile)) {
         reportError("-o and -o2 name the same file " + firstFile + ": the second part would replace the first");
         return kUsageError;
     }
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
-        reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (--at LINE, from 2)");
         return kUsageError;
     }
     OpenedSource source;
@@ -118,7 +112,7 @@ int runSplit(CliContext& context)
     const AppState& state = appState();
     const int firstSecondRecord = splitRecordIndex(line - 1);
     if (firstSecondRecord < 1 || firstSecondRecord > countRecords(state.standardFile1)) {
-        reportError(std::string(text(kTextSplitLine)) + " (line " + std::to_string(line) +
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (line " + std::to_string(line) +
                     " leaves one of the two parts without subtitles)");
         return kUsageError;
     }
@@ -129,10 +123,14 @@ int runSplit(CliContext& context)
 
     splitFile(firstSecondRecord, amount);
     const bool bothWritten = state.outputModified == 1 && state.output2Modified == 1;
-    if (const int status =
-            deliverResult(context.console, bothWritten, state.outputPath, firstFile))
-        return status;
-    return deliverResult(context.console, bothWritten, state.output2Path, secondFile);
+    // A part that replaces the source goes last: should the other part fail,
+    // the source is still whole.
+    const bool firstReplacesSource = sameFile(firstFile, options.positional()[0]);
+    const std::string* parts[][2] = {{&state.outputPath, &firstFile}, {&state.output2Path, &secondFile}};
+    if (firstReplacesSource) std::swap(parts[0], parts[1]);
+    for (const auto& part : parts)
+        if (const int status = deliverResult(context.console, bothWritten, *part[0], *part[1])) return status;
+    return kSuccess;
 }
 
 }  // namespace
@@ -141,9 +139,10 @@ const std::vector<CliCommand>& joinSplitCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"join", "append a second file, its times moved later", kJoinHelp,
-         {{"-o", true}, {"--by", true}, {"--fps", true}}, 2, 2, runJoin},
+         {{"-o", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}}, 2, 2, runJoin},
         {"split", "cut a file in two, the second part moved earlier", kSplitHelp,
-         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}}, 1, 1,
+         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}},
+         1, 1,
          runSplit},
     };
     return commands;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "core/text_encoding.h"
 #include "platform/platform.h"
 
 class FormatHandler;
@@ -15,8 +16,6 @@ using FontHandle = HFONT__*;
 
 // Sentinel of `selectedLine` while no line is selected.
 constexpr int kNoSelectedLine = -99;
-// Argument of enableCommands that leaves a group as it is.
-constexpr int kLeaveUnchanged = -99;
 
 struct AppState {
     // ---- files being worked on ----
@@ -25,6 +24,9 @@ struct AppState {
     std::string source2Path;
     std::string source2Title = "brak nazwy pliku";
     int sourceFormat = 0;
+    // The first source's encoding, found when it is read: every result is
+    // written back in it. Its text is held as UTF-8 when it is Unicode.
+    FileEncoding sourceEncoding;
     int selectedLine = kNoSelectedLine;
     std::string outputPath;
     std::string output2Path;
@@ -37,6 +39,9 @@ struct AppState {
     // ---- result state ----
     int outputModified = 0;
     int output2Modified = 0;
+    // Commands and file dialogs running now, one inside another; the
+    // toolbar rests while any is.
+    int commandsRunning = 0;
 
     // ---- what was left out at a limit (the cut notices, one a line) ----
     // The reader's notice when standardFile1 (standardFile2) holds less than

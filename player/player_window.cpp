@@ -10,6 +10,7 @@
 
 #include "core/language_texts.h"
 #include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
 #include "player/cinevue_ids.h"
 #include "player/film_position.h"
 #include "player/film_probe_win32.h"
@@ -67,16 +68,18 @@ constexpr UINT kStepMs = 20;
 // Posted to itself once the window shows: opens the film used last.
 constexpr UINT kOpenLastFilm = WM_APP + 1;
 
-class PlayerWindow : public DialogBase<PlayerWindow> {
+class PlayerWindow : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_PLAYER;
-    static constexpr const char* kHelpKeyword = nullptr;
+    // The rows' texts with the player's English words behind them (playerText).
+    PlayerWindow() : Dialog(IDD_PLAYER, nullptr, kTexts, playerText) {}
 
 protected:
     bool onInit() override;
     bool onOk() override { return false; }
     bool onCancel() override;
     bool onCommand(int id, int code, HWND control) override;
+    bool onTimer(UINT_PTR timer) override;
+    bool onScroll(int control, int code, int position) override;
     INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
@@ -95,6 +98,8 @@ private:
     void selectCurrent();
     void sendSelected();
     void checkWaitingWindow();
+    // The line Sublira asks for, in its own letters whatever the code page.
+    void showLineToFind();
 
     FilmView view_;
     SteppedPlayback stepped_;
@@ -111,8 +116,6 @@ private:
 
 bool PlayerWindow::onInit()
 {
-    // The rows' texts with the player's English words behind them.
-    for (const ControlText& row : kTexts) setControlText(window(), row.controlId, playerText(row.textId));
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CINEVUE));
     SendMessageA(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -122,7 +125,7 @@ bool PlayerWindow::onInit()
     SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(0, kSpeedCount - 1));
     SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_SETPOS, TRUE, kNormalSpeedIndex);
     setControlText(window(), IDC_PLAYER_SPEED_VALUE, speedLabel(speedAt(kNormalSpeedIndex)));
-    setControlText(window(), IDC_PLAYER_LINE, lineToFind());
+    showLineToFind();
     checkWaitingWindow();
     showFilmState();
     SetTimer(window(), kRefreshTimer, kRefreshMs, nullptr);
@@ -162,19 +165,29 @@ bool PlayerWindow::onCommand(int id, int code, HWND)
     }
 }
 
-INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+bool PlayerWindow::onTimer(UINT_PTR timer)
+{
+    switch (timer) {
+    case kRefreshTimer: refreshPosition(false); return true;
+    case kWaitingTimer: checkWaitingWindow(); return true;
+    case kStepTimer: stepPlayback(); return true;
+    default: return false;
+    }
+}
+
+bool PlayerWindow::onScroll(int control, int code, int)
+{
+    switch (control) {
+    case IDC_PLAYER_POSITION: onPositionScroll(code); return true;
+    case IDC_PLAYER_SPEED: onSpeedScroll(); return true;
+    default: return false;
+    }
+}
+
+INT_PTR PlayerWindow::onMessage(UINT message, WPARAM, LPARAM, bool& handled)
 {
     handled = true;
     switch (message) {
-    case WM_TIMER:
-        if (wParam == kRefreshTimer) refreshPosition(false);
-        if (wParam == kWaitingTimer) checkWaitingWindow();
-        if (wParam == kStepTimer) stepPlayback();
-        return TRUE;
-    case WM_HSCROLL:
-        if (reinterpret_cast<HWND>(lParam) == control(IDC_PLAYER_POSITION)) onPositionScroll(LOWORD(wParam));
-        if (reinterpret_cast<HWND>(lParam) == control(IDC_PLAYER_SPEED)) onSpeedScroll();
-        return TRUE;
     case kOpenLastFilm: {
         const std::string last = lastFilm();
         if (last.empty())
@@ -354,6 +367,11 @@ void PlayerWindow::sendSelected()
 // Tells a waiting Sublira the player is at work: at once when a wait
 // begins, then every few seconds. A new wait (another waiting window)
 // brings its own line.
+void PlayerWindow::showLineToFind()
+{
+    SetWindowTextW(control(IDC_PLAYER_LINE), widenSubtitleText(lineToFind(), true).c_str());
+}
+
 void PlayerWindow::checkWaitingWindow()
 {
     HWND waiting = findWaitingWindow();
@@ -363,7 +381,7 @@ void PlayerWindow::checkWaitingWindow()
         lastKeepAlive_ = GetTickCount();
     }
     if (!newWait) return;
-    if (waiting && waitingChecked_) setControlText(window(), IDC_PLAYER_LINE, lineToFind());
+    if (waiting && waitingChecked_) showLineToFind();
     waiting_ = waiting;
     waitingChecked_ = true;
     setControlText(window(), IDC_PLAYER_WAIT_STATUS, waiting ? "" : kNothingWaitingText);

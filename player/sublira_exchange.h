@@ -18,8 +18,8 @@ extern const char* const kLastFilmValue;  // the film opened last (shared with A
 constexpr unsigned kKeepAliveIntervalMs = 4000;
 static_assert(kKeepAliveIntervalMs * 3 <= kPlayerKeepAliveMs, "keep-alives well within the wait");
 
-// The line Sublira asks for, with its "|" line separators shown as line
-// breaks ("\r\n") for an edit box.
+// The line Sublira asks for (UTF-8: it is handed over in Unicode), with its
+// "|" line separators shown as line breaks ("\r\n") for an edit box.
 std::string lineToFind();
 // Stores the answer: the frame number and its moment in tenths of a
 // second, both as decimal text. Sublira reads them once the answer message

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/language_texts.h"
 #include "platform/win32/wide_text_win32.h"
 
 void setWindowText(HWND window, const std::string& text)
@@ -17,18 +16,27 @@ void setControlText(HWND dialog, int controlId, const std::string& text)
     setWindowText(controlId == kDialogCaption ? dialog : GetDlgItem(dialog, controlId), text);
 }
 
-void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count)
+namespace {
+
+std::wstring wideWindowText(HWND window)
 {
-    for (std::size_t i = 0; i < count; ++i) setControlText(dialog, rows[i].controlId, text(rows[i].textId));
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0) return std::wstring();
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    GetWindowTextW(window, buffer.data(), length + 1);
+    return buffer.data();
 }
+
+}  // namespace
 
 std::string windowText(HWND window)
 {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return std::string();
-    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
-    GetWindowTextW(window, buffer.data(), length + 1);
-    return narrow(buffer.data());
+    return narrow(wideWindowText(window));
+}
+
+std::string controlSubtitleText(HWND dialog, int controlId, bool utf8)
+{
+    return narrowSubtitleText(wideWindowText(GetDlgItem(dialog, controlId)), utf8);
 }
 
 std::string controlText(HWND dialog, int controlId)

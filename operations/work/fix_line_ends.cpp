@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "formats/encoded_files.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
@@ -81,18 +82,19 @@ bool hasCarriageReturnAlone(std::FILE* file)
     return false;
 }
 
-// A text of two or four bytes a character: a CR put before each "0A" byte
-// would break it, so such a file is refused naming its encoding.
-bool isWideText(const std::string& path)
+// A text of two or four bytes a character that the program does not read
+// (UTF-32, UTF-16 without its mark): a CR put before each "0A" byte would
+// break it, so such a file is refused naming its encoding.
+bool isUnreadWideText(const std::string& path)
 {
     std::string opening;
     File file(path, "rb");
     if (!file) return false;
-    char bytes[4];
+    char bytes[1024];
     opening.assign(bytes, std::fread(bytes, 1, sizeof bytes, file.get()));
-    const std::string mark = byteOrderMarkName(opening);
-    if (mark != "UTF-16" && mark != "UTF-32") return false;
-    showRefusal(nullptr, Refusal{RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark})});
+    const Refusal refusal = wideTextRefusal(opening);
+    if (refusal.cause == RefusalCause::None) return false;
+    showRefusal(nullptr, refusal);
     return true;
 }
 
@@ -113,8 +115,11 @@ void fixLineEnds(const std::string& subtitlePath)
     state.outputModified = 0;
     // The repair reads the file itself, whole: its result lacks nothing.
     state.outputCut.clear();
-    if (isWideText(subtitlePath)) return;
-    if (!copyFileOver(subtitlePath, copyPath)) {
+    if (isUnreadWideText(subtitlePath)) return;
+    // The repair works on the text; the result goes back into the file's
+    // encoding (UTF-16 stays UTF-16, a mark stays).
+    FileEncoding encoding;
+    if (!copyAsHeldText(subtitlePath, copyPath, &encoding)) {
         showTempFileError();
         failRepair(copyPath, scratch);
         return;
@@ -146,7 +151,7 @@ void fixLineEnds(const std::string& subtitlePath)
     repair.finish(repaired);
     files.write(repaired);
     if (std::ferror(files.input.get())) files.writeFailed = true;
-    const bool written = files.close() && copyFileOver(scratch, copyPath);
+    const bool written = files.close() && copyFileOver(scratch, copyPath) && writeInEncoding(copyPath, encoding);
     removeFile(scratch);
     if (!written) {
         platform().progressClose();
@@ -160,14 +165,14 @@ void fixLineEnds(const std::string& subtitlePath)
 
 FirstLineEnd firstLineEnd(const std::string& path)
 {
-    File file(path, "rb");
-    if (!file) return FirstLineEnd::Unreadable;
-    int byte;
-    while ((byte = std::fgetc(file.get())) != EOF) {
-        if (byte == '\n') return FirstLineEnd::LfAlone;
-        if (byte == '\r') return std::fgetc(file.get()) == '\n' ? FirstLineEnd::CrLf : FirstLineEnd::CrAlone;
-    }
-    return FirstLineEnd::None;
+    // The first line of the text: in UTF-16 its CR LF is 0D 00 0A 00.
+    std::string text;
+    FileEncoding encoding;
+    if (!readHeldText(path, text, encoding)) return FirstLineEnd::Unreadable;
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string::npos) return FirstLineEnd::None;
+    if (text[end] == '\n') return FirstLineEnd::LfAlone;
+    return end + 1 < text.size() && text[end + 1] == '\n' ? FirstLineEnd::CrLf : FirstLineEnd::CrAlone;
 }
 
 int checkLineEnds(const std::string& path)

@@ -11,12 +11,13 @@
 // temp folder, under the operation frame (progress by bytes). Status text
 // 0054 and outputModified 1 when a line end was repaired, text 0025 and
 // outputModified 0 otherwise. Bytes other than line ends are never changed,
-// and the whole file is repaired, however many lines it has. A file that
-// begins with a UTF-16 or UTF-32 byte-order mark is refused (text 0045 and
-// 0390 naming the encoding) and nothing is made.
+// and the whole file is repaired, however many lines it has. A Unicode file
+// is repaired in its text and written back in its encoding (UTF-16 stays
+// UTF-16, a mark stays); UTF-32 and UTF-16 without a mark are refused (text
+// 0045 and the cause) and nothing is made.
 void fixLineEnds(const std::string& subtitlePath);
 
-// How the first line of a file ends.
+// How the first line of a file's text ends.
 enum class FirstLineEnd {
     CrLf,
     LfAlone,     // LF without CR before it
@@ -26,7 +27,7 @@ enum class FirstLineEnd {
 };
 FirstLineEnd firstLineEnd(const std::string& path);
 
-// The quick scan at open: 0 when the first line ends in CR LF or the file
-// has no line end at all, -1 when it ends in a lone LF or a CR alone, or the
-// file cannot be opened (after text 0046 / 0044).
+// The quick scan at open: 0 when the first line of the text ends in CR LF or
+// the text has no line end at all, -1 when it ends in a lone LF or a CR
+// alone, or the file cannot be opened (after text 0046 / 0044).
 int checkLineEnds(const std::string& path);

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
@@ -73,6 +74,17 @@ void writeInSourceFormat(const std::string& standardPath, const std::string& out
 
 }  // namespace
 
+bool secondSourceEncodingJoins(WindowHandle owner, const std::string& secondPath)
+{
+    const FileEncoding first = appState().sourceEncoding;
+    const FileEncoding second = encodingOfFile(secondPath);
+    if (first.isUnicode() == second.isUnicode()) return true;
+    const std::string message =
+        textWith(kTextJoinEncodingsDiffer, {encodingDescription(first), encodingDescription(second)});
+    showMessage(owner, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
+    return false;
+}
+
 int joinReferenceTime()
 {
     const std::string& first = appState().standardFile1;
@@ -99,7 +111,13 @@ int clockAmountInTpos(int hours, int minutes, int seconds)
 
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond)
 {
-    return saturatedAmount(static_cast<double>(clockSeconds(hours, minutes, seconds)) * framesPerSecond);
+    return tenthsInFrames(clockSeconds(hours, minutes, seconds) * 10, framesPerSecond);
+}
+
+int tenthsInFrames(long long tenths, double framesPerSecond)
+{
+    // Ten times any clock of int fields divides back to its seconds exactly.
+    return saturatedAmount(static_cast<double>(tenths) / 10 * framesPerSecond);
 }
 
 void joinFiles(int amount)

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 // The reference times the dialogs propose, in the standard file's unit:
 // join: the start of the last record of standardFile1; split: the start of
 // the record before `firstSecondRecord` (the last of the first part). 0 when
@@ -26,6 +28,15 @@ int clockAmountInTpos(int hours, int minutes, int seconds);
 // held within int likewise (the dialog refuses a rate that is not above 0
 // with text 0074 / 0073).
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond);
+// `tenths` of a second in frames at `framesPerSecond`, by the same rule: a
+// whole number of seconds gives what clockAmountInFrames gives for it.
+int tenthsInFrames(long long tenths, double framesPerSecond);
+
+// Whether the file at `secondPath` may be joined to the source: two ANSI
+// files, or two Unicode files (the second one's text is then written in the
+// first one's encoding, never a mix). Otherwise a box owned by `owner` names
+// both encodings (text 0485, caption 0052) and the answer is false.
+bool secondSourceEncodingJoins(WindowHandle owner, const std::string& secondPath);
 
 // standardFile2 moved later by `amount` and appended to standardFile1; the
 // result, after the automatic stamp-line, is written in the source's format

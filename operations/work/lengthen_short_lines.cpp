@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_encoding.h"
 #include "core/text_ids.h"
 
 namespace {
@@ -32,7 +33,13 @@ struct ShortLineRecord {
     int lineCount = 1;    // display lines of the subtitle
     bool merged = false;  // joined into the record before it
 
-    std::size_t chars() const { return line.text.size() - lineEndLength(line.text); }
+    std::size_t bodyBytes() const { return line.text.size() - lineEndLength(line.text); }
+    // Characters of the text without its line end; a Unicode file's text is
+    // held as UTF-8, where a letter may take several bytes.
+    std::size_t chars() const
+    {
+        return characterCount(line.text.substr(0, bodyBytes()), appState().sourceEncoding.isUnicode());
+    }
 };
 
 struct RunSettings {
@@ -69,7 +76,7 @@ int neededFor(std::size_t chars, const RunSettings& settings)
 // rule reads back whole.
 bool joinedLineFits(const ShortLineRecord& current, const ShortLineRecord& next)
 {
-    return kTimeFieldsBytes + current.chars() + 1 + next.line.text.size() <= kMaxLineBytes;
+    return kTimeFieldsBytes + current.bodyBytes() + 1 + next.line.text.size() <= kMaxLineBytes;
 }
 
 bool joinPermitted(const ShortLineRecord& current, const ShortLineRecord& next, const RunSettings& settings)

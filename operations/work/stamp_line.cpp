@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/code_pages.h"
+#include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"
 #include "formats/reader_frame.h"
 #include "formats/standard_file.h"
@@ -34,7 +36,8 @@ StampGaps stampGaps()
 void announcePresent(const std::string& stampText, int textId)
 {
     platform().beep();
-    showMessage(nullptr, stampText + "\n\n" + text(textId), kTextWarningCaption,
+    const std::string shown = inLanguageCodePage(stampText, appState().sourceEncoding.isUnicode());
+    showMessage(nullptr, shown + "\n\n" + text(textId), kTextWarningCaption,
                 Icon::Warning, Buttons::Ok);
 }
 
@@ -196,6 +199,11 @@ void addStampAtStart(const std::string& sourceStdPath, const std::string& result
     if (writeResult(resultStdPath, rateLine + result)) appState().outputModified = 1;
 }
 
+std::string stampTextForSource(const std::string& languageText)
+{
+    return appState().sourceEncoding.isUnicode() ? utf8FromCodePage(languageText, textCodePage()) : languageText;
+}
+
 void applyAutoStamp(const std::string& stdPath)
 {
     if (configInt("STOPKA_AUTO") == 0) return;
@@ -203,8 +211,8 @@ void applyAutoStamp(const std::string& stdPath)
     const int savedModified = state.outputModified;
     const std::string scratch = state.outputStandardFile1 + "_TEMP_STOPKA";
     const int selection = configInt("STOPKA_SELECTION");
-    const std::string endText = configGet("STOPKA_KONIEC");
-    const std::string startText = configGet("STOPKA_POCZATEK");
+    const std::string endText = stampTextForSource(configGet("STOPKA_KONIEC"));
+    const std::string startText = stampTextForSource(configGet("STOPKA_POCZATEK"));
     if (selection == 2 || selection == 3) {
         addStampAtEnd(stdPath, scratch, endText, 0);
         if (state.outputModified) copyFileOver(scratch, stdPath);

@@ -33,7 +33,13 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
                      const std::string& stampText, int report);
 
+// A text in the language's code page (a stored stamp-line, the proposed
+// text 0385) as the source's text is held: UTF-8 for a Unicode source,
+// unchanged for an ANSI one.
+std::string stampTextForSource(const std::string& languageText);
+
 // The automatic step: with STOPKA_AUTO on, adds the stored stamp-lines to
-// `stdPath` (a command's result, never the source's standardFile1) in place as STOPKA_SELECTION says (1 beginning, 2 end, 3 both,
-// the end first). Leaves outputModified as it found it.
+// `stdPath` (a command's result, never the source's standardFile1) in place
+// as STOPKA_SELECTION says (1 beginning, 2 end, 3 both, the end first), in
+// the source's encoding. Leaves outputModified as it found it.
 void applyAutoStamp(const std::string& stdPath);

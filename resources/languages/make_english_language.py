@@ -494,6 +494,13 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # Why the command line cannot read or write a file (0400-0409).
+    (400, "permission denied"),
+    (401, "no such folder"),
+    (402, "no such file"),
+    (403, "the disk is full"),
+    (404, "it is larger than any subtitle file can be (more than %s bytes): nothing was read"),
+
     # 0410-0414: a join of two MicroDVD files that declare their frame rates
     (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
     (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),
@@ -553,6 +560,15 @@ TEXTS = [
     (475, "The address to ask is not a plain http address (http://host/path)."),
     (476, "The installed version is not known (the registry value VER): reinstall Sublira."),
     (477, "The check could not be made."),
+
+    # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
+    (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
+    (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),
+    (482, "Text encoding:"),
+    (483, "ANSI, code page %s"),
+    (484, "%s with a byte-order mark"),
+    (485, "The two files are in different encodings: the first in %s, the second in %s. Save the second one in the first one's encoding in a text editor, then join them."),
+    (486, "Line %s holds the character %s, which code page %s cannot hold: the result cannot be written in ANSI."),
 
     # 0530-0549: the help where no help viewer is, and the Help menu's documents
     (530, "Help cannot be shown"),

@@ -1,7 +1,10 @@
 #include "video/player_link/player_protocol.h"
 
+#include "core/code_pages.h"
 #include "core/config_store.h"
 #include "core/decimal_text.h"
+#include "core/language_texts.h"
+#include "core/text_encoding.h"
 
 const char* const kPlayerLineValue = "_AVI_SYNCHRO_DATA_";
 const char* const kPlayerTposValue = "_AVI_SYNCHRO_DATA_DCS";
@@ -14,11 +17,13 @@ std::string playerProgramPath(const std::string& installFolder)
     return installFolder + "\\Cinevue.exe";
 }
 
-void handLineToPlayer(const std::string& lineText)
+void handLineToPlayer(const std::string& lineText, bool utf8)
 {
     configSet(kPlayerTposValue, "");
     configSet(kPlayerFrameValue, "");
-    configSet(kPlayerLineValue, lineText.substr(0, kPlayerLineBytes - 1));
+    // At most a standard line's text, cut between two letters; in Unicode.
+    const std::string cut = lineText.substr(0, characterBoundary(lineText, kPlayerLineBytes - 1, utf8));
+    configSetUnicode(kPlayerLineValue, utf8 ? cut : utf8FromCodePage(cut, textCodePage()));
 }
 
 PlayerAnswer takePlayerAnswer(bool frameBased)

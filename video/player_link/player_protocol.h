@@ -38,9 +38,13 @@ extern const char* const kPlayerRunningClaim;
 std::string playerProgramPath(const std::string& installFolder);
 
 // Before the player starts: the line text (at most kPlayerLineBytes - 1
-// bytes of it) is handed over and both answer values are emptied, so that only what the player stores during this wait
-// can become the line's new time.
-void handLineToPlayer(const std::string& lineText);
+// bytes of it) is handed over and both answer values are emptied, so that
+// only what the player stores during this wait can become the line's new
+// time. The line goes in Unicode, every letter as the source has it:
+// `lineText` is UTF-8 when `utf8` (a Unicode source), otherwise in the
+// language's code page; the player reads at most kPlayerLineBytes - 1
+// characters of it.
+void handLineToPlayer(const std::string& lineText, bool utf8);
 
 // What the player left when the wait ended.
 struct PlayerAnswer {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/line_fields.h"
 
@@ -127,9 +128,11 @@ std::vector<FineSpan> fineRecordTimes(int format, const std::string& sourcePath,
     for (const StandardLine& record : records)
         times.push_back({record.start * msPerUnit, record.end * msPerUnit});
     if (!holdsFineTimes(format)) return times;
-    File file(sourcePath, "rb");
-    if (!file) return times;
-    LineReader reader(file.get());
+    // The lines of the text: a UTF-16 file's are not those of its bytes.
+    std::string text;
+    FileEncoding encoding;
+    if (!readHeldText(sourcePath, text, encoding)) return times;
+    LineReader reader(text);
     std::string line;
     std::size_t next = 0;
     // The time lines stand in the order of the records; a record without a
@@ -153,8 +156,11 @@ std::vector<FineSpan> fineRecordTimes(int format, const std::string& sourcePath,
 bool refineWrittenTimes(int format, const std::string& path, const std::vector<WrittenRecord>& records)
 {
     if (!holdsFineTimes(format)) return true;
+    // The written file is in its source's encoding: its text is refined and
+    // written back in it.
     std::string bytes;
-    if (!readFileBytes(path, bytes)) return false;
+    FileEncoding encoding;
+    if (!readHeldText(path, bytes, encoding)) return false;
     std::string refined;
     refined.reserve(bytes.size());
     std::size_t next = 0;
@@ -177,5 +183,5 @@ bool refineWrittenTimes(int format, const std::string& path, const std::vector<W
         from = end;
     }
     File out(path, "wb");
-    return out && out.write(refined);
+    return out && out.write(encoding.isUnicode() ? fileFromUtf8(refined, encoding) : refined);
 }

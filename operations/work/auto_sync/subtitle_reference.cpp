@@ -7,6 +7,7 @@
 #include "core/operation_frame.h"
 #include "core/text_ids.h"
 #include "formats/detect_format.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
@@ -67,8 +68,11 @@ private:
 
 bool copyWithCrLf(const std::string& from, const std::string& to)
 {
+    // The text's line ends (in UTF-16 a line feed is two bytes); the copy
+    // holds the text as the program does, UTF-8 for a Unicode file.
     std::string bytes;
-    if (!readFileBytes(from, bytes)) return false;
+    FileEncoding encoding;
+    if (!readHeldText(from, bytes, encoding)) return false;
     std::string repaired;
     repaired.reserve(bytes.size() + bytes.size() / 16);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -125,9 +125,7 @@ TEST_F(MoveTimeTest, CountFormNamesFramesForMicroDvdAndItsResultMatchesTheComman
 TEST_F(MoveTimeTest, CountTypedIntoTheBoxMovesTheBarWithinItsRange)
 {
     launch();
-    const std::string path = fileIn("typed_folder", "typed.sub", kMicroDvdFile);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "typed.sub", kMicroDvdFile);
     ASSERT_NE(dialog, nullptr);
 
     setControlText(dialog, IDC_MOVE_COUNT_VALUE, "250");
@@ -154,8 +152,7 @@ TEST_F(MoveTimeTest, CountTypedIntoTheBoxMovesTheBarWithinItsRange)
     setControlText(dialog, IDC_MOVE_COUNT_VALUE, "12");
     clickControl(dialog, IDC_MOVE_EARLIER);
     EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 12 frames");
-    ASSERT_NE(runAndWaitForResult(dialog), nullptr);
-    EXPECT_EQ(saveAsBeside(path, "earlier.sub"), cliShift(path, "-12"));
+    EXPECT_EQ(okAndSaveResult(dialog), commandLineResult({"shift", source(), "--by", "-12"}));
 }
 
 TEST_F(MoveTimeTest, CountFormSaysTposForMpl2AndCancelLeavesNoResult)

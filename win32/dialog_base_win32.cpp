@@ -2,6 +2,7 @@
 
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "platform/win32/dialog_layout_win32.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/help_win32.h"
 
@@ -33,15 +34,19 @@ constexpr ControlText kStandardButtons[] = {{IDOK, kTextOk}, {IDCANCEL, kTextCan
 INT_PTR Dialog::runModal(HWND owner)
 {
     modal_ = true;
-    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner, procedure,
-                           reinterpret_cast<LPARAM>(this));
+    const DialogLayout layout(GetModuleHandleW(nullptr), templateId_);
+    if (!layout.dialogTemplate()) return -1;
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.dialogTemplate(), owner, procedure,
+                                   reinterpret_cast<LPARAM>(this));
 }
 
 HWND Dialog::createModeless(HWND parent)
 {
     modal_ = false;
-    return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), parent, procedure,
-                              reinterpret_cast<LPARAM>(this));
+    const DialogLayout layout(GetModuleHandleW(nullptr), templateId_);
+    if (!layout.dialogTemplate()) return nullptr;
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), layout.dialogTemplate(), parent, procedure,
+                                      reinterpret_cast<LPARAM>(this));
 }
 
 void Dialog::applyTexts()

@@ -4,6 +4,7 @@
 // file's texts decoded in the code page its line 0391 names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -40,6 +41,29 @@ constexpr int kExitQuestionCaption = 69;
 constexpr int kFirstTipText = 170;
 constexpr int kTipCount = 9;
 
+// A language text as a window of a language that reads from the right shows
+// it: each line, and each part of a menu text beside its shortcut, that holds
+// a Hebrew letter embedded right to left (RLE ... PDF), so that its
+// punctuation and Latin words stand where a Hebrew reader expects them.
+std::string embeddedRightToLeft(const std::string& utf8)
+{
+    const std::string rle = "\xE2\x80\xAB";
+    const std::string pdf = "\xE2\x80\xAC";
+    std::string out;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        const std::size_t end = std::min(utf8.find_first_of("\r\n\t", start), utf8.size());
+        const std::string part = utf8.substr(start, end - start);
+        // Hebrew letters are U+0590..U+05FF: D6 xx and D7 xx in UTF-8.
+        const bool hebrew = part.find('\xD6') != std::string::npos || part.find('\xD7') != std::string::npos;
+        out += hebrew ? rle + part + pdf : part;
+        if (end == utf8.size()) break;
+        out += utf8[end];
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string installedLanguageFile(const char* file)
 {
     return productFolder() + "\\languages\\" + file;
@@ -74,7 +98,12 @@ protected:
         setProductValue("LANGUAGE", file_);
     }
 
-    std::string languageText(int id) const { return languageFileText(file_, id, GetParam().codePage); }
+    // The text as the language's windows show it.
+    std::string languageText(int id) const
+    {
+        const std::string text = languageFileText(file_, id, GetParam().codePage);
+        return GetParam().codePage == 1255 ? embeddedRightToLeft(text) : text;
+    }
 
     std::string file_;
 };
@@ -138,6 +167,10 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     // The template leaves the standard buttons blank: the language's own words.
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDOK)), languageText(kOkText));
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDCANCEL)), languageText(kCancelText));
+    // The frame and the dialog are laid out from the right for the language that reads from the right alone.
+    const bool fromTheRight = GetParam().codePage == 1255;
+    EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
+    EXPECT_EQ((GetWindowLongW(frame(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
 }
 

@@ -8,9 +8,27 @@
 
 namespace {
 
+// A button or static that shows a picture instead of a text.
+bool showsPicture(HWND child)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (lstrcmpiW(name, L"Button") == 0) return (style & (BS_BITMAP | BS_ICON)) != 0;
+    if (lstrcmpiW(name, L"Static") == 0) {
+        const LONG_PTR type = style & SS_TYPEMASK;
+        return type == SS_BITMAP || type == SS_ICON;
+    }
+    return false;
+}
+
 BOOL CALLBACK readChildRightToLeft(HWND child, LPARAM)
 {
-    SetWindowLongPtrW(child, GWL_EXSTYLE, GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_RTLREADING);
+    LONG_PTR extended = GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_RTLREADING;
+    // A picture stands where the mirrored layout puts it but is drawn as
+    // painted, or its words would read backwards.
+    if (showsPicture(child)) extended &= ~static_cast<LONG_PTR>(WS_EX_LAYOUTRTL);
+    SetWindowLongPtrW(child, GWL_EXSTYLE, extended);
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "shell/frame/command_ids.h"
+#include "ui/small_dialogs/donation/donation_dialog_ids.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -172,6 +173,25 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_EQ((GetWindowLongW(frame(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+// A dialog laid out from the right mirrors where its picture stands, not the
+// picture: the donation button's words read as they are painted.
+TEST_P(LanguageDisplayTest, DonationPictureIsDrawnAsPainted)
+{
+    launch();
+    postCommand(frame(), IDM_DONATE);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, IDC_DONATION_PICTURE)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no donation dialog";
+    EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, GetParam().codePage == 1255);
+    EXPECT_EQ(GetWindowLongW(GetDlgItem(dialog, IDC_DONATION_PICTURE), GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageDisplayTest, ::testing::ValuesIn(kLanguages),

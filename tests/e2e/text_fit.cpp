@@ -1,5 +1,8 @@
 #include "tests/e2e/text_fit.h"
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -97,10 +100,66 @@ std::string unfitTexts(const std::vector<TextFit>& fits)
     return out.str();
 }
 
+void expectTextsFit(TextFitMeter& meter, HWND window, const std::string& name)
+{
+    ASSERT_TRUE(roundTrip(window)) << name << ": the window does not answer";
+    const std::vector<TextFit> fits = meter.measure(window);
+    EXPECT_FALSE(fits.empty()) << name << ": nothing measured";
+    const std::string unfit = unfitTexts(fits);
+    EXPECT_TRUE(unfit.empty()) << name << " (\"" << wideWindowText(window) << "\"), texts cut off:\n" << unfit;
+    savePictureOf(window, name);
+}
+
+const std::vector<LanguageFile>& languageFiles()
+{
+    static const std::vector<LanguageFile> files = {
+        {"BRAZILIAN_PORTUGUESE_language.lan", 1252},
+        {"Catalan_language.lan", 1252},
+        {"Cesky_jazyk.lan", 1250},
+        {"DANISH_language.lan", 1252},
+        {"Dutch_language.lan", 1252},
+        {"ENGLISH_language.lan", 1252},
+        {"Eesti_keel.lan", 1257},
+        {"Espanol_language.lan", 1252},
+        {"FRENCH_language.lan", 1252},
+        {"Finnish_language.lan", 1252},
+        {"GERMAN_language.lan", 1252},
+        {"GREEK_language.lan", 1253},
+        {"Galego_language.lan", 1252},
+        {"HEBREW_language.lan", 1255},
+        {"Hrvatski_jezik.lan", 1250},
+        {"ITALIAN_language.lan", 1252},
+        {"Jezyk_POLSKI.lan", 1250},
+        {"Latvieshu_LATVIAN.lan", 1257},
+        {"Lithuanian_language.lan", 1257},
+        {"MAGYAR_nyelv.lan", 1250},
+        {"Norvegian_language.lan", 1252},
+        {"Portuguese_language.lan", 1252},
+        {"Romana_language.lan", 1250},
+        {"SLOVENSKI_jezik.lan", 1250},
+        {"SWEDISH_language.lan", 1252},
+        {"Slovensky_jazyk.lan", 1250},
+        {"TURKSH_language.lan", 1254},
+    };
+    return files;
+}
+
+std::string languageCaseName(const LanguageFile& language)
+{
+    std::string name = language.file;
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 void savePictureOf(HWND window, const std::string& name)
 {
     char folder[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("SUBLIRA_TEXT_FIT_PICTURES", folder, sizeof folder) || !window) return;
+    // The window and its children painted anew before the screen is read.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    Sleep(500);
     RECT r{};
     GetWindowRect(window, &r);
     const int width = r.right - r.left;

@@ -49,6 +49,20 @@ private:
 // One line a text that does not fit: where, which control, what it needs.
 std::string unfitTexts(const std::vector<TextFit>& fits);
 
+// Measures `window` as it stands and fails the case for each text that does
+// not fit, naming `name`; a window the meter cannot measure fails it too.
+// With SUBLIRA_TEXT_FIT_PICTURES set, the window is kept as a picture.
+void expectTextsFit(TextFitMeter& meter, HWND window, const std::string& name);
+
+// The language files the product ships and their code pages (line 0391).
+struct LanguageFile {
+    const char* file;
+    UINT codePage;
+};
+const std::vector<LanguageFile>& languageFiles();
+// A case's name for the language: its file name without the extension.
+std::string languageCaseName(const LanguageFile& language);
+
 // With SUBLIRA_TEXT_FIT_PICTURES naming a folder, the window as the screen
 // shows it, saved there as NAME.bmp; nothing otherwise.
 void savePictureOf(HWND window, const std::string& name);

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "operations/convert/convert_dialog_ids.h"
+#include "operations/join_split/join_split_dialog_ids.h"
+#include "operations/repair/repair_dialog_ids.h"
+#include "platform/win32/progress_window_ids.h"
 #include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/text_fit.h"
@@ -18,48 +21,12 @@ using namespace e2e;
 
 namespace {
 
-struct Language {
-    const char* file;
-    UINT codePage;
-};
-
-const Language kLanguages[] = {
-    {"BRAZILIAN_PORTUGUESE_language.lan", 1252},
-    {"Catalan_language.lan", 1252},
-    {"Cesky_jazyk.lan", 1250},
-    {"DANISH_language.lan", 1252},
-    {"Dutch_language.lan", 1252},
-    {"ENGLISH_language.lan", 1252},
-    {"Eesti_keel.lan", 1257},
-    {"Espanol_language.lan", 1252},
-    {"FRENCH_language.lan", 1252},
-    {"Finnish_language.lan", 1252},
-    {"GERMAN_language.lan", 1252},
-    {"GREEK_language.lan", 1253},
-    {"Galego_language.lan", 1252},
-    {"HEBREW_language.lan", 1255},
-    {"Hrvatski_jezik.lan", 1250},
-    {"ITALIAN_language.lan", 1252},
-    {"Jezyk_POLSKI.lan", 1250},
-    {"Latvieshu_LATVIAN.lan", 1257},
-    {"Lithuanian_language.lan", 1257},
-    {"MAGYAR_nyelv.lan", 1250},
-    {"Norvegian_language.lan", 1252},
-    {"Portuguese_language.lan", 1252},
-    {"Romana_language.lan", 1250},
-    {"SLOVENSKI_jezik.lan", 1250},
-    {"SWEDISH_language.lan", 1252},
-    {"Slovensky_jazyk.lan", 1250},
-    {"TURKSH_language.lan", 1254},
-};
-
 constexpr int kExitQuestionCaption = 69;
 
 // The commands whose dialog opens over an SRT source, as its menu item opens it.
 const int kSrtDialogs[] = {
-    IDM_MOVE_TIME,       IDM_CONVERT,              IDM_REPAIR,         IDM_SYNCHRONIZE, IDM_SPLIT,
-    IDM_ADD_STAMP_LINE,  IDM_AVI_INFORMATION,      IDM_SUBTITLE_INFORMATION, IDM_TIP_OF_THE_DAY, IDM_CREDITS,
-    IDM_DONATE,          IDM_ABOUT,
+    IDM_MOVE_TIME,       IDM_SYNCHRONIZE,          IDM_SPLIT,          IDM_ADD_STAMP_LINE, IDM_AVI_INFORMATION,
+    IDM_SUBTITLE_INFORMATION, IDM_TIP_OF_THE_DAY,  IDM_CREDITS,        IDM_DONATE,         IDM_ABOUT,
 };
 // The list line splitting begins the second file with: the second record's number.
 constexpr int kSplitLine = 4;
@@ -68,16 +35,12 @@ const std::string kSrt = "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
                          "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\n\r\n";
 const std::string kSecondSrt = "1\r\n00:00:05,000 --> 00:00:06,000\r\nThree\r\n\r\n";
 
-std::string testName(const ::testing::TestParamInfo<Language>& info)
+std::string testName(const ::testing::TestParamInfo<LanguageFile>& info)
 {
-    std::string name = info.param.file;
-    name = name.substr(0, name.find('.'));
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return languageCaseName(info.param);
 }
 
-class TextFitTest : public CommandDialogTest, public ::testing::WithParamInterface<Language> {
+class TextFitTest : public CommandDialogTest, public ::testing::WithParamInterface<LanguageFile> {
 protected:
     void SetUp() override
     {
@@ -98,13 +61,30 @@ protected:
     }
 
     std::string text(int id) const { return languageFileText(file_, id, GetParam().codePage); }
-    std::string language() const { return testName(::testing::TestParamInfo<Language>(GetParam(), 0)); }
+    std::string language() const { return languageCaseName(GetParam()); }
 
     // The dialog `command` opens: the first dialog of the program that was not there before.
     HWND openByCommand(int command)
     {
         const std::vector<HWND> before = dialogs(processId());
         postCommand(frame(), command);
+        HWND opened = newDialog(before);
+        EXPECT_NE(opened, nullptr) << "command " << command << " opened no dialog";
+        return opened;
+    }
+
+    // The dialog a click on `button` of `dialog` opens.
+    HWND openByButton(HWND dialog, int button)
+    {
+        const std::vector<HWND> before = dialogs(processId());
+        clickControl(dialog, button);
+        HWND opened = newDialog(before);
+        EXPECT_NE(opened, nullptr) << "button " << button << " opened no dialog";
+        return opened;
+    }
+
+    HWND newDialog(const std::vector<HWND>& before)
+    {
         HWND opened = nullptr;
         waitUntil([&] {
             for (HWND candidate : dialogs(processId()))
@@ -112,20 +92,24 @@ protected:
                     opened = candidate;
             return opened != nullptr;
         });
-        EXPECT_NE(opened, nullptr) << "command " << command << " opened no dialog";
         return opened;
     }
 
-    // Measures `window` as it stands; a window without a text to measure is a fault of the meter.
+    // The progress window once its command is done, whatever its caption says.
+    HWND finishedProgress()
+    {
+        HWND progress = nullptr;
+        waitUntil([&] {
+            for (HWND dialog : dialogs(processId()))
+                if (GetDlgItem(dialog, IDC_STATUS_TEXT) && IsWindowEnabled(GetDlgItem(dialog, IDOK))) progress = dialog;
+            return progress != nullptr;
+        });
+        return progress;
+    }
+
     void expectTextsFit(HWND window, const std::string& name)
     {
-        ASSERT_TRUE(roundTrip(window));
-        const std::vector<TextFit> fits = meter().measure(window);
-        EXPECT_FALSE(fits.empty()) << name << ": nothing measured";
-        const std::string unfit = unfitTexts(fits);
-        EXPECT_TRUE(unfit.empty()) << language() << ", " << name << " (\"" << wideWindowText(window)
-                                   << "\"), texts cut off:\n" << unfit;
-        savePictureOf(window, language() + "_" + name);
+        e2e::expectTextsFit(meter(), window, language() + "_" + name);
     }
 
     void close(HWND dialog)
@@ -160,7 +144,30 @@ TEST_P(TextFitTest, EveryDialogOfTheProgramShowsItsTextsWhole)
     ASSERT_TRUE(waitUntil([&] { return listBoxLines(GetDlgItem(source, 1)).size() > kSplitLine; }));
     ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), kSplitLine));
     ASSERT_TRUE(roundTrip(frame()));
+    savePictureOf(frame(), language() + "_frame");
     for (int command : kSrtDialogs) expectDialogFits(command, "command" + std::to_string(command));
+
+    // Converting, and the SSA settings it shows beside itself for an SSA target.
+    HWND convert = openByCommand(IDM_CONVERT);
+    ASSERT_NE(convert, nullptr);
+    expectTextsFit(convert, "convert");
+    clickControl(convert, IDC_CONVERT_TARGET_SSA);
+    ASSERT_TRUE(waitUntil([&] {
+        HWND panel = FindWindowExA(convert, nullptr, "#32770", nullptr);
+        return panel && IsWindowVisible(panel);
+    }));
+    expectTextsFit(convert, "convert_ssa");
+    close(convert);
+
+    // Repairing, and its advanced lengthening settings.
+    HWND repair = openByCommand(IDM_REPAIR);
+    ASSERT_NE(repair, nullptr);
+    expectTextsFit(repair, "repair");
+    HWND lengthen = openByButton(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
+    ASSERT_NE(lengthen, nullptr);
+    expectTextsFit(lengthen, "repair_lengthen");
+    close(lengthen);
+    close(repair);
 
     // The configuration's pages, each as its tab shows it.
     HWND configuration = openByCommand(IDM_CONFIGURATION);
@@ -181,8 +188,25 @@ TEST_P(TextFitTest, EveryDialogOfTheProgramShowsItsTextsWhole)
     // Joining, with its second file open beside the first.
     ASSERT_NE(openSource("second.srt", kSecondSrt), nullptr);
     expectDialogFits(IDM_JOIN, "join");
+
+    // A split: its finished progress window, and the dialog that saves its two results.
+    source = openSource("split.srt", kSrt);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return listBoxLines(GetDlgItem(source, 1)).size() > kSplitLine; }));
+    ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), kSplitLine));
+    ASSERT_TRUE(roundTrip(frame()));
+    HWND split = openByCommand(IDM_SPLIT);
+    ASSERT_NE(split, nullptr);
+    clickControl(split, IDC_JOIN_SPLIT_BY_COUNT);
+    ASSERT_TRUE(pressButton(split, IDOK));
+    HWND progress = finishedProgress();
+    ASSERT_NE(progress, nullptr) << "the split did not finish";
+    expectTextsFit(progress, "progress");
+    ASSERT_TRUE(pressButton(progress, IDOK));
+    ASSERT_NE(waitForDocument(documents::kOutput2Class), nullptr);
+    expectDialogFits(IDM_SAVE_AS, "save_two_files");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(kLanguages), testName);
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::ValuesIn(languageFiles()), testName);
 
 }  // namespace

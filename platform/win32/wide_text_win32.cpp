@@ -68,6 +68,11 @@ std::wstring widen(const std::string& text)
     return wideTextReadsRightToLeft() ? embeddedRightToLeft(wide) : wide;
 }
 
+std::wstring shownAsOneLine(const std::wstring& line)
+{
+    return wideTextReadsRightToLeft() ? embeddedRightToLeft(withoutEmbeddingMarks(line)) : line;
+}
+
 std::wstring widenSubtitleText(const std::string& text, bool utf8)
 {
     // A subtitle line is shown as the file holds it, without embedding marks.

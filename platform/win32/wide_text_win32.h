@@ -27,6 +27,11 @@ std::wstring widen(const std::string& text);
 std::wstring widenSubtitleText(const std::string& text, bool utf8);
 // The way back, for a line a window lists.
 std::string narrowSubtitleText(const std::wstring& text, bool utf8);
+// A line made of a language text and parts in other code pages (a file's
+// name) shown as one: in a language that reads from the right, the whole
+// line is embedded right to left, so the name stands where a reader of
+// the language expects it.
+std::wstring shownAsOneLine(const std::wstring& line);
 // A window's text back in the language's code page, without those marks.
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.

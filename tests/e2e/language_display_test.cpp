@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "operations/join_split/join_split_dialog_ids.h"
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "shell/frame/command_ids.h"
@@ -173,6 +174,36 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_EQ((GetWindowLongW(frame(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+// A time is written from the left in every language: in the split dialog,
+// laid out from the right in Hebrew, the hours box still stands left of the
+// minutes and the minutes left of the seconds, as the label above them reads.
+TEST_P(LanguageDisplayTest, TimeBoxesStandInTheOrderATimeIsWritten)
+{
+    launch();
+    HWND source = openSource(fileIn("split", "film.srt", documents::kSrtFile));
+    ASSERT_NE(source, nullptr);
+    HWND list = GetDlgItem(source, 1);
+    ASSERT_TRUE(waitUntil([&] { return listBoxLines(list).size() > 4u; }));
+    ASSERT_TRUE(clickListLine(list, 4));
+    ASSERT_TRUE(roundTrip(frame()));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, IDC_JOIN_SPLIT_HOURS)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no split dialog";
+    RECT hours{}, minutes{}, seconds{};
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_HOURS), &hours);
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_MINUTES), &minutes);
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_SECONDS), &seconds);
+    EXPECT_LT(hours.left, minutes.left);
+    EXPECT_LT(minutes.left, seconds.left);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
 }
 
 // A dialog laid out from the right mirrors where its picture stands, not the

@@ -186,7 +186,8 @@ TEST_P(TextFitTest, EveryDialogOfTheProgramShowsItsTextsWhole)
     expectDialogFits(IDM_MOVE_TIME, "move_time_count");
 
     // Joining, with its second file open beside the first.
-    ASSERT_NE(openSource("second.srt", kSecondSrt), nullptr);
+    ASSERT_NE(openSource("first.srt", kSrt), nullptr);
+    ASSERT_NE(openSecondSource(caseFile("second.srt", kSecondSrt)), nullptr);
     expectDialogFits(IDM_JOIN, "join");
 
     // A split: its finished progress window, and the dialog that saves its two results.

@@ -1,0 +1,448 @@
+#!/usr/bin/env python3
+"""Times sublira-cli against `cp` of the same file and against other programs
+that do the same job, for every command on each format's largest file that
+sublira-cli reads whole, and prints a Markdown table.
+
+Each job runs its processes paired round by round: in every round sublira-cli,
+cp and each peer run once, in an order that rotates from round to round. A
+process is started directly (posix_spawn, no shell) and timed from its start
+to its exit; its peak memory is taken in one more run under /usr/bin/time, which
+also checks its result (below). The table gives
+medians over the rounds, and the ratios as the median of the per-round ratios.
+
+Before the rounds, every process runs once and its result is checked: a job
+whose result does not hold the subtitles it should (sublira-cli's or a
+peer's) stops the benchmark, so no row compares different work.
+
+Usage: tools/bench_cli.py --cli SUBLIRA_CLI [--peers DIR] [--rounds N]
+       tools/bench_cli.py --pick-cores N   (prints the N most idle cores)
+"""
+
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+
+@dataclass(frozen=True)
+class Format:
+    name: str
+    code: int
+    ext: str
+    marker: bytes  # a regular expression for the first line of a subtitle
+    fps: tuple = ()  # options a time on this format needs
+
+
+FORMATS = [
+    Format("clock2", 1, "txt", rb"^\d\d:\d\d:\d\d:"),
+    Format("clock1", 2, "txt", rb"^\d:\d\d:\d\d:"),
+    Format("microdvd", 3, "sub", rb"^\{\d+\}\{\d*\}(?!\d+(\.\d+)?\r?$)", ("--fps", "25")),
+    Format("mpl2", 4, "txt", rb"^\[\d+\]\[\d*\]"),
+    Format("srt", 5, "srt", rb" --> "),
+    Format("subviewer1", 6, "sub", rb"^\[\d\d:\d\d:\d\d\]"),
+    Format("ssa", 7, "ssa", rb"^Dialogue:"),
+    Format("subviewer2", 8, "sub", rb"^\d\d:\d\d:\d\d\.\d\d,"),
+]
+BY_NAME = {f.name: f for f in FORMATS}
+WRITER_LIMIT = {"ssa": 10000}  # records a writer writes; the others 20,000
+IN_MEMORY = 10000  # records sort and lengthen hold
+
+
+def start_tenths(index):
+    """Start of subtitle `index` (from 0) in the generated files, in tenths."""
+    return 10 + index * 16
+
+
+def mpl2(count, order=None):
+    lines = []
+    for i in order if order is not None else range(count):
+        s = start_tenths(i)
+        lines.append(f"[{s}][{s + 12}]Subtitle number {i + 1} of the film|and its second line\r\n")
+    return "".join(lines).encode()
+
+
+def count_subtitles(path, fmt):
+    with open(path, "rb") as f:
+        return len(re.findall(fmt.marker, f.read(), re.M))
+
+
+def clock(tenths, sep=","):
+    s, t = divmod(tenths, 10)
+    return f"{s // 3600:02d}:{s // 60 % 60:02d}:{s % 60:02d}{sep}{t}00"
+
+
+class Files:
+    """The inputs of every job, made by sublira-cli from generated MPL2."""
+
+    def __init__(self, cli, folder):
+        self.cli, self.folder = cli, folder
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def make(self, fmt, count, name, order=None):
+        source = self.path(name + ".source.txt")
+        with open(source, "wb") as f:
+            f.write(mpl2(count, order))
+        out = self.path(name)
+        if fmt.name == "mpl2":
+            os.replace(source, out)
+            return out
+        run([self.cli, "convert", source, "--to", str(fmt.code), "--yes", *fmt.fps, "-o", out])
+        os.remove(source)
+        return out
+
+    def read_whole(self, fmt, count):
+        path = self.make(fmt, count, "probe." + fmt.ext)
+        p = subprocess.run([self.cli, "read", path], capture_output=True)
+        return p.returncode == 0 and not p.stderr and p.stdout.count(b"\n") == count
+
+    def fixes_whole(self, fmt, count):
+        path = self.make(fmt, count, "probe." + fmt.ext)
+        with open(path, "rb") as f:
+            crlf = f.read()
+        with open(path + ".lf", "wb") as f:
+            f.write(crlf.replace(b"\r\n", b"\n"))
+        p = subprocess.run([self.cli, "fix-line-ends", path + ".lf", "-o", path + ".fixed"],
+                           capture_output=True)
+        with open(path + ".fixed", "rb") as f:
+            return p.returncode == 0 and f.read() == crlf
+
+    def lf_copy(self, fmt, count, name):
+        path = self.make(fmt, count, name + ".crlf")
+        with open(path, "rb") as f, open(self.path(name), "wb") as out:
+            out.write(f.read().replace(b"\r\n", b"\n"))
+        return self.path(name)
+
+
+def largest(accepts, top=20000):
+    """The largest count in 1..top that `accepts` (true up to some count)."""
+    low, high = 1, top
+    while low < high:
+        mid = (low + high + 1) // 2
+        low, high = (mid, high) if accepts(mid) else (low, mid - 1)
+    return low
+
+
+def run(argv):
+    p = subprocess.run(argv, capture_output=True)
+    if p.returncode != 0:
+        sys.exit(f"bench_cli: {' '.join(argv)} failed ({p.returncode}): {p.stderr.decode()[:300]}")
+    return p.stdout
+
+
+@dataclass
+class Runner:
+    name: str
+    argv: list
+    outputs: list = field(default_factory=list)  # (path, format, expected subtitles)
+    times: list = field(default_factory=list)
+    peak_kib: int = 0
+
+
+@dataclass
+class Job:
+    command: str
+    file: str
+    runners: list  # sublira-cli first, cp second, then the peers
+
+
+def spawn_timed(argv):
+    """Exit code and wall milliseconds of one run, stdout and stderr to /dev/null."""
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
+    start = time.perf_counter_ns()
+    pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions)
+    _, status, _ = os.wait4(pid, 0)
+    elapsed = time.perf_counter_ns() - start
+    os.close(devnull)
+    return os.waitstatus_to_exitcode(status), elapsed / 1e6
+
+
+def peak_kib(argv):
+    """Exit code and peak resident memory of one run. A child keeps the largest
+    resident size its process had before exec, so it is started by the small
+    /usr/bin/time rather than by this interpreter."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        p = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, *argv],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        text = report.read().split()
+    return p.returncode, int(text[-1]) if text and text[-1].isdigit() else 0
+
+
+def in_order(path):
+    with open(path, "rb") as f:
+        numbers = [int(n) for n in re.findall(rb"Subtitle number (\d+)", f.read())]
+    return numbers == sorted(numbers)
+
+
+def check(job, runner):
+    code, runner.peak_kib = peak_kib(runner.argv)
+    if code != 0:
+        sys.exit(f"bench_cli: {job.command} ({job.file}) by {runner.name} exits {code}: {runner.argv}")
+    for path, fmt, expected in runner.outputs:
+        got = count_subtitles(path, fmt)
+        if expected is not None and got != expected:
+            sys.exit(f"bench_cli: {job.command} ({job.file}) by {runner.name}: {path} holds {got} "
+                     f"subtitles, not {expected}")
+        if job.command == "sort" and not in_order(path):
+            sys.exit(f"bench_cli: sort ({job.file}) by {runner.name}: {path} is not in order")
+
+
+def measure(job, rounds):
+    for r in job.runners:
+        check(job, r)
+    for i in range(rounds):
+        k = i % len(job.runners)
+        for r in job.runners[k:] + job.runners[:k]:
+            code, ms = spawn_timed(r.argv)
+            if code != 0:
+                sys.exit(f"bench_cli: {r.name} exits {code} in round {i + 1}: {r.argv}")
+            r.times.append(ms)
+
+
+class Peers:
+    """The other programs, where they are installed."""
+
+    def __init__(self, folder):
+        self.ffmpeg = shutil.which("ffmpeg")
+        self.ffprobe = shutil.which("ffprobe")
+        self.unix2dos = shutil.which("unix2dos")
+        self.srt_tool = lambda name: shutil.which("srt-" + name, path="/usr/bin")
+        node = shutil.which("node")
+        self.js = {}
+        for package in ("subsrt", "subsrt-ts"):
+            script = os.path.join(folder or "", "node_modules", package, "bin", "subsrt.js")
+            if node and folder and os.path.exists(script):
+                self.js[package] = [node, script]
+
+    def missing(self):
+        names = {"ffmpeg": self.ffmpeg, "ffprobe": self.ffprobe, "unix2dos": self.unix2dos,
+                 "python3-srt": self.srt_tool("fixed-timeshift"),
+                 "subsrt": "subsrt" in self.js, "subsrt-ts": "subsrt-ts" in self.js}
+        return [n for n, present in names.items() if not present]
+
+    def ffmpeg_in(self, fmt, path, *options):
+        forced = {"ssa": ["-f", "ass"], "microdvd": ["-subfps", "25"]}.get(fmt.name, [])
+        return [self.ffmpeg, "-y", "-loglevel", "error", *options, *forced, "-i", path]
+
+    def ffmpeg_out(self, fmt, path):
+        return ["-c:s", {"srt": "srt", "ssa": "ass"}[fmt.name], "-f", {"srt": "srt", "ssa": "ass"}[fmt.name], path]
+
+
+def build_jobs(cli, files, peers, work):
+    jobs = []
+    stamp = "Timing corrected by the benchmark"
+
+    def out(name):
+        return os.path.join(work, name)
+
+    def add(command, fmt, source, count, sublira, expected, target=None, peer_list=(), extra_outputs=()):
+        size = os.path.getsize(source)
+        t = target or fmt
+        runners = [Runner("sublira-cli", [cli, *sublira], [(out("cli." + t.ext), t, expected), *extra_outputs]),
+                   Runner("cp", ["cp", source, out("copy")])]
+        runners += [Runner(n, argv, [(o, t, expected)]) for n, argv, o in peer_list]
+        jobs.append(Job(command, f"{fmt.name} ({count:,} subtitles, {size / 1024:,.0f} KiB)", runners))
+
+    for fmt in FORMATS:
+        n_read = largest(lambda c: files.read_whole(fmt, c), WRITER_LIMIT.get(fmt.name, 20000))
+        n_fix = largest(lambda c: files.fixes_whole(fmt, c), n_read)
+        n_mem = min(n_read, IN_MEMORY)
+        n_join = min(n_read, WRITER_LIMIT.get(fmt.name, 20000) // 2)
+        big = files.make(fmt, n_read, f"big.{fmt.name}.{fmt.ext}")
+        mem = files.make(fmt, n_mem, f"mem.{fmt.name}.{fmt.ext}")
+        swapped = [i ^ 1 if (i ^ 1) < n_mem else i for i in range(n_mem)]
+        unsorted = files.make(fmt, n_mem, f"unsorted.{fmt.name}.{fmt.ext}", swapped)
+        first = files.make(fmt, n_join, f"first.{fmt.name}.{fmt.ext}")
+        second = files.path(f"second.{fmt.name}.{fmt.ext}")
+        shutil.copyfile(first, second)
+        damaged = files.lf_copy(fmt, n_fix, f"lf.{fmt.name}.{fmt.ext}")
+        o = out("cli." + fmt.ext)
+        srt = fmt.name == "srt"
+
+        # shift by +2 s
+        peer_list = []
+        if peers.ffmpeg and fmt.name in ("srt", "ssa"):
+            peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, big, "-itsoffset", "2"),
+                                         *peers.ffmpeg_out(fmt, out("ffmpeg." + fmt.ext))],
+                              out("ffmpeg." + fmt.ext)))
+        if srt and peers.srt_tool("fixed-timeshift"):
+            peer_list.append(("python3-srt", [peers.srt_tool("fixed-timeshift"), "--seconds", "2", "-i", big,
+                                              "-o", out("py.srt")], out("py.srt")))
+        if srt:
+            for name, js in peers.js.items():
+                peer_list.append((name, [*js, "resync", "--offset", "+2000", big, out(name + ".srt")],
+                                  out(name + ".srt")))
+        add("shift", fmt, big, n_read, ["shift", big, "--by", "+0:00:02", *fmt.fps, "-o", o, "--yes"],
+            n_read, peer_list=peer_list)
+
+        # convert to each other format
+        for target in FORMATS:
+            if target is fmt:
+                continue
+            source, count = (mem, n_mem) if target.name in WRITER_LIMIT else (big, n_read)
+            to = out("cli." + target.ext)
+            fps = fmt.fps or target.fps
+            peer_list = []
+            if peers.ffmpeg and target.name in ("srt", "ssa"):
+                peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, source),
+                                             *peers.ffmpeg_out(target, out("ffmpeg." + target.ext))],
+                                  out("ffmpeg." + target.ext)))
+            if srt and target.name == "ssa":
+                for name, js in peers.js.items():
+                    peer_list.append((name, [*js, "convert", source, out(name + ".ssa")], out(name + ".ssa")))
+            add(f"convert to {target.name}", fmt, source, count,
+                ["convert", source, "--to", str(target.code), *fps, "-o", to, "--yes"], count, target, peer_list)
+
+        # sync: the first subtitle to 0:00:02, the last one minute later than it is
+        last_start = start_tenths(n_read - 1)
+        to_last = (last_start // 10 + 60)
+        peer_list = []
+        if srt and peers.srt_tool("linear-timeshift"):
+            peer_list.append(("python3-srt", [peers.srt_tool("linear-timeshift"), "-i", big, "-o", out("py.srt"),
+                                              "--f1", clock(start_tenths(0)), "--t1", "00:00:02,000",
+                                              "--f2", clock(last_start), "--t2", clock(to_last * 10)],
+                              out("py.srt")))
+        add("sync", fmt, big, n_read,
+            ["sync", big, "--first", "1=0:00:02", "--second",
+             f"{n_read}={to_last // 3600}:{to_last // 60 % 60:02d}:{to_last % 60:02d}", *fmt.fps, "-o", o, "--yes"],
+            n_read, peer_list=peer_list)
+
+        # sort: every pair of neighbours swapped
+        peer_list = []
+        if srt and peers.srt_tool("normalise"):
+            peer_list.append(("python3-srt", [peers.srt_tool("normalise"), "-i", unsorted, "-o", out("py.srt")],
+                              out("py.srt")))
+        if srt and peers.ffmpeg:  # its SSA reader keeps the order of the file
+            peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, unsorted), *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))],
+                              out("ffmpeg.srt")))
+        add("sort", fmt, unsorted, n_mem, ["sort", unsorted, "-o", o, "--yes"], n_mem, peer_list=peer_list)
+
+        # lengthen: every subtitle is shorter than its text needs; joins change the count
+        add("lengthen", fmt, mem, n_mem, ["lengthen", mem, "-o", o, "--yes"], None)
+
+        # fix-line-ends on the file with LF line ends
+        peer_list = []
+        if peers.unix2dos:
+            peer_list.append(("unix2dos", [peers.unix2dos, "-q", "-n", damaged, out("dos." + fmt.ext)],
+                              out("dos." + fmt.ext)))
+        add("fix-line-ends", fmt, damaged, n_fix, ["fix-line-ends", damaged, "-o", o, "--yes"], n_fix,
+            peer_list=peer_list)
+
+        # stamp: a file one short of what the writer writes, so that the stamp-line fits
+        n_stamp = min(n_read, WRITER_LIMIT.get(fmt.name, 20000) - 1)
+        stamped = files.make(fmt, n_stamp, f"stamp.{fmt.name}.{fmt.ext}")
+        add("stamp", fmt, stamped, n_stamp, ["stamp", stamped, "--end", stamp, "-o", o, "--yes"], n_stamp + 1)
+
+        # join: two files, each as large as the result allows
+        join = Job("join", f"{fmt.name} (2 x {n_join:,} subtitles, 2 x {os.path.getsize(first) / 1024:,.0f} KiB)",
+                   [Runner("sublira-cli", [cli, "join", first, second, "-o", o, "--yes"], [(o, fmt, 2 * n_join)]),
+                    Runner("cp", ["cp", first, second, out("copies")])])
+        os.makedirs(out("copies"), exist_ok=True)
+        jobs.append(join)
+
+        # split in the middle
+        half = n_read // 2
+        with open(big, "rb") as f:
+            starts = [i + 1 for i, line in enumerate(f.read().split(b"\n")) if re.search(fmt.marker, line)]
+        at = starts[half] - (1 if srt else 0)  # an SRT subtitle begins at its counter line
+        o2 = out("cli2." + fmt.ext)
+        add("split", fmt, big, n_read, ["split", big, "--at", str(at), "-o", o, "-o2", o2, "--yes"], half,
+            extra_outputs=[(o2, fmt, n_read - half)])
+
+        # detect and info print; peers that name the format and count the subtitles
+        peer_list = []
+        if peers.ffprobe and fmt.name != "ssa":  # ffprobe does not take this SSA header for SSA
+            peer_list.append(("ffprobe", [peers.ffprobe, "-v", "error", "-show_entries", "format=format_name",
+                                          "-of", "csv=p=0", big], None))
+        if fmt.name in ("srt", "microdvd"):
+            for name, js in peers.js.items():
+                peer_list.append((name, [*js, "detect", big], None))
+        label = jobs[-1].file  # the split's: the same file
+        jobs.append(Job("detect", label, [Runner("sublira-cli", [cli, "detect", big]),
+                                                 Runner("cp", ["cp", big, out("copy")]),
+                                                 *[Runner(n, a) for n, a, _ in peer_list]]))
+        peer_list = []
+        if peers.ffprobe:
+            peer_list.append(("ffprobe", [peers.ffprobe, "-v", "error", *(["-f", "ass"] if fmt.name == "ssa" else []),
+                                          "-count_packets", "-show_entries", "stream=nb_read_packets",
+                                          "-of", "csv=p=0", big]))
+        jobs.append(Job("info", label, [Runner("sublira-cli", [cli, "info", big]),
+                                               Runner("cp", ["cp", big, out("copy")]),
+                                               *[Runner(n, a) for n, a in peer_list]]))
+    return jobs
+
+
+def median_ratio(a, b):
+    return statistics.median(x / y for x, y in zip(a, b))
+
+
+def table(jobs):
+    rows = ["| Command | File | Sublira ms | cp ms | x cp | Sublira peak MiB "
+            "| Fastest peer | Peer ms | x peer | Peer peak MiB |",
+            "|---|---|--:|--:|--:|--:|---|--:|--:|--:|"]
+    for job in jobs:
+        cli, cp, *others = job.runners
+        line = (f"| {job.command} | {job.file} | {statistics.median(cli.times):.1f} "
+                f"| {statistics.median(cp.times):.1f} | {median_ratio(cli.times, cp.times):.1f} "
+                f"| {cli.peak_kib / 1024:.1f} |")
+        if others:
+            peer = min(others, key=lambda r: statistics.median(r.times))
+            line += (f" {peer.name} | {statistics.median(peer.times):.1f} "
+                     f"| {median_ratio(cli.times, peer.times):.2f} | {peer.peak_kib / 1024:.1f} |")
+        else:
+            line += " - | - | - | - |"
+        rows.append(line)
+    return "\n".join(rows)
+
+
+def pick_cores(count):
+    def sample():
+        with open("/proc/stat") as f:
+            return {line.split()[0]: [int(v) for v in line.split()[1:]]
+                    for line in f if re.match(r"cpu\d", line)}
+    allowed = os.sched_getaffinity(0)
+    before = sample()
+    time.sleep(1.0)
+    after = sample()
+    idle = {}
+    for cpu, values in after.items():
+        n = int(cpu[3:])
+        if n in allowed:
+            delta = [a - b for a, b in zip(values, before[cpu])]
+            idle[n] = (delta[3] + delta[4]) / max(1, sum(delta))
+    return sorted(sorted(idle, key=idle.get, reverse=True)[:count])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli")
+    parser.add_argument("--peers")
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--pick-cores", type=int)
+    args = parser.parse_args()
+    if args.pick_cores:
+        print(",".join(map(str, pick_cores(args.pick_cores))))
+        return
+    peers = Peers(args.peers)
+    with tempfile.TemporaryDirectory(prefix="bench_cli.") as work:
+        files = Files(os.path.abspath(args.cli), os.path.join(work, "in"))
+        os.makedirs(files.folder)
+        jobs = build_jobs(os.path.abspath(args.cli), files, peers, work)
+        print(f"{len(jobs)} jobs, {args.rounds} rounds; peers not installed: "
+              f"{', '.join(peers.missing()) or 'none'}", file=sys.stderr)
+        for i, job in enumerate(jobs):
+            print(f"[{i + 1}/{len(jobs)}] {job.command} {job.file}", file=sys.stderr)
+            measure(job, args.rounds)
+    print(table(jobs))
+
+
+if __name__ == "__main__":
+    main()

@@ -14,7 +14,7 @@ Before the rounds, every process runs once and its result is checked: a job
 whose result does not hold the subtitles it should (sublira-cli's or a
 peer's) stops the benchmark, so no row compares different work.
 
-Usage: tools/bench_cli.py --cli SUBLIRA_CLI [--peers DIR] [--rounds N]
+Usage: tools/bench_cli.py --cli SUBLIRA_CLI [--peers DIR] [--rounds N] [--formats srt,ssa,...]
        tools/bench_cli.py --pick-cores N   (prints the N most idle cores)
 """
 
@@ -236,22 +236,24 @@ class Peers:
         return ["-c:s", {"srt": "srt", "ssa": "ass"}[fmt.name], "-f", {"srt": "srt", "ssa": "ass"}[fmt.name], path]
 
 
-def build_jobs(cli, files, peers, work):
+def build_jobs(cli, files, peers, work, formats):
     jobs = []
     stamp = "Timing corrected by the benchmark"
 
     def out(name):
         return os.path.join(work, name)
 
-    def add(command, fmt, source, count, sublira, expected, target=None, peer_list=(), extra_outputs=()):
-        size = os.path.getsize(source)
+    def add(command, fmt, source, count, sublira, expected, target=None, peer_list=(), extra_outputs=(),
+            copied=None, label=None):
         t = target or fmt
         runners = [Runner("sublira-cli", [cli, *sublira], [(out("cli." + t.ext), t, expected), *extra_outputs]),
-                   Runner("cp", ["cp", source, out("copy")])]
+                   Runner("cp", ["cp", *(copied or [source, out("copy")])])]
         runners += [Runner(n, argv, [(o, t, expected)]) for n, argv, o in peer_list]
-        jobs.append(Job(command, f"{fmt.name} ({count:,} subtitles, {size / 1024:,.0f} KiB)", runners))
+        label = label or f"{count:,} subtitles, {os.path.getsize(source) / 1024:,.0f} KiB"
+        jobs.append(Job(command, f"{fmt.name} ({label})", runners))
+        return jobs[-1]
 
-    for fmt in FORMATS:
+    for fmt in formats:
         n_read = largest(lambda c: files.read_whole(fmt, c), WRITER_LIMIT.get(fmt.name, 20000))
         n_fix = largest(lambda c: files.fixes_whole(fmt, c), n_read)
         n_mem = min(n_read, IN_MEMORY)
@@ -341,21 +343,39 @@ def build_jobs(cli, files, peers, work):
         stamped = files.make(fmt, n_stamp, f"stamp.{fmt.name}.{fmt.ext}")
         add("stamp", fmt, stamped, n_stamp, ["stamp", stamped, "--end", stamp, "-o", o, "--yes"], n_stamp + 1)
 
-        # join: two files, each as large as the result allows
-        join = Job("join", f"{fmt.name} (2 x {n_join:,} subtitles, 2 x {os.path.getsize(first) / 1024:,.0f} KiB)",
-                   [Runner("sublira-cli", [cli, "join", first, second, "-o", o, "--yes"], [(o, fmt, 2 * n_join)]),
-                    Runner("cp", ["cp", first, second, out("copies")])])
+        # join: two files, each as large as the result allows; the SRT one by the
+        # end of the first file's last subtitle, as ffmpeg's concatenation moves it
         os.makedirs(out("copies"), exist_ok=True)
-        jobs.append(join)
+        last_end = start_tenths(n_join - 1) + 12
+        peer_list = []
+        if srt and peers.ffmpeg:
+            listing = files.path("join.list")
+            with open(listing, "w") as f:
+                f.write(f"file '{first}'\nfile '{second}'\n")
+            peer_list.append(("ffmpeg", [peers.ffmpeg, "-y", "-loglevel", "error", "-f", "concat", "-safe", "0",
+                                         "-i", listing, *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))], out("ffmpeg.srt")))
+        add("join", fmt, first, n_join, ["join", first, second, *(["--by", str(last_end)] if srt else []),
+                                         "-o", o, "--yes"], 2 * n_join, peer_list=peer_list,
+            copied=[first, second, out("copies")],
+            label=f"2 x {n_join:,} subtitles, 2 x {os.path.getsize(first) / 1024:,.0f} KiB")
 
-        # split in the middle
+        # split in the middle; the SRT one 1 s before the first subtitle of the
+        # second part, as ffmpeg cuts at a time
         half = n_read // 2
         with open(big, "rb") as f:
             starts = [i + 1 for i, line in enumerate(f.read().split(b"\n")) if re.search(fmt.marker, line)]
         at = starts[half] - (1 if srt else 0)  # an SRT subtitle begins at its counter line
+        cut = start_tenths(half) - 10
         o2 = out("cli2." + fmt.ext)
-        add("split", fmt, big, n_read, ["split", big, "--at", str(at), "-o", o, "-o2", o2, "--yes"], half,
-            extra_outputs=[(o2, fmt, n_read - half)])
+        job = add("split", fmt, big, n_read, ["split", big, "--at", str(at), *(["--by", str(cut)] if srt else []),
+                                              "-o", o, "-o2", o2, "--yes"], half,
+                  extra_outputs=[(o2, fmt, n_read - half)])
+        if srt and peers.ffmpeg:
+            seconds = f"{cut / 10:.1f}"
+            job.runners.append(Runner("ffmpeg", [*peers.ffmpeg_in(fmt, big), "-t", seconds,
+                                                 *peers.ffmpeg_out(fmt, out("ffmpeg.srt")), "-ss", seconds,
+                                                 *peers.ffmpeg_out(fmt, out("ffmpeg2.srt"))],
+                                      [(out("ffmpeg.srt"), fmt, half), (out("ffmpeg2.srt"), fmt, n_read - half)]))
 
         # detect and info print; peers that name the format and count the subtitles
         peer_list = []
@@ -426,6 +446,8 @@ def main():
     parser.add_argument("--cli")
     parser.add_argument("--peers")
     parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--formats", default=",".join(f.name for f in FORMATS),
+                        help="the sources to time, by name (all eight by default)")
     parser.add_argument("--pick-cores", type=int)
     args = parser.parse_args()
     if args.pick_cores:
@@ -435,7 +457,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="bench_cli.") as work:
         files = Files(os.path.abspath(args.cli), os.path.join(work, "in"))
         os.makedirs(files.folder)
-        jobs = build_jobs(os.path.abspath(args.cli), files, peers, work)
+        formats = [BY_NAME[name] for name in args.formats.split(",")]
+        jobs = build_jobs(os.path.abspath(args.cli), files, peers, work, formats)
         print(f"{len(jobs)} jobs, {args.rounds} rounds; peers not installed: "
               f"{', '.join(peers.missing()) or 'none'}", file=sys.stderr)
         for i, job in enumerate(jobs):

@@ -7,6 +7,7 @@
 #   SUBLIRA_CLI   an optimised sublira-cli; by default the script builds one in
 #                 build/bench (Release, no sanitizers) from the work tree
 #   BENCH_ROUNDS  rounds per job (15)
+#   BENCH_FORMATS the source formats to time, e.g. srt,ssa (all eight)
 #   BENCH_CORES   the two cores to pin to with taskset -c (default: the two
 #                 most idle ones at the start)
 # The other programs are installed by tools/install_deps.sh --bench.
@@ -33,4 +34,4 @@ cores=${BENCH_CORES:-$(python3 "$root/tools/bench_cli.py" --pick-cores 2)}
 echo "sublira-cli: $cli ($(git -C "$root" rev-parse --short HEAD)); pinned with taskset -c $cores;" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 taskset -c "$cores" python3 "$root/tools/bench_cli.py" --cli "$cli" --peers "$root/build/bench/peers" \
-  --rounds "${BENCH_ROUNDS:-15}"
+  --rounds "${BENCH_ROUNDS:-15}" ${BENCH_FORMATS:+--formats "$BENCH_FORMATS"}

@@ -111,8 +111,10 @@ class Files:
             f.write(crlf.replace(b"\r\n", b"\n"))
         p = subprocess.run([self.cli, "fix-line-ends", path + ".lf", "-o", path + ".fixed"],
                            capture_output=True)
+        if p.returncode != 0 or p.stderr:
+            return False
         with open(path + ".fixed", "rb") as f:
-            return p.returncode == 0 and f.read() == crlf
+            return f.read() == crlf
 
     def lf_copy(self, fmt, count, name):
         path = self.make(fmt, count, name + ".crlf")
@@ -187,8 +189,8 @@ def check(job, runner):
     if code != 0:
         sys.exit(f"bench_cli: {job.command} ({job.file}) by {runner.name} exits {code}: {runner.argv}")
     for path, fmt, expected in runner.outputs:
-        got = count_subtitles(path, fmt)
-        if expected is not None and got != expected:
+        got = count_subtitles(path, fmt) if expected is not None else None
+        if got != expected:
             sys.exit(f"bench_cli: {job.command} ({job.file}) by {runner.name}: {path} holds {got} "
                      f"subtitles, not {expected}")
         if job.command == "sort" and not in_order(path):
@@ -233,170 +235,207 @@ class Peers:
         return [self.ffmpeg, "-y", "-loglevel", "error", *options, *forced, "-i", path]
 
     def ffmpeg_out(self, fmt, path):
-        return ["-c:s", {"srt": "srt", "ssa": "ass"}[fmt.name], "-f", {"srt": "srt", "ssa": "ass"}[fmt.name], path]
+        codec = {"srt": "srt", "ssa": "ass"}[fmt.name]  # the two it writes of the eight
+        return ["-c:s", codec, "-f", codec, path]
+
+
+@dataclass
+class Sources:
+    """One format's inputs: each as large as the command that reads it takes whole."""
+    fmt: Format
+    n_read: int  # the most subtitles the reader takes (and the writer writes)
+    big: str
+    n_mem: int  # what sort and lengthen hold, and the SSA writer writes
+    mem: str
+    unsorted: str  # n_mem subtitles, every pair of neighbours swapped
+    n_fix: int
+    damaged: str  # n_fix subtitles with LF line ends
+    n_stamp: int  # one short of what the writer writes, so that a stamp-line fits
+    stamp: str
+    n_join: int  # half of what the writer writes, or all the reader takes
+    first: str
+    second: str
+
+
+def make_sources(files, fmt):
+    name = f"{fmt.name}.{fmt.ext}"
+    limit = WRITER_LIMIT.get(fmt.name, 20000)
+    n_read = largest(lambda c: files.read_whole(fmt, c), limit)
+    n_fix = largest(lambda c: files.fixes_whole(fmt, c), n_read)
+    n_mem = min(n_read, IN_MEMORY)
+    n_stamp = min(n_read, limit - 1)
+    n_join = min(n_read, limit // 2)
+    swapped = [i ^ 1 if (i ^ 1) < n_mem else i for i in range(n_mem)]
+    first = files.make(fmt, n_join, "first." + name)
+    second = files.path("second." + name)
+    shutil.copyfile(first, second)
+    return Sources(fmt, n_read, files.make(fmt, n_read, "big." + name),
+                   n_mem, files.make(fmt, n_mem, "mem." + name), files.make(fmt, n_mem, "unsorted." + name, swapped),
+                   n_fix, files.lf_copy(fmt, n_fix, "lf." + name),
+                   n_stamp, files.make(fmt, n_stamp, "stamp." + name), n_join, first, second)
+
+
+class JobMaker:
+    """Puts together each job's processes: sublira-cli, cp of its input, the peers."""
+
+    def __init__(self, cli, peers, work):
+        self.cli, self.peers, self.work = cli, peers, work
+        os.makedirs(self.out("copies"), exist_ok=True)
+
+    def out(self, name):
+        return os.path.join(self.work, name)
+
+    def job(self, command, fmt, source, count, sublira, expected, target=None, peers=(), more_outputs=(),
+            copied=None, label=None):
+        """`peers` holds (name, argv, output) with an output of the target format."""
+        t = target or fmt
+        runners = [Runner("sublira-cli", [self.cli, *sublira], [(self.out("cli." + t.ext), t, expected), *more_outputs]),
+                   Runner("cp", ["cp", *(copied or [source, self.out("copy")])])]
+        runners += [Runner(n, argv, [(o, t, expected)] if o else []) for n, argv, o in peers]
+        label = label or f"{count:,} subtitles, {os.path.getsize(source) / 1024:,.0f} KiB"
+        return Job(command, f"{fmt.name} ({label})", runners)
+
+
+def shift_and_sync_jobs(m, src):
+    fmt, big, n, peers, out = src.fmt, src.big, src.n_read, m.peers, m.out
+    srt = fmt.name == "srt"
+    o = out("cli." + fmt.ext)
+    shifters = []
+    if peers.ffmpeg and fmt.name in ("srt", "ssa"):
+        shifters.append(("ffmpeg", [*peers.ffmpeg_in(fmt, big, "-itsoffset", "2"),
+                                    *peers.ffmpeg_out(fmt, out("ffmpeg." + fmt.ext))], out("ffmpeg." + fmt.ext)))
+    if srt and peers.srt_tool("fixed-timeshift"):
+        shifters.append(("python3-srt", [peers.srt_tool("fixed-timeshift"), "--seconds", "2", "-i", big,
+                                         "-o", out("py.srt")], out("py.srt")))
+    if srt:
+        for name, js in peers.js.items():
+            shifters.append((name, [*js, "resync", "--offset", "+2000", big, out(name + ".srt")], out(name + ".srt")))
+    shift = m.job("shift", fmt, big, n, ["shift", big, "--by", "+0:00:02", *fmt.fps, "-o", o, "--yes"], n,
+                  peers=shifters)
+
+    # the first subtitle to 0:00:02, the last one a minute later than it is
+    last_start = start_tenths(n - 1)
+    to_last = last_start // 10 + 60
+    syncers = []
+    if srt and peers.srt_tool("linear-timeshift"):
+        syncers.append(("python3-srt", [peers.srt_tool("linear-timeshift"), "-i", big, "-o", out("py.srt"),
+                                        "--f1", clock(start_tenths(0)), "--t1", "00:00:02,000",
+                                        "--f2", clock(last_start), "--t2", clock(to_last * 10)], out("py.srt")))
+    second = f"{n}={to_last // 3600}:{to_last // 60 % 60:02d}:{to_last % 60:02d}"
+    sync = m.job("sync", fmt, big, n, ["sync", big, "--first", "1=0:00:02", "--second", second, *fmt.fps,
+                                       "-o", o, "--yes"], n, peers=syncers)
+    return [shift, sync]
+
+
+def convert_jobs(m, src):
+    fmt, peers, out = src.fmt, m.peers, m.out
+    jobs = []
+    for target in FORMATS:
+        if target is fmt:
+            continue
+        source, count = (src.mem, src.n_mem) if target.name in WRITER_LIMIT else (src.big, src.n_read)
+        converters = []
+        if peers.ffmpeg and target.name in ("srt", "ssa"):
+            converters.append(("ffmpeg", [*peers.ffmpeg_in(fmt, source),
+                                          *peers.ffmpeg_out(target, out("ffmpeg." + target.ext))],
+                               out("ffmpeg." + target.ext)))
+        if fmt.name == "srt" and target.name == "ssa":
+            for name, js in peers.js.items():
+                converters.append((name, [*js, "convert", source, out(name + ".ssa")], out(name + ".ssa")))
+        jobs.append(m.job(f"convert to {target.name}", fmt, source, count,
+                          ["convert", source, "--to", str(target.code), *(fmt.fps or target.fps),
+                           "-o", out("cli." + target.ext), "--yes"], count, target, converters))
+    return jobs
+
+
+def repair_jobs(m, src):
+    fmt, peers, out = src.fmt, m.peers, m.out
+    o = out("cli." + fmt.ext)
+    sorters = []
+    if fmt.name == "srt" and peers.srt_tool("normalise"):
+        sorters.append(("python3-srt", [peers.srt_tool("normalise"), "-i", src.unsorted, "-o", out("py.srt")],
+                        out("py.srt")))
+    if fmt.name == "srt" and peers.ffmpeg:  # its SSA reader keeps the order of the file
+        sorters.append(("ffmpeg", [*peers.ffmpeg_in(fmt, src.unsorted), *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))],
+                        out("ffmpeg.srt")))
+    fixers = []
+    if peers.unix2dos:
+        fixers.append(("unix2dos", [peers.unix2dos, "-q", "-n", src.damaged, out("dos." + fmt.ext)],
+                       out("dos." + fmt.ext)))
+    return [
+        m.job("sort", fmt, src.unsorted, src.n_mem, ["sort", src.unsorted, "-o", o, "--yes"], src.n_mem,
+              peers=sorters),
+        # every subtitle is shorter than its text needs; joining them changes the count
+        m.job("lengthen", fmt, src.mem, src.n_mem, ["lengthen", src.mem, "-o", o, "--yes"], None),
+        m.job("fix-line-ends", fmt, src.damaged, src.n_fix, ["fix-line-ends", src.damaged, "-o", o, "--yes"],
+              src.n_fix, peers=fixers),
+        m.job("stamp", fmt, src.stamp, src.n_stamp,
+              ["stamp", src.stamp, "--end", "Timing corrected by the benchmark", "-o", o, "--yes"], src.n_stamp + 1),
+    ]
+
+
+def join_and_split_jobs(m, src):
+    fmt, peers, out = src.fmt, m.peers, m.out
+    srt = fmt.name == "srt"
+    o = out("cli." + fmt.ext)
+    # the SRT join by the end of the first file's last subtitle, as ffmpeg's concatenation moves it
+    last_end = start_tenths(src.n_join - 1) + 12
+    joiners = []
+    if srt and peers.ffmpeg:
+        listing = out("join.list")
+        with open(listing, "w") as f:
+            f.write(f"file '{src.first}'\nfile '{src.second}'\n")
+        joiners.append(("ffmpeg", [peers.ffmpeg, "-y", "-loglevel", "error", "-f", "concat", "-safe", "0",
+                                   "-i", listing, *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))], out("ffmpeg.srt")))
+    join = m.job("join", fmt, src.first, src.n_join,
+                 ["join", src.first, src.second, *(["--by", str(last_end)] if srt else []), "-o", o, "--yes"],
+                 2 * src.n_join, peers=joiners, copied=[src.first, src.second, out("copies")],
+                 label=f"2 x {src.n_join:,} subtitles, 2 x {os.path.getsize(src.first) / 1024:,.0f} KiB")
+
+    # in the middle; the SRT one 1 s before the first subtitle of the second part, as ffmpeg cuts at a time
+    half = src.n_read // 2
+    with open(src.big, "rb") as f:
+        starts = [i + 1 for i, line in enumerate(f.read().split(b"\n")) if re.search(fmt.marker, line)]
+    at = starts[half] - (1 if srt else 0)  # an SRT subtitle begins at its counter line
+    cut = start_tenths(half) - 10
+    o2 = out("cli2." + fmt.ext)
+    split = m.job("split", fmt, src.big, src.n_read,
+                  ["split", src.big, "--at", str(at), *(["--by", str(cut)] if srt else []), "-o", o, "-o2", o2,
+                   "--yes"], half, more_outputs=[(o2, fmt, src.n_read - half)])
+    if srt and peers.ffmpeg:
+        seconds = f"{cut / 10:.1f}"
+        split.runners.append(Runner("ffmpeg", [*peers.ffmpeg_in(fmt, src.big), "-t", seconds,
+                                               *peers.ffmpeg_out(fmt, out("ffmpeg.srt")), "-ss", seconds,
+                                               *peers.ffmpeg_out(fmt, out("ffmpeg2.srt"))],
+                                    [(out("ffmpeg.srt"), fmt, half), (out("ffmpeg2.srt"), fmt, src.n_read - half)]))
+    return [join, split]
+
+
+def query_jobs(m, src):
+    """detect and info print; the peers name the format, or count the subtitles."""
+    fmt, big, peers = src.fmt, src.big, m.peers
+    detectors, counters = [], []
+    if peers.ffprobe and fmt.name != "ssa":  # ffprobe does not take this SSA header for SSA
+        detectors.append(("ffprobe", [peers.ffprobe, "-v", "error", "-show_entries", "format=format_name",
+                                      "-of", "csv=p=0", big], None))
+    if fmt.name in ("srt", "microdvd"):
+        for name, js in peers.js.items():
+            detectors.append((name, [*js, "detect", big], None))
+    if peers.ffprobe:
+        counters.append(("ffprobe", [peers.ffprobe, "-v", "error", *(["-f", "ass"] if fmt.name == "ssa" else []),
+                                     "-count_packets", "-show_entries", "stream=nb_read_packets",
+                                     "-of", "csv=p=0", big], None))
+    return [m.job(command, fmt, big, src.n_read, [command, big], None, peers=p)
+            for command, p in (("detect", detectors), ("info", counters))]
 
 
 def build_jobs(cli, files, peers, work, formats):
+    m = JobMaker(cli, peers, work)
     jobs = []
-    stamp = "Timing corrected by the benchmark"
-
-    def out(name):
-        return os.path.join(work, name)
-
-    def add(command, fmt, source, count, sublira, expected, target=None, peer_list=(), extra_outputs=(),
-            copied=None, label=None):
-        t = target or fmt
-        runners = [Runner("sublira-cli", [cli, *sublira], [(out("cli." + t.ext), t, expected), *extra_outputs]),
-                   Runner("cp", ["cp", *(copied or [source, out("copy")])])]
-        runners += [Runner(n, argv, [(o, t, expected)]) for n, argv, o in peer_list]
-        label = label or f"{count:,} subtitles, {os.path.getsize(source) / 1024:,.0f} KiB"
-        jobs.append(Job(command, f"{fmt.name} ({label})", runners))
-        return jobs[-1]
-
     for fmt in formats:
-        n_read = largest(lambda c: files.read_whole(fmt, c), WRITER_LIMIT.get(fmt.name, 20000))
-        n_fix = largest(lambda c: files.fixes_whole(fmt, c), n_read)
-        n_mem = min(n_read, IN_MEMORY)
-        n_join = min(n_read, WRITER_LIMIT.get(fmt.name, 20000) // 2)
-        big = files.make(fmt, n_read, f"big.{fmt.name}.{fmt.ext}")
-        mem = files.make(fmt, n_mem, f"mem.{fmt.name}.{fmt.ext}")
-        swapped = [i ^ 1 if (i ^ 1) < n_mem else i for i in range(n_mem)]
-        unsorted = files.make(fmt, n_mem, f"unsorted.{fmt.name}.{fmt.ext}", swapped)
-        first = files.make(fmt, n_join, f"first.{fmt.name}.{fmt.ext}")
-        second = files.path(f"second.{fmt.name}.{fmt.ext}")
-        shutil.copyfile(first, second)
-        damaged = files.lf_copy(fmt, n_fix, f"lf.{fmt.name}.{fmt.ext}")
-        o = out("cli." + fmt.ext)
-        srt = fmt.name == "srt"
-
-        # shift by +2 s
-        peer_list = []
-        if peers.ffmpeg and fmt.name in ("srt", "ssa"):
-            peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, big, "-itsoffset", "2"),
-                                         *peers.ffmpeg_out(fmt, out("ffmpeg." + fmt.ext))],
-                              out("ffmpeg." + fmt.ext)))
-        if srt and peers.srt_tool("fixed-timeshift"):
-            peer_list.append(("python3-srt", [peers.srt_tool("fixed-timeshift"), "--seconds", "2", "-i", big,
-                                              "-o", out("py.srt")], out("py.srt")))
-        if srt:
-            for name, js in peers.js.items():
-                peer_list.append((name, [*js, "resync", "--offset", "+2000", big, out(name + ".srt")],
-                                  out(name + ".srt")))
-        add("shift", fmt, big, n_read, ["shift", big, "--by", "+0:00:02", *fmt.fps, "-o", o, "--yes"],
-            n_read, peer_list=peer_list)
-
-        # convert to each other format
-        for target in FORMATS:
-            if target is fmt:
-                continue
-            source, count = (mem, n_mem) if target.name in WRITER_LIMIT else (big, n_read)
-            to = out("cli." + target.ext)
-            fps = fmt.fps or target.fps
-            peer_list = []
-            if peers.ffmpeg and target.name in ("srt", "ssa"):
-                peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, source),
-                                             *peers.ffmpeg_out(target, out("ffmpeg." + target.ext))],
-                                  out("ffmpeg." + target.ext)))
-            if srt and target.name == "ssa":
-                for name, js in peers.js.items():
-                    peer_list.append((name, [*js, "convert", source, out(name + ".ssa")], out(name + ".ssa")))
-            add(f"convert to {target.name}", fmt, source, count,
-                ["convert", source, "--to", str(target.code), *fps, "-o", to, "--yes"], count, target, peer_list)
-
-        # sync: the first subtitle to 0:00:02, the last one minute later than it is
-        last_start = start_tenths(n_read - 1)
-        to_last = (last_start // 10 + 60)
-        peer_list = []
-        if srt and peers.srt_tool("linear-timeshift"):
-            peer_list.append(("python3-srt", [peers.srt_tool("linear-timeshift"), "-i", big, "-o", out("py.srt"),
-                                              "--f1", clock(start_tenths(0)), "--t1", "00:00:02,000",
-                                              "--f2", clock(last_start), "--t2", clock(to_last * 10)],
-                              out("py.srt")))
-        add("sync", fmt, big, n_read,
-            ["sync", big, "--first", "1=0:00:02", "--second",
-             f"{n_read}={to_last // 3600}:{to_last // 60 % 60:02d}:{to_last % 60:02d}", *fmt.fps, "-o", o, "--yes"],
-            n_read, peer_list=peer_list)
-
-        # sort: every pair of neighbours swapped
-        peer_list = []
-        if srt and peers.srt_tool("normalise"):
-            peer_list.append(("python3-srt", [peers.srt_tool("normalise"), "-i", unsorted, "-o", out("py.srt")],
-                              out("py.srt")))
-        if srt and peers.ffmpeg:  # its SSA reader keeps the order of the file
-            peer_list.append(("ffmpeg", [*peers.ffmpeg_in(fmt, unsorted), *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))],
-                              out("ffmpeg.srt")))
-        add("sort", fmt, unsorted, n_mem, ["sort", unsorted, "-o", o, "--yes"], n_mem, peer_list=peer_list)
-
-        # lengthen: every subtitle is shorter than its text needs; joins change the count
-        add("lengthen", fmt, mem, n_mem, ["lengthen", mem, "-o", o, "--yes"], None)
-
-        # fix-line-ends on the file with LF line ends
-        peer_list = []
-        if peers.unix2dos:
-            peer_list.append(("unix2dos", [peers.unix2dos, "-q", "-n", damaged, out("dos." + fmt.ext)],
-                              out("dos." + fmt.ext)))
-        add("fix-line-ends", fmt, damaged, n_fix, ["fix-line-ends", damaged, "-o", o, "--yes"], n_fix,
-            peer_list=peer_list)
-
-        # stamp: a file one short of what the writer writes, so that the stamp-line fits
-        n_stamp = min(n_read, WRITER_LIMIT.get(fmt.name, 20000) - 1)
-        stamped = files.make(fmt, n_stamp, f"stamp.{fmt.name}.{fmt.ext}")
-        add("stamp", fmt, stamped, n_stamp, ["stamp", stamped, "--end", stamp, "-o", o, "--yes"], n_stamp + 1)
-
-        # join: two files, each as large as the result allows; the SRT one by the
-        # end of the first file's last subtitle, as ffmpeg's concatenation moves it
-        os.makedirs(out("copies"), exist_ok=True)
-        last_end = start_tenths(n_join - 1) + 12
-        peer_list = []
-        if srt and peers.ffmpeg:
-            listing = files.path("join.list")
-            with open(listing, "w") as f:
-                f.write(f"file '{first}'\nfile '{second}'\n")
-            peer_list.append(("ffmpeg", [peers.ffmpeg, "-y", "-loglevel", "error", "-f", "concat", "-safe", "0",
-                                         "-i", listing, *peers.ffmpeg_out(fmt, out("ffmpeg.srt"))], out("ffmpeg.srt")))
-        add("join", fmt, first, n_join, ["join", first, second, *(["--by", str(last_end)] if srt else []),
-                                         "-o", o, "--yes"], 2 * n_join, peer_list=peer_list,
-            copied=[first, second, out("copies")],
-            label=f"2 x {n_join:,} subtitles, 2 x {os.path.getsize(first) / 1024:,.0f} KiB")
-
-        # split in the middle; the SRT one 1 s before the first subtitle of the
-        # second part, as ffmpeg cuts at a time
-        half = n_read // 2
-        with open(big, "rb") as f:
-            starts = [i + 1 for i, line in enumerate(f.read().split(b"\n")) if re.search(fmt.marker, line)]
-        at = starts[half] - (1 if srt else 0)  # an SRT subtitle begins at its counter line
-        cut = start_tenths(half) - 10
-        o2 = out("cli2." + fmt.ext)
-        job = add("split", fmt, big, n_read, ["split", big, "--at", str(at), *(["--by", str(cut)] if srt else []),
-                                              "-o", o, "-o2", o2, "--yes"], half,
-                  extra_outputs=[(o2, fmt, n_read - half)])
-        if srt and peers.ffmpeg:
-            seconds = f"{cut / 10:.1f}"
-            job.runners.append(Runner("ffmpeg", [*peers.ffmpeg_in(fmt, big), "-t", seconds,
-                                                 *peers.ffmpeg_out(fmt, out("ffmpeg.srt")), "-ss", seconds,
-                                                 *peers.ffmpeg_out(fmt, out("ffmpeg2.srt"))],
-                                      [(out("ffmpeg.srt"), fmt, half), (out("ffmpeg2.srt"), fmt, n_read - half)]))
-
-        # detect and info print; peers that name the format and count the subtitles
-        peer_list = []
-        if peers.ffprobe and fmt.name != "ssa":  # ffprobe does not take this SSA header for SSA
-            peer_list.append(("ffprobe", [peers.ffprobe, "-v", "error", "-show_entries", "format=format_name",
-                                          "-of", "csv=p=0", big], None))
-        if fmt.name in ("srt", "microdvd"):
-            for name, js in peers.js.items():
-                peer_list.append((name, [*js, "detect", big], None))
-        label = jobs[-1].file  # the split's: the same file
-        jobs.append(Job("detect", label, [Runner("sublira-cli", [cli, "detect", big]),
-                                                 Runner("cp", ["cp", big, out("copy")]),
-                                                 *[Runner(n, a) for n, a, _ in peer_list]]))
-        peer_list = []
-        if peers.ffprobe:
-            peer_list.append(("ffprobe", [peers.ffprobe, "-v", "error", *(["-f", "ass"] if fmt.name == "ssa" else []),
-                                          "-count_packets", "-show_entries", "stream=nb_read_packets",
-                                          "-of", "csv=p=0", big]))
-        jobs.append(Job("info", label, [Runner("sublira-cli", [cli, "info", big]),
-                                               Runner("cp", ["cp", big, out("copy")]),
-                                               *[Runner(n, a) for n, a in peer_list]]))
+        src = make_sources(files, fmt)
+        for group in (shift_and_sync_jobs, convert_jobs, repair_jobs, join_and_split_jobs, query_jobs):
+            jobs += group(m, src)
     return jobs
 
 
@@ -454,6 +493,7 @@ def main():
         print(",".join(map(str, pick_cores(args.pick_cores))))
         return
     peers = Peers(args.peers)
+    load_at_start = f"{os.getloadavg()[0]:.2f}"
     with tempfile.TemporaryDirectory(prefix="bench_cli.") as work:
         files = Files(os.path.abspath(args.cli), os.path.join(work, "in"))
         os.makedirs(files.folder)
@@ -464,6 +504,9 @@ def main():
         for i, job in enumerate(jobs):
             print(f"[{i + 1}/{len(jobs)}] {job.command} {job.file}", file=sys.stderr)
             measure(job, args.rounds)
+    cores = ",".join(map(str, sorted(os.sched_getaffinity(0))))
+    print(f"Medians of {args.rounds} rounds on cores {cores}; load average "
+          f"{load_at_start} at the start, {os.getloadavg()[0]:.2f} at the end\n")
     print(table(jobs))
 
 

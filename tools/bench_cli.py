@@ -6,13 +6,13 @@ sublira-cli reads whole, and prints a Markdown table.
 Each job runs its processes paired round by round: in every round sublira-cli,
 cp and each peer run once, in an order that rotates from round to round. A
 process is started directly (posix_spawn, no shell) and timed from its start
-to its exit; its peak memory is taken in one more run under /usr/bin/time, which
-also checks its result (below). The table gives
-medians over the rounds, and the ratios as the median of the per-round ratios.
+to its exit. The table gives medians over the rounds, and each ratio as the
+median of the per-round ratios.
 
-Before the rounds, every process runs once and its result is checked: a job
-whose result does not hold the subtitles it should (sublira-cli's or a
-peer's) stops the benchmark, so no row compares different work.
+Before the rounds, every process runs once under /usr/bin/time, which gives
+its peak memory, and its result is checked: a job whose result does not hold
+the subtitles it should (sublira-cli's or a peer's; for sort, in order) stops
+the benchmark, so that no row compares different work.
 
 Usage: tools/bench_cli.py --cli SUBLIRA_CLI [--peers DIR] [--rounds N] [--formats srt,ssa,...]
        tools/bench_cli.py --pick-cores N   (prints the N most idle cores)

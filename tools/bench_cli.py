@@ -494,7 +494,10 @@ def main():
         return
     peers = Peers(args.peers)
     load_at_start = f"{os.getloadavg()[0]:.2f}"
-    with tempfile.TemporaryDirectory(prefix="bench_cli.") as work:
+    # Files in memory where the system has such a folder: the disk is shared with
+    # whatever else runs, and none of the programs timed here syncs its files.
+    folder = os.environ.get("BENCH_DIR") or ("/dev/shm" if os.access("/dev/shm", os.W_OK) else None)
+    with tempfile.TemporaryDirectory(prefix="bench_cli.", dir=folder) as work:
         files = Files(os.path.abspath(args.cli), os.path.join(work, "in"))
         os.makedirs(files.folder)
         formats = [BY_NAME[name] for name in args.formats.split(",")]
@@ -505,7 +508,7 @@ def main():
             print(f"[{i + 1}/{len(jobs)}] {job.command} {job.file}", file=sys.stderr)
             measure(job, args.rounds)
     cores = ",".join(map(str, sorted(os.sched_getaffinity(0))))
-    print(f"Medians of {args.rounds} rounds on cores {cores}; load average "
+    print(f"Medians of {args.rounds} rounds on cores {cores}, files in {folder or tempfile.gettempdir()}; load average "
           f"{load_at_start} at the start, {os.getloadavg()[0]:.2f} at the end\n")
     print(table(jobs))
 

@@ -10,6 +10,8 @@
 #   BENCH_FORMATS the source formats to time, e.g. srt,ssa (all eight)
 #   BENCH_CORES   the two cores to pin to with taskset -c (default: the two
 #                 most idle ones at the start)
+#   BENCH_DIR     where the files are made (default /dev/shm, else the system's
+#                 temporary folder)
 # The other programs are installed by tools/install_deps.sh --bench.
 set -euo pipefail
 

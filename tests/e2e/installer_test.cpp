@@ -372,6 +372,43 @@ TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCo
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "the unattended install launched the program";
 }
 
+// A command line setup refuses is answered before the language page, in
+// the earlier installation's language.
+struct RefusedLine {
+    const char* name;
+    const char* selectedLan;
+    const char* languageFile;
+    UINT codePage;
+    const char* arguments;
+    int causeText;
+    const char* word;
+};
+
+class InstallerRefusalTest : public InstallerTest, public testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(InstallerRefusalTest, ARefusedCommandLineSpeaksTheEarlierInstallationsLanguage)
+{
+    const RefusedLine& c = GetParam();
+    e2e::setProductValue("SELECTED_LAN", c.selectedLan);
+    e2e::Process setup(e2e::setupProgram(), {}, c.arguments);
+    e2e::MessageBoxSeen box = e2e::waitForWideMessageBox(setup.id(), "setup");
+    ASSERT_TRUE(box) << "no refusal";
+    std::string cause = e2e::languageFileText(languageFile(c.languageFile), c.causeText, c.codePage);
+    cause.replace(cause.find("%s"), 2, c.word);
+    EXPECT_EQ(box.body, cause + "\n\nsetup.exe [/S [/LANG=n] [/D=folder]]");
+    e2e::holdForScreenshot();
+    ASSERT_TRUE(e2e::pressButton(box.window, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InstallerRefusalTest,
+    testing::Values(RefusedLine{"GreekUnknownOption", "13", "GREEK_language.lan", 1253, "/Q", 595, "/Q"},
+                    RefusedLine{"PolishUnknownLanguage", "2", "Jezyk_POLSKI.lan", 1250, "/LANG=99", 596, "/LANG=99"}),
+    [](const testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
+
 // A folder of the user's own that happens to be named Sublira, chosen in
 // the browser: its readme.txt is replaced only after the user says so.
 TEST_F(InstallerTest, AUsersOwnFileInTheChosenFolderIsReplacedOnlyWhenTheUserSaysSo)

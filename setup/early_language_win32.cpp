@@ -16,7 +16,7 @@ bool loaded = false;
 const char* english(int id)
 {
     switch (id) {
-    case kTextSetupNeedsWindowsNt: return "This program requires Windows NT!";
+    case kTextNeedsWindowsNt: return "This program requires Windows NT!";
     case kTextSetupUnknownOption: return "unknown option: %s";
     case kTextSetupUnknownLanguage: return "unknown language number: %s";
     case kTextSetupFolderOptionEmpty: return "/D= names no folder";

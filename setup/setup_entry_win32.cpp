@@ -53,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         code = runSilentInstall(line);
     } else if (!registerBackdropClass(instance)) {
         loadLanguageBeforeThePages();
-        platform().messageBox(nullptr, textBeforeThePages(kTextSetupNeedsWindowsNt), "setup", Icon::Error,
+        platform().messageBox(nullptr, textBeforeThePages(kTextNeedsWindowsNt), "setup", Icon::Error,
                               Buttons::Ok);
         code = 1;
     } else {

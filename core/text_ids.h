@@ -382,8 +382,7 @@ constexpr int kTextSetupReplaceUsersFiles = 448;  // "Setup would replace them..
 constexpr int kTextSetupUsersFilesCaption = 449;  // "Your files found !"
 constexpr int kTextNeedsWindowsNt = 593;          // "This program requires Windows NT!" (setup and Sublira)
 constexpr int kTextSetupNoSystemRegistry = 594;   // "I can't find system registry !"
-constexpr int kTextSetupUnknownOption = 595;      // "unknown option: %s"
-constexpr int kTextSetupUnknownLanguage = 596;    // "unknown language number: %s"
-constexpr int kTextSetupFolderOptionEmpty = 597;  // "/D= names no folder"
+constexpr int kTextSetupOptionRefused = 595;      // "This option cannot be used: %s"
+constexpr int kTextSetupFileNotOpened = 596;      // "Can't open TEMP file." (an installed file too)
 constexpr int kTextSetupCreatingRegistry = 598;   // "Creating registry..."
 constexpr int kTextSetupKeyNotCreated = 599;      // "The registry key %s could not be created.\nRun setup as an administrator."

@@ -17,9 +17,7 @@ const char* english(int id)
 {
     switch (id) {
     case kTextNeedsWindowsNt: return "This program requires Windows NT!";
-    case kTextSetupUnknownOption: return "unknown option: %s";
-    case kTextSetupUnknownLanguage: return "unknown language number: %s";
-    case kTextSetupFolderOptionEmpty: return "/D= names no folder";
+    case kTextSetupOptionRefused: return "This option cannot be used: %s";
     default: return "";
     }
 }
@@ -34,7 +32,7 @@ void loadLanguageBeforeThePages()
     const ResourceBytes file = carriedResource(language->lanResource, kLanResourceType);
     if (!file.bytes) return;
     loadTextsFromBytes(std::string(static_cast<const char*>(file.bytes), file.size));
-    loaded = loadedTextCount() > kTextSetupFolderOptionEmpty;
+    loaded = loadedTextCount() > kTextSetupOptionRefused;
     if (loaded) platform().setTextCodePage(textCodePage());
 }
 

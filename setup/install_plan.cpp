@@ -406,7 +406,10 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
             if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
                 folder = folder.substr(1, folder.size() - 2);
             result.folder = folder;
-            if (folder.empty()) result.errorText = kTextSetupFolderOptionEmpty;
+            if (folder.empty()) {
+                result.errorText = kTextSetupOptionRefused;
+                result.errorWord = word;
+            }
             break;
         }
         if (word == "/S" || word == "/s") {
@@ -414,13 +417,13 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
         } else if (startsWithOption(word, "/LANG=")) {
             const int state = strictNumber(word.substr(6));
             if (!languageOfState(state)) {
-                result.errorText = kTextSetupUnknownLanguage;
+                result.errorText = kTextSetupOptionRefused;
                 result.errorWord = word;
                 return result;
             }
             result.languageState = state;
         } else {
-            result.errorText = kTextSetupUnknownOption;
+            result.errorText = kTextSetupOptionRefused;
             result.errorWord = word;
             return result;
         }

@@ -169,8 +169,8 @@ struct SetupCommandLine {
     bool silent = false;   // /S: no pages
     int languageState = 0; // /LANG=n, 0 when not given
     std::string folder;    // /D=folder (the rest of the line), empty when not given
-    int errorText = 0;     // why the line was not understood (a language text); 0 when it was
-    std::string errorWord; // the word the text names
+    int errorText = 0;     // kTextSetupOptionRefused when the line was not understood, else 0
+    std::string errorWord; // the option refused
 };
 
 SetupCommandLine parseSetupCommandLine(const std::string& arguments);

@@ -584,9 +584,8 @@ TEXTS = [
     (592, "DONATE..."),
     (593, "This program requires Windows NT!"),
     (594, "I can't find system registry !"),
-    (595, "unknown option: %s"),
-    (596, "unknown language number: %s"),
-    (597, "/D= names no folder"),
+    (595, "This option cannot be used: %s"),
+    (596, "Can't open TEMP file."),
     (598, "Creating registry..."),
     (599, r"The registry key %s could not be created.\nRun setup as an administrator."),
 

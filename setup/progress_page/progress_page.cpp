@@ -69,7 +69,7 @@ protected:
             end(IDOK);
             return TRUE;
         case kCopyFileFailed:
-            fail(fileNotWrittenMessage(reinterpret_cast<const char*>(lParam)));
+            fail(std::string(text(kTextSetupFileNotOpened)) + "\n\n" + reinterpret_cast<const char*>(lParam));
             return TRUE;
         case kCopyRegistryFailed:
             fail(textWith(kTextSetupKeyNotCreated, {std::string("HKEY_LOCAL_MACHINE\\") + kProductKey}));

@@ -311,8 +311,20 @@ TEST_F(InstallerTest, ADamagedStoredLanguageSelectsNothingUntilTheUserPicksOne)
     EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "9x");
 }
 
-TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
+// In the language of the earlier installation, preselected on the first page.
+struct EarlierLanguage {
+    const char* selectedLan;
+    const char* file;
+    UINT codePage;
+};
+
+class InstallerEarlierLanguageTest : public InstallerTest, public testing::WithParamInterface<EarlierLanguage> {};
+
+TEST_P(InstallerEarlierLanguageTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
 {
+    constexpr int kQuestionCaptionText = 139, kErrorCaptionText = 52, kFileNotOpenedText = 596;
+    const std::string language = languageFile(GetParam().file);
+    auto words = [&](int id) { return e2e::languageFileText(language, id, GetParam().codePage); };
     // A folder of the user's where the read-me goes: the write is refused
     // (a read-only attribute does not stop a root user's Wine).
     const std::string target = e2e::freshFolder("blocked_install") + "\\Sublira";
@@ -322,24 +334,23 @@ TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNam
     e2e::writeTextFile(blocked + "\\mine.txt", "the user's own\r\n");
     e2e::writeInstallerValues();
     e2e::setProductValue("PATH", target);
+    e2e::setProductValue("SELECTED_LAN", GetParam().selectedLan);
 
     e2e::Process setup(e2e::setupProgram());
     HWND languages = e2e::waitForAnyDialog(page(1));
     ASSERT_NE(languages, nullptr);
     e2e::clickButton(languages, IDOK);
-    HWND question = e2e::waitForAnyDialog("Previous version found !");
-    ASSERT_NE(question, nullptr);
-    e2e::clickButton(question, IDYES);
+    e2e::MessageBoxSeen question = e2e::waitForWideMessageBox(setup.id(), words(kQuestionCaptionText));
+    ASSERT_TRUE(question);
+    e2e::clickButton(question.window, IDYES);
     HWND folder = e2e::waitForAnyDialog(page(2));
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(e2e::wideControlText(folder, kFolderField), target);
     e2e::clickButton(folder, IDOK);
-    HWND error = e2e::waitForAnyDialog("ERROR !", 60000);
-    ASSERT_NE(error, nullptr) << "no message for the file that could not be written";
-    const std::string body = e2e::messageBoxBody(error);
-    EXPECT_NE(body.find("Can't open TEMP file."), std::string::npos) << body;
-    EXPECT_NE(body.find(blocked), std::string::npos) << body;
-    e2e::clickButton(error, IDOK);
+    e2e::MessageBoxSeen error = e2e::waitForWideMessageBox(setup.id(), words(kErrorCaptionText), 60000);
+    ASSERT_TRUE(error) << "no message for the file that could not be written";
+    EXPECT_EQ(error.body, words(kFileNotOpenedText) + "\n\n" + blocked);
+    e2e::clickButton(error.window, IDOK);
     DWORD code = 99;
     ASSERT_TRUE(setup.waitForExit(code));
     EXPECT_EQ(code, 1u);
@@ -348,6 +359,13 @@ TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNam
     EXPECT_EQ(e2e::productValue("PATH"), target);
     EXPECT_FALSE(e2e::uninstallEntryExists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InstallerEarlierLanguageTest,
+                         testing::Values(EarlierLanguage{"1", "ENGLISH_language.lan", 1252},
+                                         EarlierLanguage{"2", "Jezyk_POLSKI.lan", 1250}),
+                         [](const testing::TestParamInfo<EarlierLanguage>& info) {
+                             return "cp" + std::to_string(info.param.codePage);
+                         });
 
 TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCode)
 {
@@ -415,7 +433,7 @@ TEST_P(InstallerRefusalTest, ARefusedCommandLineSpeaksTheEarlierInstallationsLan
 INSTANTIATE_TEST_SUITE_P(
     Lines, InstallerRefusalTest,
     testing::Values(RefusedLine{"GreekUnknownOption", "13", "GREEK_language.lan", 1253, "/Q", 595, "/Q"},
-                    RefusedLine{"PolishUnknownLanguage", "2", "Jezyk_POLSKI.lan", 1250, "/LANG=99", 596, "/LANG=99"}),
+                    RefusedLine{"PolishUnknownLanguage", "2", "Jezyk_POLSKI.lan", 1250, "/LANG=99", 595, "/LANG=99"}),
     [](const testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
 
 // The user's shell folders key taken away for a case, and put back with

@@ -398,10 +398,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", 0, ""},
                     CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", 0, ""},
                     CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", 0, ""},
-                    CommandLineCase{"/S /LANG=28", false, 0, "", kTextSetupUnknownLanguage, "/LANG=28"},
-                    CommandLineCase{"/S /LANG=", false, 0, "", kTextSetupUnknownLanguage, "/LANG="},
-                    CommandLineCase{"/S /D=", false, 0, "", kTextSetupFolderOptionEmpty, ""},
-                    CommandLineCase{"/Q", false, 0, "", kTextSetupUnknownOption, "/Q"}));
+                    CommandLineCase{"/S /LANG=28", false, 0, "", kTextSetupOptionRefused, "/LANG=28"},
+                    CommandLineCase{"/S /LANG=", false, 0, "", kTextSetupOptionRefused, "/LANG="},
+                    CommandLineCase{"/S /D=", false, 0, "", kTextSetupOptionRefused, "/D="},
+                    CommandLineCase{"/Q", false, 0, "", kTextSetupOptionRefused, "/Q"}));
 
 // Before the language page setup speaks the earlier installation's language,
 // else the system's, else English.

@@ -384,5 +384,6 @@ constexpr int kTextNeedsWindowsNt = 593;          // "This program requires Wind
 constexpr int kTextSetupNoSystemRegistry = 594;   // "I can't find system registry !"
 constexpr int kTextSetupOptionRefused = 595;      // "This option cannot be used: %s"
 constexpr int kTextSetupFileNotOpened = 596;      // "Can't open TEMP file." (an installed file too)
+constexpr int kTextSetupLanguageFileUnread = 597; // "ERROR: Can't open language file:"
 constexpr int kTextSetupCreatingRegistry = 598;   // "Creating registry..."
 constexpr int kTextSetupKeyNotCreated = 599;      // "The registry key %s could not be created.\nRun setup as an administrator."

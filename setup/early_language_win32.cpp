@@ -18,6 +18,9 @@ const char* english(int id)
     switch (id) {
     case kTextNeedsWindowsNt: return "This program requires Windows NT!";
     case kTextSetupOptionRefused: return "This option cannot be used: %s";
+    case kTextErrorCaption: return "ERROR !";
+    case kTextSetupFileNotOpened: return "Can't open TEMP file.";
+    case kTextSetupLanguageFileUnread: return "ERROR: Can't open language file:";
     default: return "";
     }
 }
@@ -32,12 +35,12 @@ void loadLanguageBeforeThePages()
     const ResourceBytes file = carriedResource(language->lanResource, kLanResourceType);
     if (!file.bytes) return;
     loadTextsFromBytes(std::string(static_cast<const char*>(file.bytes), file.size));
-    loaded = loadedTextCount() > kTextSetupOptionRefused;
+    loaded = loadedTextCount() > kTextSetupLanguageFileUnread;
     if (loaded) platform().setTextCodePage(textCodePage());
 }
 
 std::string textBeforeThePages(int id)
 {
-    const char* found = loaded ? text(id) : "";
-    return *found ? found : english(id);
+    const std::string found = loaded ? text(id) : "";
+    return found.empty() || found == kMissingTextError ? english(id) : found;
 }

@@ -8,6 +8,7 @@
 // language, else the system's, else English) from the language files setup
 // carries, and shows them in that language's code page.
 void loadLanguageBeforeThePages();
-// Text `id` of those (kTextNeedsWindowsNt, kTextSetupOptionRefused), or its
-// English words when no language file could be loaded.
+// Text `id` of those (kTextNeedsWindowsNt, kTextSetupOptionRefused,
+// kTextErrorCaption, kTextSetupFileNotOpened, kTextSetupLanguageFileUnread),
+// or its English words when no language file could be loaded.
 std::string textBeforeThePages(int id);

@@ -586,6 +586,7 @@ TEXTS = [
     (594, "I can't find system registry !"),
     (595, "This option cannot be used: %s"),
     (596, "Can't open TEMP file."),
+    (597, "ERROR: Can't open language file:"),
     (598, "Creating registry..."),
     (599, r"The registry key %s could not be created.\nRun setup as an administrator."),
 

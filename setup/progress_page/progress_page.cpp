@@ -10,7 +10,6 @@
 #include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"
-#include "setup/payload_writer_win32.h"
 #include "setup/progress_page/progress_page_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"

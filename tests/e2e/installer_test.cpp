@@ -436,6 +436,26 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{"PolishUnknownLanguage", "2", "Jezyk_POLSKI.lan", 1250, "/LANG=99", 595, "/LANG=99"}),
     [](const testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
 
+// Where the chosen language's file cannot be written before it is read,
+// the first page says so in the earlier installation's language.
+TEST_F(InstallerTest, ATemporaryFolderThatCannotBeWrittenIsToldInTheEarlierLanguage)
+{
+    constexpr int kErrorCaptionText = 52, kFileNotOpenedText = 596;
+    const std::string greek = languageFile("GREEK_language.lan");
+    const std::string temp = "C:\\no such folder for setup";
+    e2e::setProductValue("SELECTED_LAN", "13");
+    e2e::Process setup(e2e::setupProgram(), {{"TEMP", temp}});
+    e2e::MessageBoxSeen box =
+        e2e::waitForWideMessageBox(setup.id(), e2e::languageFileText(greek, kErrorCaptionText, 1253));
+    ASSERT_TRUE(box) << "no message in Greek";
+    EXPECT_EQ(box.body,
+              e2e::languageFileText(greek, kFileNotOpenedText, 1253) + "\n\n" + temp + "\\_TMP_LANGUAGE_FILE.TMP");
+    ASSERT_TRUE(e2e::pressButton(box.window, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 1u);
+}
+
 // The user's shell folders key taken away for a case, and put back with
 // its values when the case ends.
 class ShellFoldersKeyAway {

@@ -357,8 +357,8 @@ void PlayerWindow::sendSelected()
     if (!view_.isOpen() || selectedFrame_ < 0) return;
     if (!answerWaitingWindow(selectedFrame_, film_.rate)) {
         checkWaitingWindow();
-        platform().messageBox(window(), playerText(kTextPlayerNothingWaiting), playerText(kTextPlayerCaption), Icon::Information,
-                              Buttons::Ok);
+        platform().messageBox(window(), playerText(kTextPlayerNothingWaiting), playerText(kTextPlayerCaption),
+                              Icon::Information, Buttons::Ok);
         return;
     }
     end(IDOK);

@@ -104,6 +104,11 @@ std::string narrow(const std::wstring& shown)
     return narrowTo(codePageInUse, withoutEmbeddingMarks(shown));
 }
 
+std::string narrowSystemText(const std::wstring& text)
+{
+    return narrowTo(CP_ACP, text);
+}
+
 std::string narrowSubtitleText(const std::wstring& text, bool utf8)
 {
     return narrowTo(utf8 ? CP_UTF8 : codePageInUse.load(), text);

@@ -36,3 +36,4 @@ std::wstring shownAsOneLine(const std::wstring& line);
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.
 std::wstring widenSystemText(const std::string& text);
+std::string narrowSystemText(const std::wstring& text);

@@ -22,6 +22,7 @@ using namespace e2e;
 namespace {
 
 constexpr int kExitQuestionCaption = 69;
+constexpr int kProgressDoneCaption = 24;
 
 // The commands whose dialog opens over an SRT source, as its menu item opens it.
 const int kSrtDialogs[] = {
@@ -95,16 +96,29 @@ protected:
         return opened;
     }
 
-    // The progress window once its command is done, whatever its caption says.
+    // The progress window once its caption says its command is done (in the
+    // language's words, without the marks of its reading order) and its OK
+    // button is enabled.
     HWND finishedProgress()
     {
+        const std::string done = text(kProgressDoneCaption);
         HWND progress = nullptr;
         waitUntil([&] {
             for (HWND dialog : dialogs(processId()))
-                if (GetDlgItem(dialog, IDC_STATUS_TEXT) && IsWindowEnabled(GetDlgItem(dialog, IDOK))) progress = dialog;
+                if (GetDlgItem(dialog, IDC_STATUS_TEXT) && withoutReadingMarks(wideWindowText(dialog)) == done &&
+                    IsWindowEnabled(GetDlgItem(dialog, IDOK)))
+                    progress = dialog;
             return progress != nullptr;
         });
         return progress;
+    }
+
+    // UTF-8 without RIGHT-TO-LEFT EMBEDDING and POP DIRECTIONAL FORMATTING.
+    static std::string withoutReadingMarks(std::string shown)
+    {
+        for (const char* mark : {"\xE2\x80\xAB", "\xE2\x80\xAC"})
+            for (std::size_t at; (at = shown.find(mark)) != std::string::npos;) shown.erase(at, 3);
+        return shown;
     }
 
     void expectTextsFit(HWND window, const std::string& name)

@@ -166,11 +166,20 @@ TEST_P(TextFitTest, EveryDialogOfTheProgramShowsItsTextsWhole)
     ASSERT_NE(convert, nullptr);
     expectTextsFit(convert, "convert");
     clickControl(convert, IDC_CONVERT_TARGET_SSA);
+    HWND panel = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        HWND panel = FindWindowExA(convert, nullptr, "#32770", nullptr);
+        panel = FindWindowExA(convert, nullptr, "#32770", nullptr);
         return panel && IsWindowVisible(panel);
     }));
     expectTextsFit(convert, "convert_ssa");
+    // The panel stands in the room the dialog made for it, beside the dialog's own groups.
+    for (int group : {IDC_CONVERT_FILE_NAME_GROUP, IDC_CONVERT_SOURCE_GROUP, IDC_CONVERT_TARGET_GROUP,
+                      IDC_CONVERT_FRAME_RATE_GROUP, IDC_CONVERT_AVI_GROUP}) {
+        RECT panelPlace{}, groupPlace{}, overlap{};
+        GetWindowRect(panel, &panelPlace);
+        GetWindowRect(GetDlgItem(convert, group), &groupPlace);
+        EXPECT_FALSE(IntersectRect(&overlap, &panelPlace, &groupPlace)) << language() << ": the panel covers group " << group;
+    }
     close(convert);
 
     // Repairing, and its advanced lengthening settings.

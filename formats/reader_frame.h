@@ -87,6 +87,7 @@ private:
     int fileLines_ = 0;
     int carriageReturnLine_ = 0;
     Refusal refusal_;
+    std::string record_;  // the standard line in hand, its memory kept for the next
 };
 
 using LineRule = std::function<LineVerdict(const std::string& line, ReaderSession& session)>;
@@ -125,6 +126,9 @@ bool looksLikeTimeLine(const std::string& line);
 // (`utf8`) is cut between two characters.
 std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent,
                                bool utf8 = false);
+// The same appended to `line`.
+void appendStandardRecordLine(std::string& line, int start, int end, const std::string& text, int event,
+                              bool utf8);
 
 // The bad-line report: texts 0296 and 0297 around the line number and the
 // line, cut to fit the 1000-byte text buffer.

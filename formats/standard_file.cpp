@@ -55,37 +55,67 @@ int decimalField(const std::string& line, std::size_t from, std::size_t length)
 StandardLine parseStandardLine(const std::string& line)
 {
     StandardLine record;
-    record.start = decimalField(line, 0, 7);
-    record.end = decimalField(line, 8, 7);
-    if (line.size() > 16) record.text = line.substr(16);
-    record.event = takeEventReference(record.text);
+    parseStandardLine(line, record);
     return record;
 }
 
-std::string formatStandardValue(int value)
+void parseStandardLine(const std::string& line, StandardLine& record)
+{
+    record.start = decimalField(line, 0, 7);
+    record.end = decimalField(line, 8, 7);
+    if (line.size() > 16) record.text.assign(line, 16, std::string::npos);
+    else record.text.clear();
+    record.event = takeEventReference(record.text);
+}
+
+void appendStandardValue(std::string& out, int value)
 {
     if (value < 0) value = 0;
     if (value > kMaxStandardValue) value = kMaxStandardValue;
     char digits[8];
     digits[7] = '|';
     for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-    return std::string(digits, sizeof digits);
+    out.append(digits, sizeof digits);
+}
+
+std::string formatStandardValue(int value)
+{
+    std::string digits;
+    appendStandardValue(digits, value);
+    return digits;
 }
 
 namespace {
 
+void appendStandardLine(std::string& line, int start, int end, const std::string& reference, const std::string& text)
+{
+    line.reserve(line.size() + 16 + reference.size() + text.size());
+    appendStandardValue(line, start);
+    appendStandardValue(line, end);
+    line += reference;
+    line += text;
+}
+
 std::string standardLine(int start, int end, const std::string& reference, const std::string& text)
 {
     std::string line;
-    line.reserve(16 + reference.size() + text.size());
-    line += formatStandardValue(start);
-    line += formatStandardValue(end);
-    line += reference;
-    line += text;
+    appendStandardLine(line, start, end, reference, text);
     return line;
 }
 
 }  // namespace
+
+void appendStandardLine(std::string& out, const StandardLine& record)
+{
+    if (record.event != kNoEvent) {
+        appendStandardLine(out, record.start, record.end, eventReference(record.event), record.text);
+        return;
+    }
+    const std::size_t textAt = out.size() + 16;
+    appendStandardLine(out, record.start, record.end, std::string(), record.text);
+    // As formatStandardLine: a text never reads as a reference.
+    if (out.size() > textAt && out[textAt] == kEventMark) out[textAt] = ' ';
+}
 
 std::string formatStandardLine(int start, int end, const std::string& text)
 {
@@ -286,8 +316,7 @@ void outputPaths()
 
 bool RecordReader::next(StandardLine& record)
 {
-    std::string& line = line_;
-    if (!lines_.next(line)) return false;
-    record = parseStandardLine(line);
+    if (!lines_.next(line_)) return false;
+    parseStandardLine(line_, record);
     return true;
 }

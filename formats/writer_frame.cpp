@@ -124,10 +124,11 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         return convert ? convertValue(start, factor, rules.conversion) : start;
     };
     std::string line;
+    StandardLine record;  // its text's memory kept from one record to the next
     RecordPosition position;
     int subtitles = 0;  // records written but a MicroDVD frame-rate line
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
-        StandardLine record = parseStandardLine(line);
+        parseStandardLine(line, record);
         if (convert) {
             record.start = convertValue(record.start, factor, rules.conversion);
             if (record.end > 0) record.end = convertValue(record.end, factor, rules.conversion);
@@ -214,10 +215,24 @@ std::string formatted(const char* format, ...)
     }
 }
 
+void appendDecimal(std::string& out, int value)
+{
+    char digits[12];
+    char* first = digits + sizeof digits;
+    // In unsigned arithmetic, so that INT_MIN has its digits too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) *--first = '-';
+    out.append(first, digits + sizeof digits - first);
+}
+
 void appendPadded(std::string& out, int value, int width)
 {
     if (value < 0 || value >= 100) {
-        out += std::to_string(value);
+        appendDecimal(out, value);
         return;
     }
     if (value >= 10 || width == 2) out += static_cast<char>('0' + value / 10);

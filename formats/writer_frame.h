@@ -88,6 +88,8 @@ std::string formatted(const char* format, ...)
 #endif
     ;
 
+// Appends `value` in decimal, as std::to_string writes it.
+void appendDecimal(std::string& out, int value);
 // Appends `value` as printf's "%0<width>d" does for width 1 or 2 (a
 // negative value keeps its sign and needs no padding), without printf.
 void appendPadded(std::string& out, int value, int width);

@@ -11,6 +11,13 @@ void WorkPair::write(const std::string& bytes)
     if (!output.write(bytes)) writeFailed = true;
 }
 
+void WorkPair::writeRecord(const StandardLine& record)
+{
+    line.clear();
+    appendStandardLine(line, record);
+    write(line);
+}
+
 bool WorkPair::close()
 {
     if (output && std::fflush(output.get()) != 0) writeFailed = true;

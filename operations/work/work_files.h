@@ -19,9 +19,12 @@ struct WorkPair {
     File input;
     File output;
     bool writeFailed = false;
+    std::string line;  // the record in hand, its memory kept from one to the next
 
     // Writes bytes to the result and remembers a failure.
     void write(const std::string& bytes);
+    // Writes the record's standard line (formatStandardLine) to the result.
+    void writeRecord(const StandardLine& record);
     // Flushes and closes both; false when any write of the run failed.
     bool close();
 };

@@ -12,6 +12,7 @@
 #include "cli/failure_cause.h"
 #include "cli/signal_cleanup.h"
 #include "formats/standard_file.h"
+#include "platform/memory_files.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -74,7 +75,7 @@ std::string lastCause(int errnoValue)
 bool copyOver(const std::string& from, const std::string& to, int& failure)
 {
     failure = 0;
-    std::FILE* source = std::fopen(from.c_str(), "rb");
+    std::FILE* source = openFile(from, "rb");
     if (!source) {
         failure = errno;
         return false;
@@ -118,10 +119,10 @@ fs::path uniqueSibling(const fs::path& target)
 }
 
 // Puts `from` at `partial`: moved when allowed and on the same file system,
-// copied otherwise.
+// copied otherwise (a work file held in memory is always written out).
 bool placeAt(const std::string& from, const fs::path& partial, bool consume, int& failure)
 {
-    if (consume) {
+    if (consume && !isHeldInMemory(from)) {
         std::error_code error;
         fs::rename(from, partial, error);
         if (!error) return true;

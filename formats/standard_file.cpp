@@ -41,6 +41,13 @@ namespace {
 // further than `length` bytes.
 int decimalField(const std::string& line, std::size_t from, std::size_t length)
 {
+    // The standard file's own fields: seven digits.
+    if (length == 7 && from + 7 <= line.size()) {
+        int value = 0;
+        std::size_t i = from;
+        for (; i < from + 7 && line[i] >= '0' && line[i] <= '9'; ++i) value = value * 10 + (line[i] - '0');
+        if (i == from + 7) return value;
+    }
     const std::size_t end = from + length < line.size() ? from + length : line.size();
     std::size_t i = from;
     while (i < end && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -69,13 +76,23 @@ void parseStandardLine(const std::string& line, StandardLine& record)
     record.event = takeEventReference(record.text);
 }
 
-void appendStandardValue(std::string& out, int value)
+namespace {
+
+// Seven digits and "|" at `digits`, the value clamped to the field.
+void writeStandardValue(char* digits, int value)
 {
     if (value < 0) value = 0;
     if (value > kMaxStandardValue) value = kMaxStandardValue;
-    char digits[8];
     digits[7] = '|';
     for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+void appendStandardValue(std::string& out, int value)
+{
+    char digits[8];
+    writeStandardValue(digits, value);
     out.append(digits, sizeof digits);
 }
 
@@ -90,9 +107,11 @@ namespace {
 
 void appendStandardLine(std::string& line, int start, int end, const std::string& reference, const std::string& text)
 {
-    line.reserve(line.size() + 16 + reference.size() + text.size());
-    appendStandardValue(line, start);
-    appendStandardValue(line, end);
+    char values[16];
+    writeStandardValue(values, start);
+    writeStandardValue(values + 8, end);
+    line.reserve(line.size() + sizeof values + reference.size() + text.size());
+    line.append(values, sizeof values);
     line += reference;
     line += text;
 }

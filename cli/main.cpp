@@ -30,9 +30,6 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -187,12 +184,6 @@ int runProgram(const std::vector<std::string>& arguments, const char* argv0)
 
 int main(int argc, char** argv)
 {
-#ifdef __GLIBC__
-    // Memory a run frees is kept for its next work file rather than given
-    // back to the system and taken again page by page.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
     cleanUpOnSignals();
 #ifdef _WIN32
     // Results go out byte for byte: no CR added before each LF.

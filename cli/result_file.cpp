@@ -12,7 +12,6 @@
 #include "cli/failure_cause.h"
 #include "cli/signal_cleanup.h"
 #include "formats/standard_file.h"
-#include "platform/memory_files.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -75,7 +74,7 @@ std::string lastCause(int errnoValue)
 bool copyOver(const std::string& from, const std::string& to, int& failure)
 {
     failure = 0;
-    std::FILE* source = openFile(from, "rb");
+    std::FILE* source = std::fopen(from.c_str(), "rb");
     if (!source) {
         failure = errno;
         return false;
@@ -119,10 +118,10 @@ fs::path uniqueSibling(const fs::path& target)
 }
 
 // Puts `from` at `partial`: moved when allowed and on the same file system,
-// copied otherwise (a work file held in memory is always written out).
+// copied otherwise.
 bool placeAt(const std::string& from, const fs::path& partial, bool consume, int& failure)
 {
-    if (consume && !isHeldInMemory(from)) {
+    if (consume) {
         std::error_code error;
         fs::rename(from, partial, error);
         if (!error) return true;

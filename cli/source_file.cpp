@@ -13,7 +13,6 @@
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "platform/console/console_platform.h"
-#include "platform/memory_files.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -103,13 +102,6 @@ int resolveSourceFile(const std::string& given, std::string& usable)
         if (copied != CopyOutcome::Copied) return refuseCopy(given, copied);
         usable = copy;
         nameTheSubject(given);
-        return kSuccess;
-    }
-    // A work file of this run (a repaired copy) held in memory.
-    if (isHeldInMemory(given)) {
-        if (!fileExists(given)) return refuse(given, text(kTextNoSuchFile));
-        nameTheSubject(given);
-        usable = given;
         return kSuccess;
     }
     struct stat status {};

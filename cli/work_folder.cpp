@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "cli/signal_cleanup.h"
-#include "platform/memory_files.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ std::string& folderToRemove()
 
 void removeWorkFolder()
 {
-    releaseFilesInMemory();
     std::string& folder = folderToRemove();
     if (folder.empty()) return;
     std::error_code ignored;
@@ -54,17 +52,6 @@ bool WorkFolder::create(std::string& error)
     }
     std::random_device seed;
     std::mt19937 generator(seed());
-    // Where the system holds files in memory, the folder exists only there:
-    // the run's work files never reach the disk.
-    const std::string inMemory = (base / ("sublira-cli-" + std::to_string(generator() % 100000000u))).string();
-    if (holdFilesInMemory(inMemory)) {
-        path_ = inMemory;
-        if (!setTemp(path_)) {
-            error = "cannot set TEMP";
-            return false;
-        }
-        return true;
-    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path candidate =
             base / ("sublira-cli-" + std::to_string(generator() % 100000000u));

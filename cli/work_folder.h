@@ -1,8 +1,6 @@
 // A private folder for the work files of one sublira-cli run: TEMP names it
-// while the run lasts. Where the system can, its files are held in memory
-// (platform/memory_files.h) and it is never made on disk; otherwise it is
-// removed when the process ends (also through std::exit, and on a signal:
-// cli/signal_cleanup.h).
+// while the run lasts, and it is removed when the process ends (also through
+// std::exit, and on a signal: cli/signal_cleanup.h).
 #pragma once
 
 #include <string>
@@ -14,9 +12,8 @@ public:
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    // Creates a fresh folder under the system temp folder (or holds one in
-    // memory) and points TEMP at it; false (with a reason) when it cannot be
-    // made.
+    // Creates a fresh folder under the system temp folder and points TEMP
+    // at it; false (with a reason) when it cannot be made.
     bool create(std::string& error);
     const std::string& path() const { return path_; }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "core/app_state.h"
-#include "platform/memory_files.h"
 
 // ---- time units -------------------------------------------------------------
 
@@ -206,7 +205,7 @@ void LineReader::stepBack(std::size_t count)
 
 // ---- files ------------------------------------------------------------------
 
-File::File(const std::string& path, const char* mode) : file_(openFile(path, mode))
+File::File(const std::string& path, const char* mode) : file_(std::fopen(path.c_str(), mode))
 {
     constexpr std::size_t kWriteBufferBytes = 65536;
     if (!file_ || std::strpbrk(mode, "wa+") == nullptr) return;
@@ -252,7 +251,7 @@ bool copyFileOver(const std::string& from, const std::string& to)
 
 void removeFile(const std::string& path)
 {
-    deleteFile(path);
+    std::remove(path.c_str());
 }
 
 // Paths are ANSI texts: the C library's calls take them as they are, where
@@ -260,14 +259,15 @@ void removeFile(const std::string& path)
 // page and miss a file whose path has a letter outside ASCII.
 bool fileExists(const std::string& path)
 {
-    unsigned long long size = 0;
-    return regularFileSize(path, size);
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 unsigned long long fileSize(const std::string& path)
 {
-    unsigned long long size = 0;
-    return regularFileSize(path, size) ? size : 0;
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    return static_cast<unsigned long long>(status.st_size);
 }
 
 bool readFileBytes(const std::string& path, std::string& bytes)
@@ -285,7 +285,7 @@ bool readFileBytes(const std::string& path, std::string& bytes)
 void ensureFinalLineEnd(const std::string& path)
 {
     struct stat status;
-    if (!isHeldInMemory(path) && ::stat(path.c_str(), &status) == 0) ::chmod(path.c_str(), (status.st_mode & 0777) | S_IWUSR);
+    if (::stat(path.c_str(), &status) == 0) ::chmod(path.c_str(), (status.st_mode & 0777) | S_IWUSR);
     File file(path, "r+b");
     if (!file) return;
     int last = EOF;

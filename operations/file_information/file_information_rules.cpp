@@ -12,7 +12,6 @@
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
 #include "operations/work/standard_file_functions.h"
-#include "platform/memory_files.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ std::vector<LoadedFile> loadedFiles(const AppState& state)
 
 bool opensForReading(const std::string& path)
 {
-    std::FILE* file = openFile(path, "rb");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     std::fclose(file);
     return true;

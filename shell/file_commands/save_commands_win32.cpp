@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/file_commands/save_as_name.h"
+#include "formats/result_file_name.h"
 #include "win32/safe_save_win32.h"
 
 namespace {

@@ -51,11 +51,17 @@ void abandonRun(WorkPair& files, const std::string& outputPath, bool writeFailed
 std::vector<StandardLine> readRecords(RecordReader& reader, int limit)
 {
     std::vector<StandardLine> records;
-    StandardLine record;
-    while (static_cast<int>(records.size()) < limit && reader.next(record)) records.push_back(record);
-    if (static_cast<int>(records.size()) == limit && reader.next(record))
-        reportCut(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
+    forEachRecord(reader, limit, [&records](const StandardLine& record) { records.push_back(record); });
     return records;
+}
+
+int forEachRecord(RecordReader& reader, int limit, const std::function<void(const StandardLine&)>& take)
+{
+    StandardLine record;
+    int taken = 0;
+    for (; taken < limit && reader.next(record); ++taken) take(record);
+    if (taken == limit && reader.next(record)) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
+    return taken;
 }
 
 std::string fillNumber(const char* pattern, long long value)

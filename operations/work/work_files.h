@@ -3,6 +3,7 @@
 // commands, checked writing, and language texts that carry a number.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ void abandonRun(WorkPair& files, const std::string& outputPath, bool writeFailed
 // Up to `limit` records from the reader, texts with their line ends.
 // Records past the limit are not taken, and reportCut says so.
 std::vector<StandardLine> readRecords(RecordReader& reader, int limit);
+// The same, each record handed to `take` as it is read (the record's memory
+// serves the next one); returns how many were taken.
+int forEachRecord(RecordReader& reader, int limit, const std::function<void(const StandardLine&)>& take);
 
 // A language text with its first "%ld" or "%d" replaced by `value`. The text
 // is never used as a printf format, so a translation cannot break it.

@@ -121,9 +121,9 @@ bool looksLikeTimeLine(const std::string& line)
 
 void ReaderSession::writeRecord(int start, int end, const std::string& text, int event)
 {
-    record_.clear();
-    appendStandardRecordLine(record_, start, end, text, event, utf8_);
-    if (!standard_.write(record_)) failed_ = true;
+    appendStandardRecordLine(pending_, start, end, text, event, utf8_);
+    constexpr std::size_t kPendingBytes = 32768;
+    if (pending_.size() >= kPendingBytes) flush();
     ++records_;
 }
 
@@ -179,7 +179,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     }
 
     const bool cutAtLimit = counter == rules.lineLimit && lines.next(line);
-    const bool complete = !session.failed() && headerWritten && finish(files.standard) && finish(files.header);
+    const bool complete = session.flush() && headerWritten && finish(files.standard) && finish(files.header);
     if (!complete) {
         showTempFileError();
         discard(files, standardPath);

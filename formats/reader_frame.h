@@ -58,6 +58,14 @@ public:
     // (lines ended by CR alone); 0 when none did.
     int carriageReturnLine() const { return carriageReturnLine_; }
 
+    // Hands the records written so far to the standard file (they are
+    // kept and written in large pieces); false when a write failed.
+    bool flush()
+    {
+        if (!pending_.empty() && !standard_.write(pending_)) failed_ = true;
+        pending_.clear();
+        return !failed_;
+    }
     bool failed() const { return failed_; }
     int recordsWritten() const { return records_; }
 
@@ -87,7 +95,7 @@ private:
     int fileLines_ = 0;
     int carriageReturnLine_ = 0;
     Refusal refusal_;
-    std::string record_;  // the standard line in hand, its memory kept for the next
+    std::string pending_;  // records not yet handed to the standard file
 };
 
 using LineRule = std::function<LineVerdict(const std::string& line, ReaderSession& session)>;

@@ -127,6 +127,9 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     StandardLine record;  // its text's memory kept from one record to the next
     RecordPosition position;
     int subtitles = 0;  // records written but a MicroDVD frame-rate line
+    // Records go to the output in large pieces, not one call each.
+    std::string pending;
+    constexpr std::size_t kPendingBytes = 32768;
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
         parseStandardLine(line, record);
         if (convert) {
@@ -138,12 +141,17 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
             record.end = missingEnd(record, next ? convertedStart(*next) : -1);
         }
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
-            output.write(*bytes);
+            pending += *bytes;
+            if (pending.size() >= kPendingBytes) {
+                output.write(pending);
+                pending.clear();
+            }
             ++position.recordsWritten;
             if (position.lineIndex > 0 || !isFrameRateRecord(record)) ++subtitles;
         } else if (!question.drop(kTextOutOfRange)) {
             // What was written so far stays in the output file.
             input.close();
+            output.write(pending);
             finishOutput(output);
             abandonRun(call.showProgress);
             return WriteOutcome::Cancelled;
@@ -161,7 +169,8 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         refuseEmptyResult(question.count());
         return WriteOutcome::NothingToWrite;
     }
-    output.write(rules.closingLines);
+    pending += rules.closingLines;
+    output.write(pending);
     input.close();
     // The output holds the text as the program holds it: back into the
     // source's encoding, with its mark.

@@ -6,20 +6,33 @@
 #include "core/app_state.h"
 #include "formats/format_handler.h"
 
+namespace {
+
+constexpr std::size_t kPendingBytes = 32768;
+
+}  // namespace
+
 void WorkPair::write(const std::string& bytes)
 {
-    if (!output.write(bytes)) writeFailed = true;
+    pending_ += bytes;
+    if (pending_.size() >= kPendingBytes) writePending();
 }
 
 void WorkPair::writeRecord(const StandardLine& record)
 {
-    line.clear();
-    appendStandardLine(line, record);
-    write(line);
+    appendStandardLine(pending_, record);
+    if (pending_.size() >= kPendingBytes) writePending();
+}
+
+void WorkPair::writePending()
+{
+    if (!pending_.empty() && !output.write(pending_)) writeFailed = true;
+    pending_.clear();
 }
 
 bool WorkPair::close()
 {
+    writePending();
     if (output && std::fflush(output.get()) != 0) writeFailed = true;
     input.close();
     output.close();

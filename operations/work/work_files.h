@@ -20,7 +20,6 @@ struct WorkPair {
     File input;
     File output;
     bool writeFailed = false;
-    std::string line;  // the record in hand, its memory kept from one to the next
 
     // Writes bytes to the result and remembers a failure.
     void write(const std::string& bytes);
@@ -28,6 +27,12 @@ struct WorkPair {
     void writeRecord(const StandardLine& record);
     // Flushes and closes both; false when any write of the run failed.
     bool close();
+
+private:
+    // What was written since the last hand-over to the result: the records
+    // go to the file in large pieces, not one call each.
+    void writePending();
+    std::string pending_;
 };
 
 // Opens `inputPath` for reading and creates `outputPath` for reading and

@@ -42,10 +42,15 @@ int decimalField(const std::string& line, std::size_t from, std::size_t length)
 {
     // The standard file's own fields: seven digits.
     if (length == 7 && from + 7 <= line.size()) {
-        int value = 0;
-        std::size_t i = from;
-        for (; i < from + 7 && line[i] >= '0' && line[i] <= '9'; ++i) value = value * 10 + (line[i] - '0');
-        if (i == from + 7) return value;
+        const char* field = line.data() + from;
+        bool allDigits = true;
+        unsigned value = 0;  // unsigned: a byte that is no digit only wraps it
+        for (int i = 0; i < 7; ++i) {
+            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(field[i])) - '0';
+            allDigits = allDigits && digit <= 9;
+            value = value * 10 + digit;
+        }
+        if (allDigits) return static_cast<int>(value);
     }
     const std::size_t end = from + length < line.size() ? from + length : line.size();
     std::size_t i = from;

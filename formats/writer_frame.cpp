@@ -224,42 +224,71 @@ std::string formatted(const char* format, ...)
     }
 }
 
-void appendDecimal(std::string& out, int value)
+namespace {
+
+// The digits of `value` (with its sign) ending just before `end`; returns
+// where they begin.
+char* decimalBefore(char* end, int value)
 {
-    char digits[12];
-    char* first = digits + sizeof digits;
     // In unsigned arithmetic, so that INT_MIN has its digits too.
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     do {
-        *--first = static_cast<char>('0' + magnitude % 10);
+        *--end = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    if (value < 0) *--first = '-';
+    if (value < 0) *--end = '-';
+    return end;
+}
+
+// appendPadded into a buffer: returns the end of what it wrote.
+char* putPadded(char* out, int value, int width)
+{
+    if (value < 0 || value >= 100) {
+        char digits[12];
+        char* const digitsEnd = digits + sizeof digits;
+        const char* first = decimalBefore(digitsEnd, value);
+        while (first < digitsEnd) *out++ = *first++;
+        return out;
+    }
+    if (value >= 10 || width == 2) *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+}  // namespace
+
+void appendDecimal(std::string& out, int value)
+{
+    char digits[12];
+    const char* first = decimalBefore(digits + sizeof digits, value);
     out.append(first, digits + sizeof digits - first);
 }
 
 void appendPadded(std::string& out, int value, int width)
 {
-    if (value < 0 || value >= 100) {
-        appendDecimal(out, value);
-        return;
-    }
-    if (value >= 10 || width == 2) out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+    char digits[12];
+    out.append(digits, putPadded(digits, value, width) - digits);
+}
+
+void appendClockTime(std::string& out, const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
+{
+    // Four fields of at most 11 bytes each and their three separators.
+    char time[48];
+    char* end = putPadded(time, parts.hours, hourWidth);
+    *end++ = ':';
+    end = putPadded(end, parts.minutes, 2);
+    *end++ = ':';
+    end = putPadded(end, parts.seconds, 2);
+    *end++ = fraction;
+    end = putPadded(end, parts.tenths, 1);
+    out.append(time, end - time);
+    out += tenthsSuffix;
 }
 
 std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
 {
     std::string time;
-    time.reserve(16);
-    appendPadded(time, parts.hours, hourWidth);
-    time += ':';
-    appendPadded(time, parts.minutes, 2);
-    time += ':';
-    appendPadded(time, parts.seconds, 2);
-    time += fraction;
-    appendPadded(time, parts.tenths, 1);
-    time += tenthsSuffix;
+    appendClockTime(time, parts, hourWidth, fraction, tenthsSuffix);
     return time;
 }
 

@@ -96,6 +96,8 @@ void appendPadded(std::string& out, int value, int width);
 // "H:MM:SS" from the parts, hours padded to `hourWidth`, then `fraction`
 // separator, the tenths and `tenthsSuffix` ("hh:mm:ss,t00" for SRT).
 std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);
+// The same appended to `out`.
+void appendClockTime(std::string& out, const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);
 
 // True when a tenths value can be written as a clock time of at most
 // `hourLimit` hours: no negative part and the hours within the limit.

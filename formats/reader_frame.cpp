@@ -30,6 +30,8 @@ bool openFiles(const ReaderRules& rules, const std::string& sourcePath, const st
 {
     const std::string& workCopy = appState().outputPath;
     if (!copyAsHeldText(sourcePath, workCopy, &files.encoding)) return false;
+    // The program's source: its results are written back in its encoding.
+    if (standardPath == appState().standardFile1) appState().sourceEncoding = files.encoding;
     ensureFinalLineEnd(workCopy);
     files.workCopy = File(workCopy, "rb");
     if (!files.workCopy) return false;

@@ -12,7 +12,7 @@
 // "00:00:00:" clock formats, start only, tenths dropped; hour limit 99 / 9.
 RecordBytes clock2Record(const StandardLine& record);
 RecordBytes clock1Record(const StandardLine& record);
-// The shared shape of the two: hours by `hoursFormat` (followed by ":"),
+// The shared shape of the two: hours padded to `hourWidth` digits (followed by ":"),
 // two-digit minutes and seconds each followed by ":", then the text.
 RecordBytes clockRecord(const StandardLine& record, int hourLimit, int hourWidth);
 

@@ -111,12 +111,6 @@ bool parseOptions(const std::vector<std::string>& arguments,
     return true;
 }
 
-double frameRateValue(const std::string& text)
-{
-    const std::string field = text.substr(0, 40);
-    return std::strtod(field.c_str(), nullptr);
-}
-
 bool parseFrameRate(const std::string& text, double& rate)
 {
     std::size_t i = 0;

@@ -44,9 +44,6 @@ bool parseOptions(const std::vector<std::string>& arguments,
 
 // ---- values ---------------------------------------------------------------
 
-// strtod over at most the first 40 characters; a text without a number
-// gives 0 (the frame-rate field's rule).
-double frameRateValue(const std::string& text);
 // A frame rate as the command line takes it: digits, optionally "." and
 // digits, nothing else ("23,976", "25abc", "0x19" and "1e3" are refused).
 bool parseFrameRate(const std::string& text, double& rate);

@@ -48,11 +48,6 @@ bool sameLetters(const std::string& a, const char* b)
 
 }  // namespace
 
-const FormatEntry* formatEntries()
-{
-    return kFormats;
-}
-
 const FormatEntry* findFormat(int code)
 {
     if (code < 1 || code > kFormatCount) return nullptr;

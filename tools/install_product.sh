@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built product into the Wine prefix as a user does, through
-# `setup.exe /S`, when the build has made setup.exe (it does once every file
-# of its payload exists); until then it lays the files out by hand
-# (tools/lay_out_product.sh). A fresh installation by default: the product
-# key is removed first. With SUBLIRA_KEEP_SETTINGS=1 (tools/run.sh) it is a
+# `setup.exe /S`. A fresh installation by default: the product key is
+# removed first. With SUBLIRA_KEEP_SETTINGS=1 (tools/run.sh) it is a
 # reinstallation, which keeps the key's settings and the window's place.
 # Expects tools/wine_env.sh to be sourced (or sources it) and a display.
 set -euo pipefail
@@ -12,7 +10,8 @@ if [ -z "${WINEPREFIX:-}" ]; then source "$root/tools/wine_env.sh"; fi
 win="${SUBLIRA_WIN_BUILD:-$root/build/win}"
 
 if [ ! -f "$win/setup.exe" ]; then
-    exec bash "$root/tools/lay_out_product.sh"
+    echo "$win/setup.exe does not exist: build it first (bash tools/build.sh)" >&2
+    exit 1
 fi
 if [ "${SUBLIRA_KEEP_SETTINGS:-0}" != 1 ]; then
     wine reg delete 'HKLM\Software\Korvane\Sublira' /f >/dev/null 2>&1 || true

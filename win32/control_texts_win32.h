@@ -31,9 +31,6 @@ void setControlText(HWND dialog, int controlId, const std::string& text);
 // A window's or control's text, in the language's code page.
 std::string windowText(HWND window);
 std::string controlText(HWND dialog, int controlId);
-// A line added to a list box or combo box; its index.
-int addListItem(HWND list, const std::string& text);
-int addComboItem(HWND combo, const std::string& text);
 // A tab of a tab control, added at `index`.
 void addTabItem(HWND tab, int index, const std::string& text);
 // File names and paths are in the system's own code page, not the language's.

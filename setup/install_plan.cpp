@@ -14,8 +14,6 @@
 const char* const kExeResourceType = "EXE";
 const char* const kLanResourceType = "LAN";
 const char* const kDefaultInstallFolder = "C:\\Program Files\\Sublira";
-const char* const kProductKey = "Software\\Korvane\\Sublira";
-const char* const kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira";
 const char* const kProductTitle = "Sublira v2.9     (STANDARD)";
 const char* const kProductSize = "1.45MB";
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/product.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "setup/backdrop_window.h"
@@ -31,7 +32,7 @@ std::string arguments()
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Win32Platform windows(instance);
+    Win32Platform windows(instance, kProductKey);
     installPlatform(&windows);
     CoInitialize(nullptr);
     const SetupCommandLine line = parseSetupCommandLine(arguments());

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
 #include "help_pages.h"  // written by the build: the help pages setup installs
@@ -103,9 +104,8 @@ void logItem(std::string& log, const std::string& what, bool removed)
 std::string removeInstallation(const std::string& folder, RemovalActions& actions)
 {
     std::string log = "  Registry keys:\n";
-    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira"), actions.deleteProductKey());
-    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira"),
-            actions.deleteUninstallEntry());
+    logItem(log, machineKeyName(kProductKey), actions.deleteProductKey());
+    logItem(log, machineKeyName(kUninstallKey), actions.deleteUninstallEntry());
 
     log += "\n  Removed files:\n";
     for (const char* name : kRemovedFiles) {

@@ -7,6 +7,7 @@
 
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
 #include "platform/platform.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 
 std::string arguments()
 {
@@ -158,7 +158,7 @@ int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool sil
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Win32Platform windows(instance);
+    Win32Platform windows(instance, kProductKey);
     installPlatform(&windows);
     const UninstallCommandLine line = parseUninstallCommandLine(arguments());
     if (!line.error.empty()) {

@@ -68,7 +68,10 @@ void copyInto(char* buffer, std::size_t size, const std::string& text)
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
+Win32Platform::Win32Platform(HINSTANCE instance, const char* productKey)
+    : instance_(instance), productKey_(productKey)
+{
+}
 
 Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
                                  const std::string& caption, Icon icon, Buttons buttons)

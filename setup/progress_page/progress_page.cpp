@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/product.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"
@@ -68,7 +69,7 @@ protected:
             fail(fileNotWrittenMessage(reinterpret_cast<const char*>(lParam)));
             return TRUE;
         case kCopyRegistryFailed:
-            fail("The registry key HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira could not be created.\n"
+            fail("The registry key " + machineKeyName(kProductKey) + " could not be created.\n"
                  "Run setup as an administrator.");
             return TRUE;
         default:

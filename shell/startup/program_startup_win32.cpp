@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "resources/resource_ids.h"
 #include "core/app_state.h"
@@ -72,7 +73,7 @@ int runMessageLoop(HWND frame)
 
 int runProgram(HINSTANCE instance, int showCommand)
 {
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     initialiseCommonControls();
     if (bringRunningInstanceForward()) return 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
 #include "shell/frame/command_state.h"
@@ -58,7 +59,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const std::vector<std::string> arguments = probeArguments();
     if (arguments.empty()) return 2;
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
     loadTexts();

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/product.h"
 #include "formats/format_handler.h"
 #include "formats/standard_file.h"
 #include "core/operation_frame.h"
@@ -153,7 +154,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    Win32Platform win32(instance);
+    Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     appState().languageFilePath = arguments[0];
     loadTexts();

@@ -16,6 +16,7 @@
 #include "core/app_state.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "shell/frame/command_state.h"
 #include "shell/frame/command_table.h"
@@ -130,7 +131,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const std::vector<std::string> arguments = probeArguments();
     if (arguments.empty()) return 2;
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
     loadTexts();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/command_words.h"
 #include "core/product.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
@@ -206,20 +207,13 @@ std::string removalRefusalMessage(const RemovalFolderFacts& facts, RemovalRefusa
 UninstallCommandLine parseUninstallCommandLine(const std::string& arguments)
 {
     UninstallCommandLine result;
-    std::size_t at = 0;
-    while (at < arguments.size()) {
-        while (at < arguments.size() && arguments[at] == ' ') ++at;
-        if (at >= arguments.size()) break;
-        std::size_t end = arguments.find(' ', at);
-        if (end == std::string::npos) end = arguments.size();
-        const std::string word = arguments.substr(at, end - at);
-        if (word == "/S" || word == "/s") {
+    for (const CommandWord& word : commandWords(arguments)) {
+        if (word.text == "/S" || word.text == "/s") {
             result.silent = true;
         } else {
-            result.error = "unknown option: " + word;
+            result.error = "unknown option: " + word.text;
             return result;
         }
-        at = end;
     }
     return result;
 }

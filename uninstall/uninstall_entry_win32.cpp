@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/command_words.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/product.h"
@@ -21,20 +22,6 @@
 #include "win32/whole_file_win32.h"
 
 namespace {
-
-
-std::string arguments()
-{
-    const char* line = GetCommandLineA();
-    if (*line == '"') {
-        ++line;
-        while (*line && *line != '"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != ' ' && *line != '\t') ++line;
-    }
-    return line;
-}
 
 std::string temporaryFolder()
 {
@@ -160,7 +147,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     Win32Platform windows(instance, kProductKey);
     installPlatform(&windows);
-    const UninstallCommandLine line = parseUninstallCommandLine(arguments());
+    const UninstallCommandLine line = parseUninstallCommandLine(afterProgramName(GetCommandLineA()));
     if (!line.error.empty()) {
         tell(line.silent, line.error + "\n\nuninstall.exe [/S]", "uninstall");
         return 1;

@@ -30,7 +30,7 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SHARED = os.path.join(os.path.dirname(ROOT), 'shared')
+SHARED = os.environ.get('SUBLIRA_SHARED_DIR') or os.path.join(os.path.dirname(ROOT), 'shared')
 GENERATOR = os.path.join(SHARED, 'autosync')
 REAL = os.path.join(SHARED, 'realworld', 'files')
 PYTHON = '/usr/bin/python3'

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "operations/sort_by_start.h"
+#include "operations/work/sort_by_start.h"
 #include "tests/reference/restart_exchange_sort.h"
 
 namespace {

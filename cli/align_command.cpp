@@ -12,9 +12,9 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
-#include "operations/auto_sync/subtitle_reference.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/auto_sync/subtitle_reference.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
 
 namespace {
@@ -123,7 +123,8 @@ const std::vector<CliCommand>& alignCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"align", "synchronize automatically with a subtitle file or the film's sound", kAlignHelp,
-         {{"--to", true}, {"--no-splits", false}, {"--split-penalty", true}, {"--fps", true}, {"-o", true}},
+         {{"--to", true}, {"--no-splits", false}, {"--split-penalty", true}, {"--fps", true}, {"-o", true},
+          {"--encoding", true}},
          1, 1, runAlignCommand},
     };
     return commands;

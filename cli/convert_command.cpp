@@ -7,12 +7,13 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/ssa_header.h"
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
@@ -115,7 +116,7 @@ int runConvert(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
     const int sourceFormat = source.format();
     if (target == sourceFormat) {
-        reportError(std::string(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
+        reportError(shownOnStderr(text(kTextSourceFormat)) + " " + formatLabel(sourceFormat) +
                     ": a file cannot be converted into its own format");
         return kUsageError;
     }
@@ -151,7 +152,7 @@ const std::vector<CliCommand>& convertCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"convert", "write a subtitle file in another format (and frame rate)", kConvertHelp,
-         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--ssa-font", true},
+         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}, {"--ssa-font", true},
           {"--ssa-size", true}, {"--ssa-outline", true}, {"--ssa-shadow", true},
           {"--ssa-playresy", true}, {"--ssa-bottom-margin", true}, {"--ssa-border", true}},
          1, 1, runConvert},

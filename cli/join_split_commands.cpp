@@ -8,10 +8,11 @@
 #include "cli/exit_status.h"
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
-#include "operations/join_split.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/join_split.h"
+#include "operations/work/standard_file_functions.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
@@ -54,6 +55,7 @@ int openSecondSource(OpenedSource& first, const std::string& given)
         showTextMessage(nullptr, kTextDifferentFormats, kTextWarningCaption, Icon::Error, Buttons::Ok);
         return kRefused;
     }
+    if (!secondSourceEncodingJoins(nullptr, path)) return kRefused;
     AppState& state = appState();
     state.source2Path = fitTo(path, kPathSize);
     state.source2Title = fitTo(displayName(given), kPathSize);
@@ -109,7 +111,7 @@ int runSplit(CliContext& context)
     }
     int line = 0;
     if (!parseInteger(options.value("--at"), line) || line < 2) {
-        reportError(std::string(text(kTextSplitLine)) + " (--at LINE, from 2)");
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (--at LINE, from 2)");
         return kUsageError;
     }
     OpenedSource source;
@@ -118,7 +120,7 @@ int runSplit(CliContext& context)
     const AppState& state = appState();
     const int firstSecondRecord = splitRecordIndex(line - 1);
     if (firstSecondRecord < 1 || firstSecondRecord > countRecords(state.standardFile1)) {
-        reportError(std::string(text(kTextSplitLine)) + " (line " + std::to_string(line) +
+        reportError(shownOnStderr(text(kTextSplitLine)) + " (line " + std::to_string(line) +
                     " leaves one of the two parts without subtitles)");
         return kUsageError;
     }
@@ -141,9 +143,10 @@ const std::vector<CliCommand>& joinSplitCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"join", "append a second file, its times moved later", kJoinHelp,
-         {{"-o", true}, {"--by", true}, {"--fps", true}}, 2, 2, runJoin},
+         {{"-o", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}}, 2, 2, runJoin},
         {"split", "cut a file in two, the second part moved earlier", kSplitHelp,
-         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}}, 1, 1,
+         {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}},
+         1, 1,
          runSplit},
     };
     return commands;

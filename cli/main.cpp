@@ -10,7 +10,9 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/language_file.h"
+#include "cli/result_encoding.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "cli/work_folder.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
@@ -69,6 +71,28 @@ void printProgramHelp(std::FILE* out)
                out);
 }
 
+bool acceptsOption(const CliCommand& command, const char* name)
+{
+    for (const OptionRule& rule : command.options)
+        if (std::string(rule.name) == name) return true;
+    return false;
+}
+
+// The command's help; a writing command's --encoding is explained before
+// its example.
+void printCommandHelp(const CliCommand& command)
+{
+    std::string help = command.help;
+    const std::size_t example = help.find("\nExample:");
+    if (acceptsOption(command, "--encoding") && example != std::string::npos && example >= 2) {
+        // Beside the other options, or after the description when there are none.
+        const std::size_t lastLine = help.rfind('\n', example - 2) + 1;
+        const bool afterOptions = help.compare(lastLine, 2, "  ") == 0;
+        help.insert(example, afterOptions ? std::string(kEncodingHelp) : "\n" + std::string(kEncodingHelp));
+    }
+    std::fputs(help.c_str(), stdout);
+}
+
 int usageError(const CliCommand& command, const std::string& message)
 {
     reportError(message);
@@ -83,7 +107,7 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     std::string error;
     if (!parseOptions(arguments, command.options, options, error)) return usageError(command, error);
     if (options.has("--help") || options.has("-h")) {
-        std::fputs(command.help, stdout);
+        printCommandHelp(command);
         return kSuccess;
     }
     const std::size_t files = options.positional().size();
@@ -98,7 +122,16 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
         return kUsageError;
     }
 
-    ConsolePlatform console({options.has("--yes"), options.has("--progress")});
+    std::optional<TextEncoding> resultEncoding;
+    if (options.has("--encoding")) {
+        resultEncoding = parseResultEncoding(options.value("--encoding"));
+        if (!resultEncoding)
+            return usageError(command, "--encoding needs ansi, utf-8, utf-16le or utf-16be, not '" +
+                                           options.value("--encoding") + "'");
+    }
+
+    ConsolePlatform console({options.has("--yes"), options.has("--progress"),
+                             [](const std::string& languageText) { return terminalText(languageText, stderr); }});
     // Refusals of damaged line ends name this program's own repair.
     setLineEndRepair(LineEndRepair::CommandLine);
     WorkFolder workFolder;
@@ -112,6 +145,7 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     outputPaths();
     standardPaths();
 
+    requestResultEncoding(resultEncoding);
     CliContext context{options, console};
     const int status = command.run(context);
     console.endProgressLine();

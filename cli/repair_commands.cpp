@@ -6,8 +6,9 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
+#include "formats/encoded_files.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 
@@ -47,6 +48,7 @@ int runFixLineEnds(CliContext& context)
     std::string path;
     if (const int status = takeSourcePath(context.options.positional()[0], path)) return status;
     AppState& state = appState();
+    state.sourceEncoding = encodingOfFile(path);
     fixLineEnds(path);
     return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile,
                          path);
@@ -123,12 +125,13 @@ int runLengthen(CliContext& context)
 const std::vector<CliCommand>& repairCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"fix-line-ends", "turn bare line feeds into CR LF", kFixLineEndsHelp, {{"-o", true}}, 1,
+        {"fix-line-ends", "turn bare line feeds into CR LF", kFixLineEndsHelp,
+         {{"-o", true}, {"--encoding", true}}, 1,
          1, runFixLineEnds},
         {"sort", "put the subtitles in the order of their start times", kSortHelp,
-         {{"-o", true}}, 1, 1, runSort},
+         {{"-o", true}, {"--encoding", true}}, 1, 1, runSort},
         {"lengthen", "repair subtitles that disappear too quickly", kLengthenHelp,
-         {{"-o", true}, {"--base", true}, {"--per-char", true}, {"--max-lines", true},
+         {{"-o", true}, {"--encoding", true}, {"--base", true}, {"--per-char", true}, {"--max-lines", true},
           {"--no-join", false}, {"--max-chars", true}},
          1, 1, runLengthen},
     };

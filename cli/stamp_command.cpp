@@ -6,10 +6,12 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/stamp_line.h"
+#include "operations/work/commands.h"
+#include "operations/work/stamp_line.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
+#include "core/code_pages.h"
+#include "core/text_encoding.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 
@@ -26,6 +28,15 @@ const char* const kStampHelp =
 
 constexpr std::size_t kStampTextSize = 1000;
 
+// A stamp-line given on the command line as the source's text is held: for
+// a Unicode source UTF-8 (a text that is no UTF-8 is read in the language's
+// code page); for an ANSI source the bytes as given.
+std::string heldStampText(const std::string& given)
+{
+    if (!appState().sourceEncoding.isUnicode() || isValidUtf8(given)) return given;
+    return utf8FromCodePage(given, textCodePage());
+}
+
 int runStamp(CliContext& context)
 {
     const ParsedOptions& options = context.options;
@@ -33,14 +44,16 @@ int runStamp(CliContext& context)
     if (const int status = requireOutput(options, "-o", outputFile)) return status;
     const bool atStart = options.has("--start");
     const bool atEnd = options.has("--end") || !atStart;
-    const std::string startText = fitTo(options.value("--start"), kStampTextSize);
-    const std::string endText = fitTo(options.value("--end", text(kTextDefaultStamp)), kStampTextSize);
-    if ((atStart && startText.empty()) || (atEnd && endText.empty())) {
+    if ((atStart && options.value("--start").empty()) || (atEnd && options.has("--end") && options.value("--end").empty())) {
         reportError("a stamp-line needs a text");
         return kUsageError;
     }
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
+    const std::string startText = fitTo(heldStampText(options.value("--start")), kStampTextSize);
+    const std::string endText =
+        fitTo(options.has("--end") ? heldStampText(options.value("--end")) : stampTextForSource(text(kTextDefaultStamp)),
+              kStampTextSize);
 
     runAddStampLines(atStart ? startText : std::string(), atEnd ? endText : std::string());
     return deliverSourceFormatResult(context.console, outputFile);
@@ -52,7 +65,7 @@ const std::vector<CliCommand>& stampCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"stamp", "add a stamp-line at the beginning and/or the end", kStampHelp,
-         {{"-o", true}, {"--start", true}, {"--end", true}}, 1, 1, runStamp},
+         {{"-o", true}, {"--start", true}, {"--end", true}, {"--encoding", true}}, 1, 1, runStamp},
     };
     return commands;
 }

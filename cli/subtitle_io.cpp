@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "cli/exit_status.h"
+#include "cli/result_encoding.h"
 #include "cli/result_file.h"
 #include "cli/source_file.h"
+#include "cli/terminal_text.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
@@ -59,17 +61,45 @@ int requireOutput(const ParsedOptions& options, const char* option, std::string&
     return kUsageError;
 }
 
+namespace {
+
+std::optional<TextEncoding>& requestedEncoding()
+{
+    static std::optional<TextEncoding> encoding;
+    return encoding;
+}
+
+// Hands `from` (in the source's encoding) over to `outputPath`, converted
+// first when --encoding asks for another encoding.
+int deliverInRequestedEncoding(const std::string& from, const std::string& outputPath, bool consume)
+{
+    const FileEncoding source = appState().sourceEncoding;
+    const std::optional<TextEncoding> requested = requestedEncoding();
+    if (!requested || *requested == source.encoding) return writeResultFile(from, outputPath, consume);
+    static int conversions = 0;
+    const std::string converted = workFilePath(("\\result-in-encoding-" + std::to_string(++conversions)).c_str());
+    if (const int status = convertResult(from, converted, source, *requested)) return status;
+    return writeResultFile(converted, outputPath, true);
+}
+
+}  // namespace
+
+void requestResultEncoding(std::optional<TextEncoding> encoding)
+{
+    requestedEncoding() = encoding;
+}
+
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource)
 {
     if (console.questionDeclined()) return declinedNothingWritten();
-    if (resultWritten) return writeResultFile(workPath, outputPath, true);
+    if (resultWritten) return deliverInRequestedEncoding(workPath, outputPath, true);
     if (console.errorMessages() > 0 || unchangedSource.empty()) {
         reportError("no result: nothing written");
         return kRefused;
     }
-    std::fprintf(stderr, "%s\n", consoleText(text(kTextNothingChanged)).c_str());
-    return writeResultFile(unchangedSource, outputPath);
+    std::fprintf(stderr, "%s\n", shownOnStderr(text(kTextNothingChanged)).c_str());
+    return deliverInRequestedEncoding(unchangedSource, outputPath, false);
 }
 
 int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile)

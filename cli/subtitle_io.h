@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/error_report.h"
 #include "cli/options.h"
+#include "core/text_encoding.h"
 #include "formats/format_handler.h"
 
 class ConsolePlatform;
@@ -49,9 +51,13 @@ std::string fileTitle(const std::string& path);
 // was shown, or there is no `unchangedSource`: kRefused) or found nothing to
 // change: then `unchangedSource` itself is copied and the status is
 // kSuccess. The copy is writeResultFile's: never a partial file at
-// `outputPath`.
+// `outputPath`. Either is converted first when --encoding asked for it.
 int deliverResult(const ConsolePlatform& console, bool resultWritten, const std::string& workPath,
                   const std::string& outputPath, const std::string& unchangedSource = std::string());
+
+// --encoding of the run: every result delivered after this is written in
+// `encoding` (no value: in its source's encoding, appState().sourceEncoding).
+void requestResultEncoding(std::optional<TextEncoding> encoding);
 
 // The end of every command that rewrites the source in its own format: the
 // result in outputPath (or, when the work changed nothing, the source) is

@@ -6,9 +6,10 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/commands.h"
+#include "operations/work/synchronize_times.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
@@ -162,7 +163,7 @@ int runSync(CliContext& context)
     const SyncRefusal refusal =
         canSynchronize(static_cast<int>(records.size()), first.oldStart, second.oldStart);
     if (refusal != SyncRefusal::None) {
-        reportError(consoleText(synchronizeRefusalText(refusal)));
+        reportError(shownOnStderr(synchronizeRefusalText(refusal)));
         return kUsageError;
     }
     if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
@@ -179,10 +180,10 @@ const std::vector<CliCommand>& timingCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"shift", "make every subtitle appear earlier or later", kShiftHelp,
-         {{"--by", true}, {"--fps", true}, {"-o", true}}, 1, 1, runShift},
+         {{"--by", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}}, 1, 1, runShift},
         {"sync", "stretch the times between known points", kSyncHelp,
-         {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}}, 1, 1,
-         runSync},
+         {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}},
+         1, 1, runSync},
     };
     return commands;
 }

@@ -28,9 +28,18 @@ if(SUBLIRA_SANITIZE)
 endif()
 target_compile_definitions(sublira_unit_tests PRIVATE
   SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  SUBLIRA_SHARED_DIR="${SUBLIRA_SHARED_DIR}"
   SUBLIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
 include(GoogleTest)
-gtest_discover_tests(sublira_unit_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+# A temp folder of the build's own: cases that name their folders in it must
+# not meet those of another work tree testing at the same time. It stays as
+# short as /tmp nearly, since a case builds a path of 259 characters in it.
+string(MD5 build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${build_hash}" 0 8 build_hash)
+set(unit_test_temp /tmp/sublira-${build_hash})
+file(MAKE_DIRECTORY ${unit_test_temp})
+gtest_discover_tests(sublira_unit_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                     PROPERTIES ENVIRONMENT "TMPDIR=${unit_test_temp}")
 # The language-file test makes one case per file it finds: a language file
 # added or changed rebuilds it, so the list of cases follows the folder.
 file(GLOB language_files CONFIGURE_DEPENDS resources/languages/*.lan)
@@ -51,7 +60,7 @@ if(TARGET sublira-cli)
   add_test(NAME align_behaviour
            COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/align_behaviour_test.py $<TARGET_FILE:sublira-cli>
                    ${CMAKE_BINARY_DIR}/align_behaviour)
-  set_tests_properties(align_behaviour PROPERTIES TIMEOUT 300)
+  set_tests_properties(align_behaviour PROPERTIES TIMEOUT 300 ENVIRONMENT SUBLIRA_SHARED_DIR=${SUBLIRA_SHARED_DIR})
 endif()
 
 # Benchmarks (not run by the tests).

@@ -11,7 +11,7 @@ list(REMOVE_ITEM program_window_sources ${entry_point})
 # The system's sound decoders stand behind a portable function the alignment
 # calls, so they go with the portable library and reach every program that
 # aligns, the command line too.
-set(system_sound_decoder ${CMAKE_SOURCE_DIR}/operations/auto_sync/system_sound_decoder_win32.cpp)
+set(system_sound_decoder ${CMAKE_SOURCE_DIR}/operations/work/auto_sync/system_sound_decoder_win32.cpp)
 list(REMOVE_ITEM program_window_sources ${system_sound_decoder})
 target_sources(sublira_portable PRIVATE ${system_sound_decoder})
 target_link_libraries(sublira_portable PUBLIC msacm32)
@@ -42,7 +42,10 @@ if(EXISTS ${gtest_root}/src/gtest-all.cc AND e2e_sources)
   # ${CMAKE_BINARY_DIR}: help_pages.h, the help pages setup installs.
   target_include_directories(e2e_driver PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
   # Read under Wine through its Z: drive (the FAQ sources the word processor's text is held to).
-  target_compile_definitions(e2e_driver PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The driver runs under Wine, which shows the Unix root as drive Z:.
+  string(REPLACE "/" "\\\\" shared_windows "Z:${SUBLIRA_SHARED_DIR}")
+  target_compile_definitions(e2e_driver PRIVATE SUBLIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             SUBLIRA_SHARED_DIR="${shared_windows}")
   target_link_options(e2e_driver PRIVATE ${static_link})
 endif()
 
@@ -51,7 +54,8 @@ endif()
 if(TARGET e2e_driver)
   set(sync_films ${CMAKE_BINARY_DIR}/films/sync_film_mp3.avi)
   add_custom_command(OUTPUT ${sync_films}
-                     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/make_sync_films.sh ${CMAKE_BINARY_DIR}/films
+                     COMMAND ${CMAKE_COMMAND} -E env SUBLIRA_SHARED_DIR=${SUBLIRA_SHARED_DIR}
+                             bash ${CMAKE_SOURCE_DIR}/tools/make_sync_films.sh ${CMAKE_BINARY_DIR}/films
                      DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_sync_films.sh
                      COMMENT "Making the film of the automatic synchronization cases")
   add_custom_target(sync_films ALL DEPENDS ${sync_films})

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "core/text_encoding.h"
 #include "platform/platform.h"
 
 class FormatHandler;
@@ -25,6 +26,9 @@ struct AppState {
     std::string source2Path;
     std::string source2Title = "brak nazwy pliku";
     int sourceFormat = 0;
+    // The first source's encoding, found when it is read: every result is
+    // written back in it. Its text is held as UTF-8 when it is Unicode.
+    FileEncoding sourceEncoding;
     int selectedLine = kNoSelectedLine;
     std::string outputPath;
     std::string output2Path;

@@ -41,6 +41,18 @@ void configSet(const std::string& name, const std::string& text)
     if (!platform().productValueSet(name, text, text.size())) reinstallAndExit(true);
 }
 
+std::string configGetUnicode(const std::string& name, std::size_t characterLimit)
+{
+    std::string utf8;
+    if (!platform().productUnicodeValueGet(name, utf8, characterLimit)) reinstallAndExit(true);
+    return utf8;
+}
+
+void configSetUnicode(const std::string& name, const std::string& utf8)
+{
+    if (!platform().productUnicodeValueSet(name, utf8)) reinstallAndExit(true);
+}
+
 void configDelete(const std::string& name)
 {
     if (!platform().productValueDelete(name)) reinstallAndExit(true);

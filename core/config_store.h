@@ -3,6 +3,7 @@
 // a broken installation and ends the program with the reinstall message.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The value `name`, empty when it does not exist. The result stays valid
@@ -14,6 +15,10 @@ const std::string& configGet(const std::string& name);
 std::string configGetLong(const std::string& name, std::size_t byteLimit);
 void configSet(const std::string& name, const std::string& text);
 void configDelete(const std::string& name);
+// A value in Unicode (UTF-8 here), through the wide registry calls: empty
+// when missing or longer than `characterLimit` characters.
+std::string configGetUnicode(const std::string& name, std::size_t characterLimit);
+void configSetUnicode(const std::string& name, const std::string& utf8);
 // Copies `from` into `to` and removes `from`; the moved text is left in
 // appState().textBuffer.
 void configMove(const std::string& from, const std::string& to);

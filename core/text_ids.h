@@ -121,7 +121,6 @@ constexpr int kTextSsaFormatLine = 184;
 constexpr int kTextLinesPastLimit = 262;
 constexpr int kTextRecordsPastLimit = 263;
 constexpr int kTextRecordsDropped = 264;
-constexpr int kTextByteOrderMark = 301;
 constexpr int kTextLfLineEnds = 302;
 constexpr int kTextBlankFirstLine = 392;
 constexpr int kTextLongFirstCounter = 393;
@@ -136,6 +135,15 @@ constexpr int kTextNegativeTime = 423;           // "Line %d holds a negative ti
 constexpr int kTextNoResultAllDropped = 415;     // "No result was made: all %d subtitles would have been dropped..."
 constexpr int kTextNoResultNoSubtitle = 416;     // "No result was made: it would hold no subtitle."
 constexpr int kTextSaveShortenedResult = 417;    // "This result is shorter than its source file:\n%s ..."
+
+// ---- Unicode subtitle files: refusals, the encoding's name, conversions -------
+constexpr int kTextUtf32Text = 480;             // "It is UTF-32 text, ..."
+constexpr int kTextUtf16WithoutMark = 481;      // "It is UTF-16 text without a byte-order mark, ..."
+constexpr int kTextEncodingLabel = 482;         // "Text encoding:"
+constexpr int kTextAnsiCodePage = 483;          // "ANSI, code page %s"
+constexpr int kTextWithByteOrderMark = 484;     // "%s with a byte-order mark"
+constexpr int kTextJoinEncodingsDiffer = 485;   // "The two files are in different encodings: ..."
+constexpr int kTextNotInCodePage = 486;         // "Line %s holds the character %s, ..."
 
 // ---- join and split dialogs, and the two-file save ---------------------------
 constexpr int kTextSameTargetTwice = 205;       // "Both files are the same - ..."

@@ -5,6 +5,7 @@
 
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
+#include "core/text_encoding.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
@@ -45,6 +46,18 @@ bool isClock1(const Opening& o)
 }
 
 constexpr std::size_t kRefusalOpeningBytes = 1024;
+// Enough of a file for the first kilobyte of its text in any encoding.
+constexpr std::size_t kOpeningFileBytes = 4 * kRefusalOpeningBytes;
+
+// The opening of a file's text: a Unicode file's mark is left out and UTF-16
+// read as UTF-8, since times and separators are ASCII in every format.
+std::string openingText(const std::string& bytes)
+{
+    const FileEncoding encoding = encodingOfBytes(bytes);
+    if (!encoding.mark) return bytes;
+    const std::string text = utf8FromFile(bytes, encoding);
+    return text.substr(0, characterBoundary(text, kRefusalOpeningBytes, true));
+}
 
 bool isSrt(const Opening& o)
 {
@@ -74,21 +87,24 @@ SubtitleFormat formatOfOpeningBytes(const std::string& firstBytes)
     return NotRecognised;
 }
 
+std::string openingTextOfFile(const std::string& path)
+{
+    File file(path, "rb");
+    if (!file) return std::string();
+    char block[kOpeningFileBytes];
+    const std::size_t got = std::fread(block, 1, sizeof block, file.get());
+    return openingText(std::string(block, got));
+}
+
 int detectFormat(WindowHandle ownerWindow, const std::string& path)
 {
-    std::string firstBytes;
-    {
-        File file(path, "rb");
-        if (!file) {
-            warn(ownerWindow, 56);
-            return NotRecognised;
-        }
-        // The decision rests on the first bytes; a refusal names its cause
-        // from the first kilobyte.
-        char block[kRefusalOpeningBytes];
-        const std::size_t got = std::fread(block, 1, sizeof block, file.get());
-        firstBytes.assign(block, got);
+    if (!File(path, "rb")) {
+        warn(ownerWindow, 56);
+        return NotRecognised;
     }
+    // The decision rests on the first bytes of the text; a refusal names
+    // its cause from the first kilobyte.
+    const std::string firstBytes = openingTextOfFile(path);
     forgetRefusal();
     const SubtitleFormat format = formatOfOpeningBytes(firstBytes);
     if (format == NotRecognised) showRefusal(ownerWindow, refusalOfOpening(firstBytes, formatOfOpeningBytes));

@@ -14,6 +14,12 @@ constexpr std::size_t kDetectedBytes = 15;
 // ownerWindow) that the file cannot be opened or is in no known format.
 int detectFormat(WindowHandle ownerWindow, const std::string& path);
 
-// The decision itself on the first bytes of a file (at most the first 15
-// are looked at); NotRecognised when no pattern matches.
+// The decision itself on the first bytes of a file's text (at most the
+// first 15 are looked at); NotRecognised when no pattern matches.
 SubtitleFormat formatOfOpeningBytes(const std::string& firstBytes);
+
+// The first kilobyte of a file's text, as the decision and the refusals
+// look at it: a Unicode file's mark left out and UTF-16 read as UTF-8 (the
+// times and separators of every format are ASCII). Empty when the file
+// cannot be read.
+std::string openingTextOfFile(const std::string& path);

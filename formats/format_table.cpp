@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "formats/encoded_files.h"
 #include "formats/format_handlers.h"
 #include "formats/standard_file.h"
 #include "core/app_state.h"
@@ -101,6 +102,8 @@ FormatHandler* createHandler(int code, const std::string& sourcePath)
         setTextBuffer("-");
         return nullptr;
     }
+    // Every result of this source is written back in its encoding.
+    appState().sourceEncoding = encodingOfFile(sourcePath);
     const int result = handler->read(sourcePath, appState().standardFile1);
     setTextBuffer(result == 0 ? "+" : "-");
     return handler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formats/encoded_files.h"
 #include "formats/line_fields.h"
 #include "formats/offer_editor.h"
 #include "core/operation_frame.h"
@@ -19,14 +20,16 @@ struct ReaderFiles {
     File workCopy;
     File standard;
     File header;
+    FileEncoding encoding;  // the source's; the work copy holds its text as UTF-8 when Unicode
 };
 
-// Copies the source to the work copy and opens everything the rules need.
+// Copies the source's text to the work copy and opens everything the rules
+// need.
 bool openFiles(const ReaderRules& rules, const std::string& sourcePath, const std::string& standardPath,
                ReaderFiles& files)
 {
     const std::string& workCopy = appState().outputPath;
-    if (!copyFileOver(sourcePath, workCopy)) return false;
+    if (!copyAsHeldText(sourcePath, workCopy, &files.encoding)) return false;
     ensureFinalLineEnd(workCopy);
     files.workCopy = File(workCopy, "rb");
     if (!files.workCopy) return false;
@@ -82,14 +85,15 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 }  // namespace
 
-std::string standardRecordLine(int start, int end, const std::string& text, int event)
+std::string standardRecordLine(int start, int end, const std::string& text, int event, bool utf8)
 {
     std::size_t ownEnd = 0;
     if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
     const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
     const std::string reference = eventReference(event);
+    const std::size_t room = kMaxLineBytes - 16 - reference.size() - lineEnd.size();
     const std::size_t bodyLength =
-        std::min(text.size() - ownEnd, kMaxLineBytes - 16 - reference.size() - lineEnd.size());
+        text.size() - ownEnd <= room ? text.size() - ownEnd : characterBoundary(text, room, utf8);
     std::string line;
     line.reserve(16 + reference.size() + bodyLength + lineEnd.size());
     line += formatStandardValue(start);
@@ -112,7 +116,7 @@ bool looksLikeTimeLine(const std::string& line)
 
 void ReaderSession::writeRecord(int start, int end, const std::string& text, int event)
 {
-    if (!standard_.write(standardRecordLine(start, end, text, event))) failed_ = true;
+    if (!standard_.write(standardRecordLine(start, end, text, event, utf8_))) failed_ = true;
     ++records_;
 }
 
@@ -136,7 +140,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     }
 
     LineReader lines(files.workCopy.get());
-    ReaderSession session(lines, files.standard);
+    ReaderSession session(lines, files.standard, files.encoding.isUnicode());
     bool inHeader = rules.capturesHeader;
     bool headerWritten = true;
     PassedOverTimes passedOver;
@@ -157,7 +161,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
         if (verdict == LineVerdict::NotRecognised && rules.looksLikeTime && rules.looksLikeTime(line))
             passedOver.add(session.lineNumber());
         if (verdict == LineVerdict::Bad) {
-            setTextBuffer(badLineMessage(counter + 1, line));
+            setTextBuffer(badLineMessage(counter + 1, inLanguageCodePage(line, files.encoding.isUnicode())));
             const std::string message = appState().textBuffer;
             discard(files, standardPath);
             offerEditor(sourcePath, message);

@@ -26,7 +26,11 @@ enum class LineVerdict {
 // take the following lines of a record that spans several lines.
 class ReaderSession {
 public:
-    ReaderSession(LineReader& lines, File& standard) : lines_(lines), standard_(standard) {}
+    // `utf8`: the text is held as UTF-8, so a cut never splits a character.
+    ReaderSession(LineReader& lines, File& standard, bool utf8 = false)
+        : lines_(lines), standard_(standard), utf8_(utf8)
+    {
+    }
 
     // Writes one standard line. The text keeps its line end; a text without
     // one (a source line cut at 999 bytes) receives CR LF, and a text too long
@@ -76,6 +80,7 @@ public:
 private:
     LineReader& lines_;
     File& standard_;
+    bool utf8_ = false;
     bool failed_ = false;
     int records_ = 0;
     int lineNumber_ = 0;
@@ -116,8 +121,10 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
 bool looksLikeTimeLine(const std::string& line);
 
 // The standard line of one record, never longer than 999 bytes and always
-// ending in a line end (see ReaderSession::writeRecord).
-std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent);
+// ending in a line end (see ReaderSession::writeRecord); a UTF-8 text
+// (`utf8`) is cut between two characters.
+std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent,
+                               bool utf8 = false);
 
 // The bad-line report: texts 0296 and 0297 around the line number and the
 // line, cut to fit the 1000-byte text buffer.

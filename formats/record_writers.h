@@ -44,6 +44,7 @@ extern const char* const kSubViewer1ClosingLines;
 RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra);
 // The record's text for an SSA event: "|" becomes backslash + "n"; the
 // result, line end included, holds at most 999 bytes (the text is cut
-// before its line end, never inside a "\n").
-std::string ssaEventText(const std::string& text);
+// before its line end, never inside a "\n", nor inside a character of a
+// UTF-8 text: `utf8`).
+std::string ssaEventText(const std::string& text, bool utf8 = false);
 std::string ssaBuiltInHeader();

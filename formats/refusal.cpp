@@ -3,6 +3,8 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "core/text_encoding.h"
+#include "formats/encoded_files.h"
 
 namespace {
 
@@ -63,9 +65,13 @@ std::string negativeSecondLine(const std::string& crLfBytes)
     return negative && line.find("-->") != std::string::npos ? line : std::string();
 }
 
+// A line of the file quoted in a message: a UTF-8 line (a Unicode file's
+// text) in the language's code page, cut between two characters.
 std::string quotedLine(const std::string& line)
 {
-    std::string quoted = line.substr(0, line.find_first_of("\r\n")).substr(0, kQuotedLineBytes);
+    const std::string first = line.substr(0, line.find_first_of("\r\n"));
+    const bool utf8 = encodingOfBytes(first).isUnicode();
+    std::string quoted = inLanguageCodePage(first.substr(0, characterBoundary(first, kQuotedLineBytes, utf8)), utf8);
     for (char& c : quoted)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     return "\"" + quoted + "\"";
@@ -98,6 +104,31 @@ std::string byteOrderMarkName(const std::string& bytes)
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return "UTF-8";
     if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) return "UTF-16";
     return std::string();
+}
+
+Refusal wideTextRefusal(const std::string& openingBytes)
+{
+    if (byteOrderMarkName(openingBytes) == "UTF-32") return refusal(RefusalCause::ByteOrderMark, text(kTextUtf32Text));
+    if (looksLikeUtf16WithoutMark(openingBytes))
+        return refusal(RefusalCause::Utf16WithoutMark, text(kTextUtf16WithoutMark));
+    return Refusal{};
+}
+
+bool looksLikeUtf16WithoutMark(const std::string& bytes)
+{
+    // Text in the formats is mostly ASCII: in UTF-16 every other byte is
+    // zero, on the odd places (LE) or the even ones (BE).
+    const std::size_t pairs = bytes.size() / 2;
+    if (pairs < 2 || !byteOrderMarkName(bytes).empty()) return false;
+    std::size_t zeroLow = 0;
+    std::size_t zeroHigh = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        if (bytes[2 * i] == '\0') ++zeroLow;
+        if (bytes[2 * i + 1] == '\0') ++zeroHigh;
+    }
+    const std::size_t most = zeroLow > zeroHigh ? zeroLow : zeroHigh;
+    const std::size_t least = zeroLow > zeroHigh ? zeroHigh : zeroLow;
+    return most * 2 >= pairs && least * 8 < most;
 }
 
 void setLineEndRepair(LineEndRepair where)
@@ -136,8 +167,8 @@ bool hasCarriageReturnInside(const std::string& line)
 Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decide)(const std::string& bytes))
 {
     if (openingBytes.empty()) return refusal(RefusalCause::NothingRead, text(kTextNothingRead));
-    const std::string mark = byteOrderMarkName(openingBytes);
-    if (!mark.empty()) return refusal(RefusalCause::ByteOrderMark, textWith(kTextByteOrderMark, {mark}));
+    const Refusal wide = wideTextRefusal(openingBytes);
+    if (wide.cause != RefusalCause::None) return wide;
     if (!openingBytes.empty() && isBlank(firstLine(openingBytes)) &&
         openingBytes.find_first_of("\r\n") != std::string::npos)
         return refusal(RefusalCause::BlankFirstLine, text(kTextBlankFirstLine));

@@ -14,7 +14,8 @@
 // some of them.
 enum class RefusalCause {
     None,
-    ByteOrderMark,       // UTF-8, UTF-16 or UTF-32 text
+    ByteOrderMark,       // UTF-32 text (with its mark)
+    Utf16WithoutMark,    // UTF-16 text that does not begin with its mark
     LfLineEnds,          // would be recognised with CR LF line ends
     CrLineEnds,          // lines ended by CR alone, in the whole file or here and there
     NegativeTime,        // a time line with a time before 0:00:00
@@ -51,6 +52,12 @@ bool hasCarriageReturnInside(const std::string& line);
 // The encoding a byte-order mark at the start of `bytes` names ("UTF-8",
 // "UTF-16", "UTF-32"), or empty.
 std::string byteOrderMarkName(const std::string& bytes);
+// True when the bytes read as mostly-ASCII UTF-16 without a mark: zero
+// bytes on (nearly) every other place.
+bool looksLikeUtf16WithoutMark(const std::string& bytes);
+// The refusal of text of two or four bytes a character that the program
+// does not read (UTF-32, UTF-16 without its mark); cause None otherwise.
+Refusal wideTextRefusal(const std::string& openingBytes);
 
 // Why a file whose opening bytes match no format is refused: its first
 // bytes (up to a kilobyte) give the most useful cause. `decide` is format

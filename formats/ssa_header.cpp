@@ -6,6 +6,9 @@
 #include "formats/writer_frame.h"
 #include "core/operation_frame.h"
 #include "core/app_state.h"
+#include "core/code_pages.h"
+#include "core/language_texts.h"
+#include "core/text_encoding.h"
 #include "core/config_store.h"
 
 const std::array<const char*, kSsaSettingCount> kSsaSettingNames = {
@@ -110,7 +113,13 @@ bool writeSsaHeader(const SsaOutputSettings& settings, FormatHandler& target)
     };
     File header(appState().headerFile, "wb");
     bool written = static_cast<bool>(header);
-    for (const std::string& piece : pieces) written = written && header.write(fitPiece(piece));
+    // A Unicode source's output holds UTF-8: a font name stored in the
+    // language's code page is converted (one already in UTF-8 stays).
+    const bool utf8 = appState().sourceEncoding.isUnicode();
+    for (const std::string& piece : pieces) {
+        const std::string held = utf8 && !isValidUtf8(piece) ? utf8FromCodePage(piece, textCodePage()) : piece;
+        written = written && header.write(fitPiece(held));
+    }
     if (header) written = std::fflush(header.get()) == 0 && written;
     header.close();
     if (!written) {

@@ -1,5 +1,6 @@
 #include "formats/record_writers.h"
 
+#include "core/app_state.h"
 #include "formats/ssa_header.h"
 
 namespace {
@@ -31,7 +32,7 @@ const SsaEventExtra* eventOf(const SsaHandler& handler, int event)
 
 }  // namespace
 
-std::string ssaEventText(const std::string& text)
+std::string ssaEventText(const std::string& text, bool utf8)
 {
     const std::size_t endLength = lineEndLength(text);
     const std::size_t bodyLength = text.size() - endLength;
@@ -40,7 +41,12 @@ std::string ssaEventText(const std::string& text)
     converted.reserve(text.size() + 16);
     for (std::size_t i = 0; i < bodyLength; ++i) {
         const bool separator = text[i] == '|';
-        if (converted.size() + (separator ? 2 : 1) > room) break;
+        if (converted.size() + (separator ? 2 : 1) > room) {
+            // The bytes of a character cut in two go with it.
+            for (std::size_t at = i; utf8 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; --at)
+                converted.pop_back();
+            break;
+        }
         if (separator)
             converted += "\\n";
         else
@@ -64,7 +70,7 @@ RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
     event += ssaTime(record.start);
     event += ssaTime(record.end);
     if (extra) return event + extra->remainder;
-    return event + "NORMAL,00,0000,0000,0000,," + ssaEventText(record.text);
+    return event + "NORMAL,00,0000,0000,0000,," + ssaEventText(record.text, appState().sourceEncoding.isUnicode());
 }
 
 void SsaHandler::write(const std::string& standardPath, const std::string& outputPath,

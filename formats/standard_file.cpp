@@ -226,6 +226,7 @@ bool readFileBytes(const std::string& path, std::string& bytes)
     File file(path, "rb");
     if (!file) return false;
     bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(fileSize(path)));
     std::vector<char> block(65536);
     std::size_t got;
     while ((got = std::fread(block.data(), 1, block.size(), file.get())) > 0) bytes.append(block.data(), got);

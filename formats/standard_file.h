@@ -64,6 +64,8 @@ class LineReader {
 public:
     LineReader() = default;
     explicit LineReader(std::FILE* file) : file_(file) {}
+    // Lines of a text in memory.
+    explicit LineReader(const std::string& text) : buffer_(text.begin(), text.end()), filled_(text.size()) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 

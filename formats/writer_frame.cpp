@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/text_encoding.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 
@@ -160,7 +162,9 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
     }
     output.write(rules.closingLines);
     input.close();
-    if (!finishOutput(output)) {
+    // The output holds the text as the program holds it: back into the
+    // source's encoding, with its mark.
+    if (!finishOutput(output) || !writeInEncoding(call.outputPath, appState().sourceEncoding)) {
         // A short output (a full disk) is no result; the standard file stays.
         showTempFileError();
         abandonRun(call.showProgress);
@@ -182,9 +186,10 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
 
 int readingTime(const std::string& text)
 {
-    std::size_t chars = text.size();
-    if (chars > 0 && text[chars - 1] == '\n') --chars;
-    if (chars > 0 && text[chars - 1] == '\r') --chars;
+    std::size_t body = text.size();
+    if (body > 0 && text[body - 1] == '\n') --body;
+    if (body > 0 && text[body - 1] == '\r') --body;
+    const std::size_t chars = characterCount(text.substr(0, body), appState().sourceEncoding.isUnicode());
     return static_cast<int>(static_cast<float>(chars) * 0.5f + 8.0f);
 }
 

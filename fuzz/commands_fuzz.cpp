@@ -26,8 +26,8 @@
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
-#include "operations/join_split.h"
+#include "operations/work/commands.h"
+#include "operations/work/join_split.h"
 #include "tests/doubles/fake_platform.h"
 
 #ifndef SUBLIRA_SOURCE_DIR

@@ -4,7 +4,8 @@
 //   - success leaves a standard file whose every line is well formed, fails
 //     leave none; the work copy is gone either way;
 //   - the SSA reader's slots end their line;
-//   - the record counts are never negative for a file that exists.
+//   - the record counts are never negative for a file that exists;
+//   - a Unicode file's text, held as UTF-8, is written back byte for byte.
 // SUBLIRA_FUZZ_FORMAT=1..8 limits the run to one reader (0 or unset: all).
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "formats/standard_file.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/text_encoding.h"
 #include "tests/doubles/fake_platform.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -80,6 +82,17 @@ void checkSsaSlots(const SsaHandler& handler)
             fail("SSA slot does not end its line", Ssa);
 }
 
+// UTF-16 of an even length and UTF-8 go through the held UTF-8 and back unchanged.
+void checkHeldTextRoundTrip(const std::string& bytes)
+{
+    const FileEncoding encoding = encodingOfBytes(bytes);
+    if (!encoding.isUnicode()) return;
+    const bool utf16 = encoding.encoding != TextEncoding::Utf8;
+    if (utf16 && bytes.size() % 2 != 0) return;
+    const std::string held = utf8FromFile(bytes, encoding);
+    if (fileFromUtf8(held, encoding) != bytes) fail("held text not written back as it was", 0);
+}
+
 void runReader(int format)
 {
     std::unique_ptr<FormatHandler> handler(createWriterHandler(format));
@@ -137,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         File input(inputPath, "wb");
         input.write(std::string(reinterpret_cast<const char*>(data), size));
     }
+    checkHeldTextRoundTrip(std::string(reinterpret_cast<const char*>(data), size));
     const int detected = detectFormat(nullptr, inputPath);
     if (detected < 0 || detected > kFormatCount) fail("detection result out of range", detected);
     for (int format = 1; format <= kFormatCount; ++format)

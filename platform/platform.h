@@ -96,6 +96,14 @@ public:
     virtual bool productValueSet(const std::string& name, const std::string& value,
                                  std::size_t byteCount) = 0;
     virtual bool productValueDelete(const std::string& name) = 0;
+    // A text value through the wide registry calls, as UTF-8 here: a text
+    // whose letters no code page holds (a Unicode subtitle line for the
+    // player). It is an ordinary REG_SZ value, which the narrow calls read in
+    // the system's code page. A value of more than `characterLimit`
+    // characters reads as empty.
+    virtual bool productUnicodeValueGet(const std::string& name, std::string& utf8,
+                                        std::size_t characterLimit) = 0;
+    virtual bool productUnicodeValueSet(const std::string& name, const std::string& utf8) = 0;
     // Opens the key for full access and closes it again.
     virtual bool productKeyOpens() = 0;
 

@@ -1,6 +1,6 @@
 #include "player/one_player_win32.h"
 
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "core/language_texts.h"
 #include "platform/platform.h"
+#include "platform/win32/wide_text_win32.h"
 #include "player/cinevue_ids.h"
 #include "player/film_position.h"
 #include "player/film_probe_win32.h"
@@ -95,6 +96,8 @@ private:
     void selectCurrent();
     void sendSelected();
     void checkWaitingWindow();
+    // The line Sublira asks for, in its own letters whatever the code page.
+    void showLineToFind();
 
     FilmView view_;
     SteppedPlayback stepped_;
@@ -122,7 +125,7 @@ bool PlayerWindow::onInit()
     SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_SETRANGE, TRUE, MAKELPARAM(0, kSpeedCount - 1));
     SendDlgItemMessageA(window(), IDC_PLAYER_SPEED, TBM_SETPOS, TRUE, kNormalSpeedIndex);
     setControlText(window(), IDC_PLAYER_SPEED_VALUE, speedLabel(speedAt(kNormalSpeedIndex)));
-    setControlText(window(), IDC_PLAYER_LINE, lineToFind());
+    showLineToFind();
     checkWaitingWindow();
     showFilmState();
     SetTimer(window(), kRefreshTimer, kRefreshMs, nullptr);
@@ -354,6 +357,11 @@ void PlayerWindow::sendSelected()
 // Tells a waiting Sublira the player is at work: at once when a wait
 // begins, then every few seconds. A new wait (another waiting window)
 // brings its own line.
+void PlayerWindow::showLineToFind()
+{
+    SetWindowTextW(control(IDC_PLAYER_LINE), widenSubtitleText(lineToFind(), true).c_str());
+}
+
 void PlayerWindow::checkWaitingWindow()
 {
     HWND waiting = findWaitingWindow();
@@ -363,7 +371,7 @@ void PlayerWindow::checkWaitingWindow()
         lastKeepAlive_ = GetTickCount();
     }
     if (!newWait) return;
-    if (waiting && waitingChecked_) setControlText(window(), IDC_PLAYER_LINE, lineToFind());
+    if (waiting && waitingChecked_) showLineToFind();
     waiting_ = waiting;
     waitingChecked_ = true;
     setControlText(window(), IDC_PLAYER_WAIT_STATUS, waiting ? "" : kNothingWaitingText);

@@ -7,7 +7,7 @@ const char* const kLastFilmValue = "_AVI_SYNCHRO_LASTFILE_";
 std::string lineToFind()
 {
     std::string shown;
-    for (char c : configGetLong(kPlayerLineValue, kPlayerLineBytes)) {
+    for (char c : configGetUnicode(kPlayerLineValue, kPlayerLineBytes - 1)) {
         if (c == '|')
             shown += "\r\n";
         else if (c == '\r' || c == '\n')

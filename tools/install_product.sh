@@ -10,13 +10,15 @@ if [ -z "${WINEPREFIX:-}" ]; then source "$root/tools/wine_env.sh"; fi
 win="${SUBLIRA_WIN_BUILD:-$root/build/win}"
 
 if [ ! -f "$win/setup.exe" ]; then
-    echo "$win/setup.exe does not exist: build it first (bash tools/build.sh)" >&2
+    echo "$win/setup.exe is not built (the Windows build's log names what it lacks)" >&2
     exit 1
 fi
 if [ "${SUBLIRA_KEEP_SETTINGS:-0}" != 1 ]; then
     wine reg delete 'HKLM\Software\Korvane\Sublira' /f >/dev/null 2>&1 || true
 fi
-if ! wine "$win/setup.exe" /S; then
-    echo "setup.exe /S failed" >&2
+status=0
+wine "$win/setup.exe" /S || status=$?
+if [ $status -ne 0 ]; then
+    echo "setup.exe /S failed with exit status $status" >&2
     exit 1
 fi

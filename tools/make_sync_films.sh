@@ -12,8 +12,9 @@
 set -euo pipefail
 out="$1"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-generator="$root/../shared/autosync"
-source_srt="$root/../shared/realworld/files/040__alexpoint__How_I_Met_Your_Mother_-_3x01_-_Wait_For_It.en.srt"
+shared="${SUBLIRA_SHARED_DIR:-$root/../shared}"
+generator="$shared/autosync"
+source_srt="$shared/realworld/files/040__alexpoint__How_I_Met_Your_Mother_-_3x01_-_Wait_For_It.en.srt"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

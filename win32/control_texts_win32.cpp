@@ -22,13 +22,27 @@ void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) setControlText(dialog, rows[i].controlId, text(rows[i].textId));
 }
 
-std::string windowText(HWND window)
+namespace {
+
+std::wstring wideWindowText(HWND window)
 {
     const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return std::string();
+    if (length <= 0) return std::wstring();
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
     GetWindowTextW(window, buffer.data(), length + 1);
-    return narrow(buffer.data());
+    return buffer.data();
+}
+
+}  // namespace
+
+std::string windowText(HWND window)
+{
+    return narrow(wideWindowText(window));
+}
+
+std::string controlSubtitleText(HWND dialog, int controlId, bool utf8)
+{
+    return narrowSubtitleText(wideWindowText(GetDlgItem(dialog, controlId)), utf8);
 }
 
 std::string controlText(HWND dialog, int controlId)

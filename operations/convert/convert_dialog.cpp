@@ -12,13 +12,15 @@
 #include "core/text_ids.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
-#include "operations/commands.h"
 #include "operations/convert/convert_dialog_ids.h"
 #include "operations/convert/convert_rules.h"
-#include "operations/ssa_panel/ssa_panel_dialog.h"
+#include "operations/convert/ssa_panel_dialog.h"
+#include "operations/work/commands.h"
 #include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
+#include "video/avi_information/avi_information_dialog.h"
 #include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
 
 namespace {
 
@@ -65,8 +67,6 @@ class ConvertDialog : public DialogBase<ConvertDialog> {
 public:
     static constexpr int kTemplate = IDD_CONVERT;
     static constexpr const char* kHelpKeyword = kHelpKeywordConvert;
-
-    explicit ConvertDialog(DialogEntry aviInformation) : aviInformation_(aviInformation) {}
 
     int targetFormat() const { return targetFormat_; }
     float factor() const { return factor_; }
@@ -194,18 +194,15 @@ private:
         panel_.moveTo(rectOf(ssaPanelPlace(screenRectOf(current))));
     }
 
-    // The AVI information dialog leaves the frame rate it showed, or nothing.
+    // The AVI information dialog hands back the frame rate it showed, or nothing.
     void frameRateFromAvi()
     {
-        setTextBuffer("");
-        if (aviInformation_) aviInformation_(window());
-        const std::string rate = appState().textBuffer;
+        const std::string rate = showAviInformationDialog(window());
         if (!rate.empty()) setControlText(window(), IDC_CONVERT_FRAME_RATE, rate);
         SetForegroundWindow(window());
         BringWindowToTop(window());
     }
 
-    DialogEntry aviInformation_;
     RECT savedRect_{};
     int sourceFormat_ = 0;
     int targetFormat_ = 0;
@@ -216,9 +213,9 @@ private:
 
 }  // namespace
 
-void showConvertDialog(HWND frame, DialogEntry aviInformation)
+void showConvertDialog(HWND frame)
 {
-    ConvertDialog dialog(aviInformation);
+    ConvertDialog dialog;
     if (dialog.runModal(frame) != IDOK) return;
     runConvert(dialog.targetFormat(), dialog.factor(), dialog.ssaSettings());
 }

@@ -1,5 +1,5 @@
 // operations/file_information/file_information_dialog.cpp — the open files,
-// and the size, subtitle count and format of the one selected.
+// and the size, subtitle count, text encoding and format of the one selected.
 #include "operations/file_information/file_information_dialog.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/help_keywords.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/standard_file.h"
 #include "operations/file_information/file_information_dialog_ids.h"
 #include "operations/file_information/file_information_rules.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr ControlText kTexts[] = {
     {kDialogCaption, 308},        {IDC_INFO_FILES_GROUP, 309},     {IDC_INFO_SELECTED_GROUP, 310},
     {IDC_INFO_SIZE_LABEL, 313},   {IDC_INFO_COUNT_LABEL, 314},     {IDC_INFO_FORMAT_LABEL, 315},
+    {IDC_INFO_ENCODING_LABEL, kTextEncodingLabel},
     {IDC_INFO_SHOW_ON_OPENING, 311}, {IDOK, 20},
 };
 
@@ -95,6 +97,7 @@ private:
         if (file.subtitleCount < 0) file.subtitleCount = subtitleCountOf(file.path);
         setControlText(window(), IDC_INFO_SIZE, sizeText(fileSize(file.path)));
         setControlText(window(), IDC_INFO_COUNT, std::to_string(file.subtitleCount));
+        setControlText(window(), IDC_INFO_ENCODING, encodingDescription(encodingOfFile(file.path)));
         setControlText(window(), IDC_INFO_FORMAT, text(formatDescriptionText(formatOfFile(file.path))));
     }
 

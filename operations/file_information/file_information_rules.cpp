@@ -7,10 +7,11 @@
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "formats/detect_format.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/standard_file_functions.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ bool opensForReading(const std::string& path)
 
 int formatOfFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return NotRecognised;
-    char opening[kDetectedBytes] = {};
-    const std::size_t count = std::fread(opening, 1, sizeof opening, file);
-    std::fclose(file);
-    return formatOfOpeningBytes(std::string(opening, count));
+    return formatOfOpeningBytes(openingTextOfFile(path));
 }
 
 int subtitleCountOf(const std::string& path)
@@ -62,7 +58,13 @@ int subtitleCountOf(const std::string& path)
     const int format = formatOfFile(path);
     const FormatEntry* entry = findFormat(format);
     if (entry && entry->linesPerRecord != 1) return entry->make()->countRecordsInLines(kCountedLines, path);
-    return countRecords(path) + 1;
+    if (!encodingOfFile(path).mark) return countRecords(path) + 1;
+    // The lines of a file with a mark are those of its text (in UTF-16 a
+    // byte after a line feed is half a character).
+    const std::string copy = workFilePath("\\_SL_TMP_INFO_TEXT.tmp");
+    const int count = copyAsHeldText(path, copy) ? countRecords(copy) + 1 : -1;
+    removeFile(copy);
+    return count;
 }
 
 std::string sizeText(unsigned long long bytes)

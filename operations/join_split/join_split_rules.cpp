@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "formats/standard_file.h"
-#include "operations/join_split.h"
-#include "operations/standard_file_functions.h"
+#include "operations/work/join_split.h"
+#include "operations/work/standard_file_functions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "operations/lengthen_short_lines.h"
+#include "operations/work/lengthen_short_lines.h"
 
 // Shows the settings over the repair dialog `owner`, from the stored values.
 // After OK the typed values are stored and kept for the process, and true

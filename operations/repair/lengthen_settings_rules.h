@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "operations/lengthen_short_lines.h"
+#include "operations/work/lengthen_short_lines.h"
 
 // The configuration values the typed fields are kept in.
 extern const char* const kLengthenBaseValue;       // the base as typed

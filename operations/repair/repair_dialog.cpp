@@ -4,10 +4,10 @@
 
 #include "core/app_state.h"
 #include "core/help_keywords.h"
-#include "operations/commands.h"
-#include "operations/fix_line_ends.h"
 #include "operations/repair/lengthen_settings_dialog.h"
 #include "operations/repair/repair_dialog_ids.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 

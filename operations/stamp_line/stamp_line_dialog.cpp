@@ -4,9 +4,9 @@
 
 #include "core/app_state.h"
 #include "core/help_keywords.h"
-#include "operations/commands.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_rules.h"
+#include "operations/work/commands.h"
 #include "platform/platform.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
@@ -86,9 +86,13 @@ private:
             return true;
         case IDC_STAMP_ADD_NOW:
             if (code != BN_CLICKED) return true;
-            startText_ = controlText(window(), IDC_STAMP_START_TEXT);
-            endText_ = controlText(window(), IDC_STAMP_END_TEXT);
+        {
+            // Added to the file now: in its encoding, every letter as typed.
+            const bool utf8 = appState().sourceEncoding.isUnicode();
+            startText_ = controlSubtitleText(window(), IDC_STAMP_START_TEXT, utf8);
+            endText_ = controlSubtitleText(window(), IDC_STAMP_END_TEXT, utf8);
             end(kAddNow);
+        }
             return true;
         default:
             return false;

@@ -4,6 +4,7 @@
 // subtitle file or the film) and aligns the file to it instead.
 #include "operations/synchronize/synchronize_dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
+#include "operations/synchronize/sync_point_pane_win32.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "operations/synchronize/synchronize_rules.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/commands.h"
+#include "operations/work/synchronize_times.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
+#include "win32/dialog_base_win32.h"
 
 namespace {
 
@@ -38,7 +41,6 @@ public:
     static constexpr int kTemplate = IDD_SYNCHRONIZE;
     static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
 
-    explicit SynchronizeDialog(SyncPaneMaker makePane) : makePane_(makePane) {}
     const SyncPoints& points() const { return points_; }
     // The reference picked through "Find automatically..." (the dialog then
     // ends with IDC_SYNC_FIND_AUTOMATICALLY).
@@ -62,7 +64,6 @@ private:
     void refuse(int textId);
     void findAutomatically();
 
-    SyncPaneMaker makePane_;
     std::unique_ptr<Dialog> panes_[2];
     std::vector<StandardLine> records_;
     int half_ = 0;
@@ -92,7 +93,7 @@ void SynchronizeDialog::createPanes()
     GetWindowRect(control(IDOK), &ok);
     MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&ok), 2);
     for (int number : {kFirstPane, kSecondPane}) {
-        panes_[number - 1] = makePane_(window(), number);
+        panes_[number - 1] = createSyncPointPane(window(), number);
         HWND made = pane(number);
         if (!made) continue;
         SendMessageA(made, kPaneAddPlayerButton, 0, 0);
@@ -131,8 +132,9 @@ void SynchronizeDialog::fillLists()
 // the document windows show them.
 void SynchronizeDialog::addLines(int list, int from, int to)
 {
+    const bool utf8 = appState().sourceEncoding.isUnicode();
     for (int i = from; i < to; ++i) {
-        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text);
+        const std::wstring line = widenSubtitleText(records_[static_cast<std::size_t>(i)].text, utf8);
         const LRESULT added =
             SendDlgItemMessageW(window(), list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
         if (added == LB_ERR || added == LB_ERRSPACE) return;
@@ -245,9 +247,9 @@ INT_PTR SynchronizeDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& 
 
 }  // namespace
 
-void showSynchronizeDialog(HWND frame, SyncPaneMaker makePane)
+void showSynchronizeDialog(HWND frame)
 {
-    SynchronizeDialog dialog(makePane);
+    SynchronizeDialog dialog;
     const INT_PTR ended = dialog.runModal(frame);
     if (ended == IDC_SYNC_FIND_AUTOMATICALLY) {
         AlignRequest request;

@@ -4,12 +4,4 @@
 
 #include <windows.h>
 
-#include <memory>
-
-#include "win32/dialog_base_win32.h"
-
-// Makes time pane `paneNumber` (1 or 2) as a child of the dialog; the
-// dialog talks to it through the messages of synchronize_rules.h.
-using SyncPaneMaker = std::unique_ptr<Dialog> (*)(HWND dialog, int paneNumber);
-
-void showSynchronizeDialog(HWND frame, SyncPaneMaker makePane);
+void showSynchronizeDialog(HWND frame);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "operations/synchronize_times.h"
+#include "operations/work/synchronize_times.h"
 #include "platform/platform.h"
 
 // Dialog -> pane.

@@ -48,6 +48,12 @@ std::string consoleText(const std::string& text)
     return plain;
 }
 
+std::string ConsolePlatform::shown(const std::string& text) const
+{
+    const std::string plain = consoleText(text);
+    return options_.shownText ? options_.shownText(plain) : plain;
+}
+
 ConsolePlatform::ConsolePlatform(ConsoleOptions options)
     : options_(options), previous_(installPlatform(this))
 {
@@ -64,7 +70,7 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
     endProgressLine();
     if (icon == Icon::Error) ++errorMessages_;
     const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
-    std::fprintf(stderr, "%s%s: %s\n", subject.c_str(), consoleText(caption).c_str(), consoleText(text).c_str());
+    std::fprintf(stderr, "%s%s: %s\n", subject.c_str(), shown(caption).c_str(), shown(text).c_str());
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (icon == Icon::Error) {
         // An error that offers to open the file in an editor: nothing on the
@@ -89,7 +95,7 @@ void ConsolePlatform::notice(const std::string& text)
 {
     endProgressLine();
     const std::string subject = subject_.empty() ? std::string() : subject_ + ": ";
-    std::fprintf(stderr, "%s%s\n", subject.c_str(), consoleText(text).c_str());
+    std::fprintf(stderr, "%s%s\n", subject.c_str(), shown(text).c_str());
 }
 
 void ConsolePlatform::beep()
@@ -118,6 +124,20 @@ bool ConsolePlatform::productValueSet(const std::string& name, const std::string
     const std::size_t zero = stored.find('\0');
     if (zero != std::string::npos) stored.resize(zero);
     values_[name] = stored;
+    return true;
+}
+
+// The in-memory key holds a Unicode value as its UTF-8 bytes.
+bool ConsolePlatform::productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit)
+{
+    const auto found = values_.find(name);
+    utf8 = found == values_.end() || found->second.size() > 4 * characterLimit ? std::string() : found->second;
+    return true;
+}
+
+bool ConsolePlatform::productUnicodeValueSet(const std::string& name, const std::string& utf8)
+{
+    values_[name] = utf8;
     return true;
 }
 

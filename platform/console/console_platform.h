@@ -13,6 +13,9 @@ struct ConsoleOptions {
     bool answerYes = false;
     // Print the progress percentage to stderr.
     bool showProgress = false;
+    // How stderr shows a language text (which is in the language's code
+    // page); unchanged when null.
+    std::string (*shownText)(const std::string& languageText) = nullptr;
 };
 
 class ConsolePlatform : public Platform {
@@ -46,6 +49,8 @@ public:
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;
+    bool productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit) override;
+    bool productUnicodeValueSet(const std::string& name, const std::string& utf8) override;
     bool productKeyOpens() override { return true; }
     std::string userShellFolder(const std::string&) override { return std::string(); }
     std::string registeredOwner() override { return std::string(); }
@@ -54,7 +59,8 @@ public:
     bool fileDialog(const FileDialogRequest&, std::string&, std::string&) override { return false; }
 
     void progressStart(const ProgressTexts& texts) override;
-    // The console prints the language file's bytes as they are.
+    // The texts are shown through ConsoleOptions::shownText, which knows
+    // the code page from the language texts themselves.
     void setTextCodePage(unsigned) override {}
     void progressSetPosition(int percent) override;
     void progressSetStatus(const std::string&) override {}
@@ -69,6 +75,8 @@ public:
     void endProgressLine();
 
 private:
+    // A message text for stderr: plain newlines, in the terminal's encoding.
+    std::string shown(const std::string& text) const;
 
     ConsoleOptions options_;
     std::map<std::string, std::string> values_;

@@ -77,6 +77,57 @@ bool Win32Platform::productValueSet(const std::string& name, const std::string& 
     return true;
 }
 
+namespace {
+
+std::wstring wideFromUtf8(const std::string& text)
+{
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), size, &wide[0], length);
+    return wide;
+}
+
+std::string utf8FromWide(const std::wstring& wide)
+{
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &text[0], length, nullptr, nullptr);
+    return text;
+}
+
+}  // namespace
+
+bool Win32Platform::productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit)
+{
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
+    if (!key.isOpen()) return false;
+    utf8.clear();
+    std::vector<wchar_t> buffer(characterLimit + 1, L'\0');
+    DWORD type = 0;
+    DWORD size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+    const std::wstring wideName = wideFromUtf8(name);
+    if (RegQueryValueExW(key.handle(), wideName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                         &size) != ERROR_SUCCESS)
+        return true;
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return true;
+    const std::size_t units = size / sizeof(wchar_t);
+    utf8 = utf8FromWide(std::wstring(buffer.data(), wcsnlen(buffer.data(), units)));
+    return true;
+}
+
+bool Win32Platform::productUnicodeValueSet(const std::string& name, const std::string& utf8)
+{
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
+    if (!key.isOpen()) return false;
+    const std::wstring text = wideFromUtf8(utf8);
+    const std::wstring wideName = wideFromUtf8(name);
+    RegSetValueExW(key.handle(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    return true;
+}
+
 bool Win32Platform::productValueDelete(const std::string& name)
 {
     RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);

@@ -56,23 +56,37 @@ std::wstring widen(const std::string& text)
     return widenFrom(codePageInUse, text);
 }
 
+std::wstring widenSubtitleText(const std::string& text, bool utf8)
+{
+    return utf8 ? widenFrom(CP_UTF8, text) : widen(text);
+}
+
 std::wstring widenSystemText(const std::string& text)
 {
     return widenFrom(CP_ACP, text);
 }
 
-std::wstring widenSubtitleText(const std::string& line)
-{
-    return widen(line);
-}
+namespace {
 
-std::string narrow(const std::wstring& text)
+std::string narrowTo(unsigned codePage, const std::wstring& text)
 {
     if (text.empty()) return std::string();
     const int size = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(codePageInUse, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    const int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
     if (length <= 0) return std::string();
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePageInUse, 0, text.data(), size, &bytes[0], length, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), size, &bytes[0], length, nullptr, nullptr);
     return bytes;
+}
+
+}  // namespace
+
+std::string narrow(const std::wstring& text)
+{
+    return narrowTo(codePageInUse, text);
+}
+
+std::string narrowSubtitleText(const std::wstring& text, bool utf8)
+{
+    return narrowTo(utf8 ? CP_UTF8 : codePageInUse.load(), text);
 }

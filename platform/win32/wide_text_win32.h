@@ -17,9 +17,12 @@ bool wideTextReadsRightToLeft();
 BYTE wideTextCharset();
 
 std::wstring widen(const std::string& text);
+// A subtitle line as every window lists it (the document windows, the
+// synchronize dialog, the player): UTF-8 when the file is Unicode (`utf8`),
+// otherwise bytes in the language's code page, as the texts around it.
+std::wstring widenSubtitleText(const std::string& text, bool utf8);
+// The way back, for a line a window lists.
+std::string narrowSubtitleText(const std::wstring& text, bool utf8);
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.
 std::wstring widenSystemText(const std::string& text);
-// A subtitle line as every window lists it (the document windows, the
-// synchronize dialog): in the language's code page, as the texts around it.
-std::wstring widenSubtitleText(const std::string& line);

@@ -24,6 +24,8 @@ public:
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;
+    bool productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit) override;
+    bool productUnicodeValueSet(const std::string& name, const std::string& utf8) override;
     bool productKeyOpens() override;
     std::string userShellFolder(const std::string& name) override;
     std::string registeredOwner() override;

@@ -554,6 +554,15 @@ TEXTS = [
     (476, "The installed version is not known (the registry value VER): reinstall Sublira."),
     (477, "The check could not be made."),
 
+    # Unicode subtitle files (0480-0499): refusals, the encoding's name, conversions
+    (480, "It is UTF-32 text, which Sublira does not read: save it as UTF-8 or UTF-16 text in a text editor first."),
+    (481, "It is UTF-16 text without a byte-order mark, which Sublira cannot tell from other text: save it as UTF-16 with a byte-order mark, or as UTF-8, in a text editor first."),
+    (482, "Text encoding:"),
+    (483, "ANSI, code page %s"),
+    (484, "%s with a byte-order mark"),
+    (485, "The two files are in different encodings: the first in %s, the second in %s. Save the second one in the first one's encoding in a text editor, then join them."),
+    (486, "Line %s holds the character %s, which code page %s cannot hold: the result cannot be written in ANSI."),
+
     # 0530-0549: the help where no help viewer is, and the Help menu's documents
     (530, "Help cannot be shown"),
     (531, r"This system has no help viewer (winhlp32.exe), so Sublira shows its help as web pages, but this page is missing:\n%s\n\nInstalling Sublira again puts it back."),

@@ -199,14 +199,17 @@ void DocumentWindow::createListFont()
 
 void DocumentWindow::fillList()
 {
-    const std::vector<std::string> lines = fillListFromFile(appState().*entry_.path);
+    const ListedLines listed = fillListFromFile(appState().*entry_.path);
+    const std::vector<std::string>& lines = listed.lines;
     SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list_, LB_RESETCONTENT, 0, 0);
     std::size_t bytes = 0;
     for (const std::string& line : lines) bytes += (line.size() + 1) * sizeof(wchar_t);
     SendMessageW(list_, LB_INITSTORAGE, lines.size(), bytes);
+    // A Unicode file's lines in their own letters, an ANSI file's in the
+    // code page of the chosen language.
     for (const std::string& line : lines)
-        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widenSubtitleText(line).c_str()));
+        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widenSubtitleText(line, listed.utf8).c_str()));
     SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list_, nullptr, TRUE);
 }

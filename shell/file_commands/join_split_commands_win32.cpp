@@ -2,6 +2,7 @@
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
+#include "operations/work/join_split.h"
 #include "core/app_state.h"
 #include "ui/toolbar/toolbar_ids.h"
 #include "shell/frame/command_ids.h"
@@ -45,6 +46,7 @@ void pickSecondSource(HWND frame)
         showTextMessage(frame, kTextDifferentFormats, kTextErrorCaption, Icon::Error, Buttons::Ok);
         return;
     }
+    if (!secondSourceEncodingJoins(frame, state.source2Path)) return;
     createDocumentWindow(DocumentKind::Source2);
     enableCommands(frame, 0, 0);
     enableToolbarButton(IDC_TOOLBAR_JOIN, 1);

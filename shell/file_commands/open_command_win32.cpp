@@ -2,7 +2,7 @@
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/command_state.h"

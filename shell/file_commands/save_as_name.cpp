@@ -1,7 +1,5 @@
 #include "shell/file_commands/save_as_name.h"
 
-#include <cstdio>
-
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"
 
@@ -27,10 +25,5 @@ std::string nameWithExtension(const std::string& sourcePath, const std::string& 
 
 int resultFormat(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return 0;
-    char bytes[kDetectedBytes] = {};
-    const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    return formatOfOpeningBytes(std::string(bytes, got));
+    return formatOfOpeningBytes(openingTextOfFile(path));
 }

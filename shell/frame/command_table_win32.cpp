@@ -30,7 +30,6 @@
 #include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_dialog.h"
 #include "ui/toolbar/toolbar_ids.h"
 #include "video/avi_information/avi_information_dialog.h"
-#include "video/sync_panes/sync_point_pane.h"
 #include "win32/help_win32.h"
 
 namespace {
@@ -73,24 +72,10 @@ void about(HWND frame, const FrameCommand& command, LPARAM)
     showDialog(frame, command);
 }
 
-// The synchronize dialog with its two time panes, which sit a floor above
-// it and so are handed to it from here.
-void synchronize(HWND frame)
+// From the File menu the AVI information dialog only shows what it reads.
+void aviInformation(HWND frame, const FrameCommand&, LPARAM)
 {
-    showSynchronizeDialog(frame, createSyncPointPane);
-}
-
-// The AVI information dialog starts from an empty textBuffer.
-void aviInformation(HWND frame, const FrameCommand& command, LPARAM)
-{
-    setTextBuffer("");
-    showDialog(frame, command);
-}
-
-// The convert dialog takes its frame rate from the AVI information dialog.
-void showConvertWithAviInformation(HWND frame)
-{
-    showConvertDialog(frame, showAviInformationDialog);
+    showAviInformationDialog(frame);
 }
 
 // clang-format off
@@ -100,13 +85,13 @@ const FrameCommand kCommands[] = {
     {IDM_SAVE,                   86,  IDC_TOOLBAR_SAVE,                 Side::Output, Gate::None,         false, nullptr, save,           After::Nothing},
     {IDM_SAVE_AS,                87,  IDC_TOOLBAR_SAVE_AS,              Side::Output, Gate::None,         false, showSaveTwoFilesDialog, saveAs, After::Nothing},
     {IDM_MOVE_TIME,              88,  IDC_TOOLBAR_MOVE_TIME,            Side::Source, Gate::SourceFormat, true,  showMoveTimeDialog, nullptr, After::ShowResult},
-    {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  showConvertWithAviInformation, nullptr, After::ShowResult},
+    {IDM_CONVERT,                89,  IDC_TOOLBAR_CONVERT,              Side::Source, Gate::SourceFormat, true,  showConvertDialog, nullptr, After::ShowResult},
     {IDM_REPAIR,                 90,  IDC_TOOLBAR_REPAIR,               Side::Source, Gate::None,         true,  showRepairDialog, nullptr,   After::ShowResult},
-    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  synchronize, nullptr,    After::ShowResult},
+    {IDM_SYNCHRONIZE,            91,  IDC_TOOLBAR_SYNCHRONIZE,          Side::Source, Gate::SourceFormat, true,  showSynchronizeDialog, nullptr, After::ShowResult},
     {IDM_ADD_STAMP_LINE,         382, IDC_TOOLBAR_ADD_STAMP_LINE,       Side::None,   Gate::None,         true,  showStampLineDialog, nullptr, After::ShowResult},
     {IDM_JOIN,                   93,  IDC_TOOLBAR_JOIN,                 Side::Source, Gate::None,         false, showJoinDialog, join,    After::Nothing},
     {IDM_SPLIT,                  94,  IDC_TOOLBAR_SPLIT,                Side::Source, Gate::SelectedLine, false, showSplitDialog, split,  After::Nothing},
-    {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  showAviInformationDialog, aviInformation, After::Nothing},
+    {IDM_AVI_INFORMATION,        256, IDC_TOOLBAR_AVI_INFORMATION,      Side::None,   Gate::None,         true,  nullptr, aviInformation, After::Nothing},
     {IDM_SUBTITLE_INFORMATION,   307, IDC_TOOLBAR_SUBTITLE_INFORMATION, Side::None,   Gate::None,         true,  showFileInformationDialog, nullptr, After::Nothing},
     {IDM_EXIT,                   92,  0,                                Side::None,   Gate::None,         false, nullptr, exitProgram,    After::Nothing},
     {IDM_CONFIGURATION,          285, IDC_TOOLBAR_CONFIGURATION,        Side::None,   Gate::None,         true, showConfigurationDialog, nullptr,        After::Nothing},

@@ -70,6 +70,26 @@ bool FakePlatform::productValueSet(const std::string& name, const std::string& v
     return true;
 }
 
+bool FakePlatform::productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit)
+{
+    if (!keyExists) return false;
+    const auto it = values.find(name);
+    utf8 = it == values.end() ? std::string() : it->second;
+    std::size_t characters = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    if (characters > characterLimit) utf8.clear();
+    return true;
+}
+
+bool FakePlatform::productUnicodeValueSet(const std::string& name, const std::string& utf8)
+{
+    if (!keyExists) return false;
+    values[name] = utf8;
+    unicodeValues[name] = true;
+    return true;
+}
+
 bool FakePlatform::productValueDelete(const std::string& name)
 {
     if (!keyExists) return false;

@@ -70,6 +70,11 @@ public:
     bool productValueSet(const std::string& name, const std::string& value,
                          std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;
+    // A Unicode value is kept in `values` as its UTF-8 bytes and named in
+    // `unicodeValues`.
+    bool productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit) override;
+    bool productUnicodeValueSet(const std::string& name, const std::string& utf8) override;
+    std::map<std::string, bool> unicodeValues;
     bool productKeyOpens() override { return keyExists; }
     std::string userShellFolder(const std::string& name) override;
     std::string registeredOwner() override { return owner; }

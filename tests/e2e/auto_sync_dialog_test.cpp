@@ -10,18 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "operations/synchronize/synchronize_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int IDM_SYNCHRONIZE = 40013;
-constexpr const char* kCaption = "Synchronizing text with video...";
-constexpr int kFindAutomatically = 1129;
-constexpr int kProgressStatus = 1016;
 constexpr const char* kLastFilm = "_AVI_SYNCHRO_LASTFILE_";
 
 std::string film(const std::string& name)
@@ -31,27 +28,30 @@ std::string film(const std::string& name)
 
 }  // namespace
 
-class AutoSyncDialogTest : public DocumentTest {
+class AutoSyncDialogTest : public CommandDialogTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         setProductValue(kLastFilm, "");
-        source_ = freshFolder("auto_sync") + "\\wrong.srt";
-        ASSERT_TRUE(CopyFileA(film("sync_film_wrong.srt").c_str(), source_.c_str(), FALSE));
+    }
+
+    // Sublira with the file 2.5 s late opened.
+    void launchOnTheLateFile()
+    {
+        launch();
+        ASSERT_NE(openSource(copyIntoCase(film("sync_film_wrong.srt"))), nullptr);
     }
 
     // The synchronize dialog on the opened file, its button pressed: the
     // reference's file dialog.
     HWND pressFindAutomatically()
     {
-        postCommand(frame(), IDM_SYNCHRONIZE);
-        HWND dialog = waitForDialog(processId(), kCaption);
-        EXPECT_NE(dialog, nullptr);
+        HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
         if (!dialog) return nullptr;
-        EXPECT_EQ(controlText(dialog, kFindAutomatically), "Find automatically...");
+        EXPECT_EQ(controlText(dialog, IDC_SYNC_FIND_AUTOMATICALLY), "Find automatically...");
         holdForScreenshot();
-        pressButton(dialog, kFindAutomatically, false);
+        pressButton(dialog, IDC_SYNC_FIND_AUTOMATICALLY, false);
         HWND files = waitForFileDialog(processId());
         EXPECT_NE(files, nullptr);
         return files;
@@ -68,38 +68,16 @@ protected:
     // The finished progress window's status text; the window is closed.
     std::string finishedStatus()
     {
-        HWND progress = nullptr;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                for (HWND dialog : dialogs(processId()))
-                    if (windowText(dialog).find("DONE !") != std::string::npos) progress = dialog;
-                return progress != nullptr && IsWindowEnabled(GetDlgItem(progress, IDOK));
-            },
-            60000))
-            << "the progress window did not finish";
-        if (!progress) return std::string();
-        const std::string status = controlText(progress, kProgressStatus);
+        const std::string status = finishedProgressStatus(60000);
         holdForScreenshot();
-        pressButton(progress, IDOK);
+        closeFinishedProgressWindow();
         return status;
     }
-
-    std::string result() { return fileBytes(temp() + "\\_LSv1_0__TEMP_FILE.tmp"); }
-
-    std::string cliAlign(const std::string& reference)
-    {
-        const std::string out = freshFolder("cli_align") + "\\out.srt";
-        EXPECT_EQ(runCli({"align", source_, "--to", reference, "-o", out}), 0);
-        return fileBytes(out);
-    }
-
-    std::string source_;
 };
 
 TEST_F(AutoSyncDialogTest, AReferenceSubtitleFileGivesWhatTheCommandLineWritesAndTheProgressWindowSaysWhatWasFound)
 {
-    launch();
-    ASSERT_NE(openSource(source_), nullptr);
+    launchOnTheLateFile();
     HWND files = pressFindAutomatically();
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(chooseFile(files, film("sync_film_ref.srt")));
@@ -109,16 +87,13 @@ TEST_F(AutoSyncDialogTest, AReferenceSubtitleFileGivesWhatTheCommandLineWritesAn
     EXPECT_NE(status.find("From line 1 (0:00:07."), std::string::npos) << status;
     EXPECT_NE(status.find("Confidence: "), std::string::npos) << status;
     ASSERT_NE(waitForDocument(documents::kOutputClass), nullptr);
-    const std::string aligned = result();
-    EXPECT_FALSE(aligned.empty());
-    EXPECT_EQ(aligned, cliAlign(film("sync_film_ref.srt")));
+    EXPECT_EQ(shownResult(), commandLineResult({"align", source(), "--to", film("sync_film_ref.srt")}));
     EXPECT_EQ(productValue(kLastFilm), "") << "a subtitle file is no film to remember";
 }
 
 TEST_F(AutoSyncDialogTest, AnAviFilmWithMp3SoundIsDecodedGivesWhatTheCommandLineWritesAndIsProposedNextTime)
 {
-    launch();
-    ASSERT_NE(openSource(source_), nullptr);
+    launchOnTheLateFile();
     HWND files = pressFindAutomatically();
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(proposedName(files), "");
@@ -127,16 +102,13 @@ TEST_F(AutoSyncDialogTest, AnAviFilmWithMp3SoundIsDecodedGivesWhatTheCommandLine
     const std::string status = finishedStatus();
     EXPECT_NE(status.find("Frame-rate ratio: 0.959040 (23.976/25)"), std::string::npos) << status;
     ASSERT_NE(waitForDocument(documents::kOutputClass), nullptr);
-    const std::string aligned = result();
-    EXPECT_FALSE(aligned.empty());
-    EXPECT_EQ(aligned, cliAlign(film("sync_film_mp3.avi")));
+    EXPECT_EQ(shownResult(), commandLineResult({"align", source(), "--to", film("sync_film_mp3.avi")}));
     EXPECT_EQ(productValue(kLastFilm), film("sync_film_mp3.avi"));
 
     // The next time the film used last is proposed.
-    postCommand(frame(), IDM_SYNCHRONIZE);
-    HWND dialog = waitForDialog(processId(), kCaption);
+    HWND dialog = openCommandDialog(IDM_SYNCHRONIZE);
     ASSERT_NE(dialog, nullptr);
-    pressButton(dialog, kFindAutomatically, false);
+    pressButton(dialog, IDC_SYNC_FIND_AUTOMATICALLY, false);
     files = waitForFileDialog(processId());
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(proposedName(files), "sync_film_mp3.avi") << "in its own folder";
@@ -147,8 +119,7 @@ TEST_F(AutoSyncDialogTest, AnAviFilmWithMp3SoundIsDecodedGivesWhatTheCommandLine
 
 TEST_F(AutoSyncDialogTest, AnAviFilmWithAc3SoundIsRefusedNamingTheCodec)
 {
-    launch();
-    ASSERT_NE(openSource(source_), nullptr);
+    launchOnTheLateFile();
     HWND files = pressFindAutomatically();
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(chooseFile(files, film("sync_film_ac3.avi")));
@@ -160,17 +131,14 @@ TEST_F(AutoSyncDialogTest, AnAviFilmWithAc3SoundIsRefusedNamingTheCodec)
     pressButton(refusal.window, IDOK);
     roundTrip(frame());
     EXPECT_EQ(document(documents::kOutputClass), nullptr);
-    EXPECT_EQ(runCli({"align", source_, "--to", film("sync_film_ac3.avi"), "-o",
-                      freshFolder("cli_ac3") + "\\out.srt"}),
-              2);
+    EXPECT_EQ(runCli({"align", source(), "--to", film("sync_film_ac3.avi"), "-o", besideSource("cli.srt")}), 2);
 }
 
 TEST_F(AutoSyncDialogTest, AReferenceOfAnotherFilmIsRefusedAfterItsLineEndsAreRepaired)
 {
     const std::string other = realWorldFile("044__alexpoint__Remember_the_Titans_2000_DvDrip_Eng_-prithwi.srt");
     if (other.empty()) GTEST_SKIP() << "the shared collection of real files is not there";
-    launch();
-    ASSERT_NE(openSource(source_), nullptr);
+    launchOnTheLateFile();
     HWND files = pressFindAutomatically();
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(chooseFile(files, other));
@@ -186,5 +154,5 @@ TEST_F(AutoSyncDialogTest, AReferenceOfAnotherFilmIsRefusedAfterItsLineEndsAreRe
     pressButton(refusal.window, IDOK);
     roundTrip(frame());
     EXPECT_EQ(document(documents::kOutputClass), nullptr);
-    EXPECT_FALSE(fileExists(temp() + "\\_LSv1_0__TEMP_FILE.tmp"));
+    EXPECT_FALSE(fileExists(resultWorkFile()));
 }

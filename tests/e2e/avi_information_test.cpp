@@ -1,54 +1,25 @@
 // The AVI information dialog on real AVI files (tests/fixtures, written by
 // make_avi_fixtures.py): from the File menu, where it only informs, and
 // from the convert dialog, where its frame rate fills the frame-rate box.
+#include "operations/convert/convert_dialog_ids.h"
+#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "video/avi_information/avi_information_dialog_ids.h"
 
 using namespace e2e;
 using namespace documents;
 
 namespace {
 
-constexpr int IDM_CONVERT = 40009;
-constexpr int IDM_AVI_INFORMATION = 40021;
-
-constexpr int kPickWithPreview = 1095;
-constexpr int kPick = 1032;
-constexpr int kFilePath = 1045;
-constexpr int kMaxBytes = 1085;
-constexpr int kStreams = 1086;
-constexpr int kWidth = 1087;
-constexpr int kHeight = 1088;
-constexpr int kScale = 1089;
-constexpr int kRate = 1090;
-constexpr int kFramesPerSecond = 1091;
-constexpr int kLength = 1092;
-constexpr int kFileType = 1093;
-constexpr int kConvertFrameRate = 1023;
-constexpr int kConvertFromAvi = 1109;
-constexpr int kConvertTargetMicroDvd = 1006;
-
-constexpr const char* kCaption = "Extracting AVI file information:";
 constexpr const char* kLastFile = "_AVI_SYNCHRO_LASTFILE_";
-
-// A fixture copied into the case's folder, so the path is the case's own.
-std::string fixtureCopy(const std::string& folder, const std::string& name)
-{
-    const std::string source = besideDriver("..\\..\\tests\\fixtures\\" + name);
-    const std::string copy = folder + "\\" + name;
-    EXPECT_TRUE(CopyFileA(source.c_str(), copy.c_str(), FALSE)) << source;
-    return copy;
-}
 
 }  // namespace
 
-class AviInformationTest : public DocumentTest {
+class AviInformationTest : public CommandDialogTest {
 protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        folder_ = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    // A fixture AVI copied into the case's folder, so the path is the case's own.
+    std::string film(const std::string& name) { return copyIntoCase(fixtureFile(name)); }
 
     // Picks `path` through the button's file dialog and waits until the
     // path field shows it.
@@ -58,16 +29,16 @@ protected:
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr) << "no file dialog after button " << button;
         ASSERT_TRUE(chooseFile(files, path));
-        ASSERT_TRUE(waitUntil([&] { return controlText(dialog, kFilePath) == path; })) << controlText(dialog, kFilePath);
+        ASSERT_TRUE(waitUntil([&] { return controlText(dialog, IDC_AVI_FILE_NAME) == path; }))
+            << controlText(dialog, IDC_AVI_FILE_NAME);
         ASSERT_TRUE(roundTrip(dialog));
     }
 
     // Picks a text file named .avi, which the library cannot open.
     void pickUnreadable(HWND dialog)
     {
-        const std::string notAvi = folder_ + "\\notes.avi";
-        writeTextFile(notAvi, "Shopping list\r\nmilk\r\n");
-        ASSERT_TRUE(pressButton(dialog, kPick, false));
+        const std::string notAvi = caseFile("notes.avi", "Shopping list\r\nmilk\r\n");
+        ASSERT_TRUE(pressButton(dialog, IDC_AVI_PICK, false));
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr);
         ASSERT_TRUE(chooseFile(files, notAvi));
@@ -91,38 +62,35 @@ protected:
         PostMessageA(dialog, WM_CLOSE, 0, 0);
         ASSERT_TRUE(waitUntilGone(dialog));
     }
-
-    std::string folder_;
 };
 
 TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembersTheFile)
 {
     launch();
-    const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
-    const std::string film2997 = fixtureCopy(folder_, "avi_30000_1001.avi");
-    postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialog(processId(), kCaption);
+    const std::string film25 = film("avi_25_fps.avi");
+    const std::string film2997 = film("avi_30000_1001.avi");
+    HWND dialog = openCommandDialog(IDM_AVI_INFORMATION);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "") << "nothing is loaded at first";
+    EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "") << "nothing is loaded at first";
 
-    pick(dialog, kPick, film25);
-    EXPECT_EQ(controlText(dialog, kStreams), "1");
-    EXPECT_EQ(controlText(dialog, kWidth), "8");
-    EXPECT_EQ(controlText(dialog, kHeight), "6");
-    EXPECT_EQ(controlText(dialog, kScale), "1");
-    EXPECT_EQ(controlText(dialog, kRate), "25");
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
-    EXPECT_EQ(controlText(dialog, kLength), "3");
-    EXPECT_NE(controlText(dialog, kMaxBytes), "");
-    EXPECT_NE(controlText(dialog, kFileType), "");
+    pick(dialog, IDC_AVI_PICK, film25);
+    EXPECT_EQ(controlText(dialog, IDC_AVI_STREAMS), "1");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_WIDTH), "8");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_HEIGHT), "6");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_SCALE), "1");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_RATE), "25");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "25.000000");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_LENGTH), "3");
+    EXPECT_NE(controlText(dialog, IDC_AVI_MAX_BYTES), "");
+    EXPECT_NE(controlText(dialog, IDC_AVI_FILE_TYPE), "");
     EXPECT_EQ(productValue(kLastFile), film25);
     holdForScreenshot();
 
     // A second file overwrites every field.
-    pick(dialog, kPick, film2997);
-    EXPECT_EQ(controlText(dialog, kScale), "1001");
-    EXPECT_EQ(controlText(dialog, kRate), "30000");
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "29.970030");
+    pick(dialog, IDC_AVI_PICK, film2997);
+    EXPECT_EQ(controlText(dialog, IDC_AVI_SCALE), "1001");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_RATE), "30000");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "29.970030");
     EXPECT_EQ(productValue(kLastFile), film2997);
 
     // A file the library cannot open: the message, the values emptied (they
@@ -130,7 +98,8 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
     // stays for another pick.
     pickUnreadable(dialog);
     EXPECT_TRUE(IsWindow(dialog));
-    for (int field : {kMaxBytes, kStreams, kWidth, kHeight, kScale, kRate, kFramesPerSecond, kLength, kFileType})
+    for (int field : {IDC_AVI_MAX_BYTES, IDC_AVI_STREAMS, IDC_AVI_WIDTH, IDC_AVI_HEIGHT, IDC_AVI_SCALE, IDC_AVI_RATE,
+                      IDC_AVI_FRAMES_PER_SECOND, IDC_AVI_LENGTH, IDC_AVI_FILE_TYPE})
         EXPECT_EQ(controlText(dialog, field), "") << "field " << field << " kept the previous film's value";
     EXPECT_EQ(productValue(kLastFile), film2997);
     holdForScreenshot();
@@ -143,8 +112,7 @@ TEST_F(AviInformationTest, FromTheFileMenuItShowsWhatTheLibraryReportsAndRemembe
 TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndACutFileDoesNoHarm)
 {
     launch();
-    postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialog(processId(), kCaption);
+    HWND dialog = openCommandDialog(IDM_AVI_INFORMATION);
     ASSERT_NE(dialog, nullptr);
     const struct {
         const char* name;
@@ -154,21 +122,20 @@ TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndA
         {"avi_rate_zero.avi", "its frame rate is not given"},
         {"avi_frame_huge.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have"},
     };
-    for (const auto& film : refused) {
-        ASSERT_TRUE(pressButton(dialog, kPick, false));
+    for (const auto& header : refused) {
+        ASSERT_TRUE(pressButton(dialog, IDC_AVI_PICK, false));
         HWND files = waitForFileDialog(processId());
         ASSERT_NE(files, nullptr);
-        ASSERT_TRUE(chooseFile(files, fixtureCopy(folder_, film.name)));
-        expectRefusal(film.cause);
-        EXPECT_TRUE(program_->running()) << film.name;
-        EXPECT_EQ(productValue(kLastFile), "") << film.name;
+        ASSERT_TRUE(chooseFile(files, film(header.name)));
+        expectRefusal(header.cause);
+        EXPECT_TRUE(program_->running()) << header.name;
+        EXPECT_EQ(productValue(kLastFile), "") << header.name;
     }
 
     // A file cut short after its headers: the library still reads them.
-    const std::string whole = fileBytes(fixtureCopy(folder_, "avi_25_fps.avi"));
-    const std::string cut = folder_ + "\\cut.avi";
-    writeTextFile(cut, whole.substr(0, 300));
-    pick(dialog, kPick, cut);
+    const std::string whole = fileBytes(film("avi_25_fps.avi"));
+    const std::string cut = caseFile("cut.avi", whole.substr(0, 300));
+    pick(dialog, IDC_AVI_PICK, cut);
     EXPECT_TRUE(program_->running());
     closeWithCloseBox(dialog);
 }
@@ -176,64 +143,61 @@ TEST_F(AviInformationTest, HeadersTheLibraryCannotTakeAreRefusedWithTheCauseAndA
 TEST_F(AviInformationTest, TheConvertDialogTakesTheFrameRateOnOkAndKeepsItsOwnOtherwise)
 {
     launch();
-    const std::string film2997 = fixtureCopy(folder_, "avi_30000_1001.avi");
-    const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
-    ASSERT_NE(openSource(fileIn("srt", "four.srt", kSrtFile)), nullptr);
-    postCommand(frame(), IDM_CONVERT);
-    HWND convert = waitForDialog(processId(), "File converting...");
+    const std::string film2997 = film("avi_30000_1001.avi");
+    const std::string film25 = film("avi_25_fps.avi");
+    HWND convert = openCommandDialogOn(IDM_CONVERT, "four.srt", kSrtFile);
     ASSERT_NE(convert, nullptr);
-    ASSERT_TRUE(pressButton(convert, kConvertTargetMicroDvd, false));
+    ASSERT_TRUE(pressButton(convert, IDC_CONVERT_TARGET_MICRODVD, false));
 
-    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    HWND dialog = waitForDialog(processId(), kCaption);
+    ASSERT_TRUE(pressButton(convert, IDC_CONVERT_FRAME_RATE_FROM_AVI, false));
+    HWND dialog = waitForDialog(processId(), captionOf(IDM_AVI_INFORMATION));
     ASSERT_NE(dialog, nullptr);
-    pick(dialog, kPick, film2997);
+    pick(dialog, IDC_AVI_PICK, film2997);
     holdForScreenshot();
     ASSERT_TRUE(pressButton(dialog, IDOK));
-    EXPECT_TRUE(waitUntil([&] { return controlText(convert, kConvertFrameRate) == "29.970030"; }))
-        << controlText(convert, kConvertFrameRate);
+    EXPECT_TRUE(waitUntil([&] { return controlText(convert, IDC_CONVERT_FRAME_RATE) == "29.970030"; }))
+        << controlText(convert, IDC_CONVERT_FRAME_RATE);
 
     // Cancel after loading hands back nothing.
-    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    dialog = waitForDialog(processId(), kCaption);
+    ASSERT_TRUE(pressButton(convert, IDC_CONVERT_FRAME_RATE_FROM_AVI, false));
+    dialog = waitForDialog(processId(), captionOf(IDM_AVI_INFORMATION));
     ASSERT_NE(dialog, nullptr);
-    pick(dialog, kPick, film25);
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
+    pick(dialog, IDC_AVI_PICK, film25);
+    EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "25.000000");
     closeWithCloseBox(dialog);
     ASSERT_TRUE(roundTrip(convert));
-    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
+    EXPECT_EQ(controlText(convert, IDC_CONVERT_FRAME_RATE), "29.970030");
 
     // A film loaded, then a file that cannot be: OK hands back nothing, not
     // the film's rate beside the other file's name.
-    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    dialog = waitForDialog(processId(), kCaption);
+    ASSERT_TRUE(pressButton(convert, IDC_CONVERT_FRAME_RATE_FROM_AVI, false));
+    dialog = waitForDialog(processId(), captionOf(IDM_AVI_INFORMATION));
     ASSERT_NE(dialog, nullptr);
-    pick(dialog, kPick, film25);
+    pick(dialog, IDC_AVI_PICK, film25);
     pickUnreadable(dialog);
     ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(convert));
-    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
+    EXPECT_EQ(controlText(convert, IDC_CONVERT_FRAME_RATE), "29.970030");
 
     // OK without a file hands back nothing either; the next opening starts
     // where the last film was.
-    ASSERT_TRUE(pressButton(convert, kConvertFromAvi, false));
-    dialog = waitForDialog(processId(), kCaption);
+    ASSERT_TRUE(pressButton(convert, IDC_CONVERT_FRAME_RATE_FROM_AVI, false));
+    dialog = waitForDialog(processId(), captionOf(IDM_AVI_INFORMATION));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(productValue(kLastFile), film25);
     ASSERT_TRUE(pressButton(dialog, IDOK));
     ASSERT_TRUE(roundTrip(convert));
-    EXPECT_EQ(controlText(convert, kConvertFrameRate), "29.970030");
+    EXPECT_EQ(controlText(convert, IDC_CONVERT_FRAME_RATE), "29.970030");
     ASSERT_TRUE(pressButton(convert, IDCANCEL));
 }
 
 TEST_F(AviInformationTest, ThePreviewButtonPicksThroughTheFileDialogWithTheFilm)
 {
     launch();
-    const std::string film25 = fixtureCopy(folder_, "avi_25_fps.avi");
-    postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialog(processId(), kCaption);
+    const std::string film25 = film("avi_25_fps.avi");
+    HWND dialog = openCommandDialog(IDM_AVI_INFORMATION);
     ASSERT_NE(dialog, nullptr);
-    pick(dialog, kPickWithPreview, film25);
-    EXPECT_EQ(controlText(dialog, kFramesPerSecond), "25.000000");
+    pick(dialog, IDC_AVI_PICK_WITH_PREVIEW, film25);
+    EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "25.000000");
     ASSERT_TRUE(pressButton(dialog, IDOK));
 }

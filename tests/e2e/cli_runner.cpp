@@ -28,17 +28,26 @@ int runCli(const std::vector<std::string>& arguments)
     return static_cast<int>(code);
 }
 
+std::string sharedFile(const std::string& name)
+{
+    return std::string(SUBLIRA_SHARED_DIR) + "\\" + name;
+}
+
 std::string realWorldFile(const std::string& name)
 {
-    // The driver sits in build\win of the work tree; the collection beside the tree.
-    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\files\\" + name);
+    const std::string path = sharedFile("realworld\\files\\" + name);
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
 }
 
 std::string reproducerFile(const std::string& name)
 {
-    const std::string path = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\" + name);
+    const std::string path = sharedFile("realworld\\repro3\\" + name);
     return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? std::string() : path;
+}
+
+std::string fixtureFile(const std::string& name)
+{
+    return besideDriver("..\\..\\tests\\fixtures\\" + name);
 }
 
 }  // namespace e2e

@@ -12,11 +12,16 @@ namespace e2e {
 // when it could not be started or did not end in time.
 int runCli(const std::vector<std::string>& arguments);
 
-// A real subtitle file of the shared collection beside the work tree
-// (../shared/realworld/files/NAME); empty when the collection is not there.
+// A file of the shared collection (by default ../shared beside the work
+// tree), NAME relative to it.
+std::string sharedFile(const std::string& name);
+// A real subtitle file of the shared collection (realworld/files/NAME);
+// empty when the collection is not there.
 std::string realWorldFile(const std::string& name);
 // A reproducer of a real file's fault, beside the real files (repro3), or
 // empty when it is not there.
 std::string reproducerFile(const std::string& name);
+// A fixture of the project's tests/fixtures folder.
+std::string fixtureFile(const std::string& name);
 
 }  // namespace e2e

@@ -5,21 +5,16 @@
 // built). A stand-in viewer shows the call itself; Wine's own viewer shows
 // that the call brings the topic up, which the keyword call never did there.
 #include "core/help_keywords.h"
-#include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 
-enum class Road { Plain, WithSource, Join, Split };
-
 struct DialogHelp {
     const char* name;
     int command;
-    const char* caption;
     const HelpTopicLink* topic;
     const char* title;  // of the topic, as the viewer shows it first
-    Road road;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const DialogHelp& dialog) { return out << dialog.name; }
@@ -27,63 +22,53 @@ inline std::ostream& operator<<(std::ostream& out, const DialogHelp& dialog) { r
 namespace {
 
 const DialogHelp kDialogs[] = {
-    {"MoveTime", 40006, "Making text to appear earlier or later...", &kHelpMoveTime, "Move time", Road::WithSource},
-    {"Convert", 40009, "File converting...", &kHelpConvert, "Convert", Road::WithSource},
-    {"Synchronize", 40013, "Synchronizing text with video...", &kHelpSynchronize, "Synchronize", Road::WithSource},
-    {"Repair", 40010, "What to repair ?", &kHelpRepair, "Repair", Road::WithSource},
-    {"Join", 40019, "Joining two files...", &kHelpJoin, "Join two files", Road::Join},
-    {"Split", 40020, "Splitting file...", &kHelpSplit, "Split file", Road::Split},
-    {"AviInformation", 40021, "Extracting AVI file information:", &kHelpAviInformation, "AVI information",
-     Road::Plain},
-    {"StampLine", 40036, "Add stamp-line to output file...", &kHelpStampLine, "Add stamp-line", Road::Plain},
-    {"SubtitleInformation", 40023, "Information about subtitle files...", &kHelpSubtitleInformation,
-     "Information about subtitle files", Road::Plain},
-    {"Configuration", 40022, "Sublira CONFIGURATION...", &kHelpConfiguration, "Configuration", Road::Plain},
+    {"MoveTime", IDM_MOVE_TIME, &kHelpMoveTime, "Move time"},
+    {"Convert", IDM_CONVERT, &kHelpConvert, "Convert"},
+    {"Synchronize", IDM_SYNCHRONIZE, &kHelpSynchronize, "Synchronize"},
+    {"Repair", IDM_REPAIR, &kHelpRepair, "Repair"},
+    {"Join", IDM_JOIN, &kHelpJoin, "Join two files"},
+    {"Split", IDM_SPLIT, &kHelpSplit, "Split file"},
+    {"AviInformation", IDM_AVI_INFORMATION, &kHelpAviInformation, "AVI information"},
+    {"StampLine", IDM_ADD_STAMP_LINE, &kHelpStampLine, "Add stamp-line"},
+    {"SubtitleInformation", IDM_SUBTITLE_INFORMATION, &kHelpSubtitleInformation, "Information about subtitle files"},
+    {"Configuration", IDM_CONFIGURATION, &kHelpConfiguration, "Configuration"},
 };
 
 }  // namespace
 
-class CommandDialogHelpTest : public DocumentTest, public ::testing::WithParamInterface<DialogHelp> {
+class CommandDialogHelpTest : public CommandDialogTest, public ::testing::WithParamInterface<DialogHelp> {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         endAllViewers();
     }
     void TearDown() override
     {
-        DocumentTest::TearDown();
+        CommandDialogTest::TearDown();
         endAllViewers();
     }
 
-    // Starts Sublira and opens the dialog the way a user reaches it.
+    // Starts Sublira and opens the dialog the way a user reaches it: over a
+    // source when its command needs one, a second one for a join, a list
+    // line selected for a split.
     HWND openDialog(const DialogHelp& wanted)
     {
         launch();
-        if (wanted.road != Road::Plain) {
+        if (commandDialog(wanted.command).needsSource) {
             // Split takes a list line as a record's start: one line a record in MicroDVD.
-            const std::string source = wanted.road == Road::Split
-                                           ? fileIn("help_source", "film.sub", documents::kMicroDvdFile)
-                                           : fileIn("help_source", "film.srt", documents::kSrtFile);
-            HWND window = openSource(source);
-            EXPECT_NE(window, nullptr);
+            HWND window = wanted.command == IDM_SPLIT ? openSource("film.sub", documents::kMicroDvdFile)
+                                                      : openSource("film.srt", documents::kSrtFile);
             if (!window) return nullptr;
-            if (wanted.road == Road::Join) {
-                const std::string second = source.substr(0, source.rfind('\\') + 1) + "second.srt";
-                writeTextFile(second, documents::kSrtFile);
-                chooseThroughDialog(documents::IDM_JOIN, second);
-                EXPECT_NE(waitForDocument(documents::kSource2Class), nullptr);
-            }
-            if (wanted.road == Road::Split) {
+            if (wanted.command == IDM_JOIN && !openSecondSource(caseFile("second.srt", documents::kSrtFile)))
+                return nullptr;
+            if (wanted.command == IDM_SPLIT) {
                 EXPECT_TRUE(waitUntil([&] { return lines(window).size() > 1; }));
                 EXPECT_TRUE(clickListLine(GetDlgItem(window, 1), 1));
                 EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 1"; }));
             }
         }
-        postCommand(frame(), wanted.command);
-        HWND dialog = waitForDialog(processId(), wanted.caption);
-        EXPECT_NE(dialog, nullptr) << "no dialog \"" << wanted.caption << "\"";
-        return dialog;
+        return openCommandDialog(wanted.command);
     }
 
     static void closeDialog(HWND dialog)

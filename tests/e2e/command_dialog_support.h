@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -21,5 +22,11 @@ bool isChecked(HWND dialog, int id);
 bool isEnabled(HWND dialog, int id);
 std::string controlText(HWND dialog, int id);
 void setControlText(HWND dialog, int id, const std::string& text);
+// A message sent with a time-out, so that a hung program cannot hold the
+// driver; its result, or 0.
+LRESULT sendMessageTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The dialogs a dialog holds (its panes or pages), the upper one first.
+std::vector<HWND> childDialogsTopDown(HWND dialog);
+RECT screenRect(HWND window);
 
 }  // namespace e2e

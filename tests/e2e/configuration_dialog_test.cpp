@@ -4,16 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 #include "ui/configuration/configuration_dialog_ids.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int kConfigurationCommand = 40022;  // IDM_CONFIGURATION
-constexpr const char* kCaption = "Sublira CONFIGURATION...";
 constexpr const char* kSaveQuestionCaption = "Some changes are not saved yet !";
 
 bool lessIgnoringCase(const std::string& a, const std::string& b)
@@ -23,14 +21,12 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
 
 }  // namespace
 
-class ConfigurationDialogTest : public DocumentTest {
+class ConfigurationDialogTest : public CommandDialogTest {
 protected:
     // Opens the dialog from the frame; its Important settings page shows.
     HWND open()
     {
-        postCommand(frame(), kConfigurationCommand);
-        HWND dialog = waitForDialog(processId(), kCaption);
-        EXPECT_NE(dialog, nullptr) << "the configuration dialog did not open";
+        HWND dialog = openCommandDialog(IDM_CONFIGURATION);
         if (dialog) EXPECT_NE(pageWith(dialog, IDC_SHOW_IDLE_ANIMATION), nullptr);
         return dialog;
     }
@@ -50,6 +46,15 @@ protected:
     static void moveTab(HWND dialog, UINT key)
     {
         PostMessageA(GetDlgItem(dialog, IDC_CONFIGURATION_TABS), WM_KEYDOWN, key, 0);
+    }
+
+    // The Languages page, two tabs to the right of the first.
+    static HWND languagesPage(HWND dialog)
+    {
+        moveTab(dialog, VK_RIGHT);
+        EXPECT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr) << "no Confirmations page on the way";
+        moveTab(dialog, VK_RIGHT);
+        return pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
     }
 
     // Clicks a box and waits for "Save changes." to be offered.
@@ -171,10 +176,7 @@ TEST_F(ConfigurationDialogTest, LanguagesPageListsEveryInstalledFileAndStoresThe
     launch();
     HWND dialog = open();
     ASSERT_NE(dialog, nullptr);
-    moveTab(dialog, VK_RIGHT);
-    ASSERT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr);
-    moveTab(dialog, VK_RIGHT);
-    HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
+    HWND page = languagesPage(dialog);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(windowText(GetDlgItem(page, IDC_CURRENT_LANGUAGE_FILE)), englishLanguageFile());
     EXPECT_EQ(windowText(GetDlgItem(page, IDC_USE_SELECTED_LANGUAGE)), "Use selected file...");
@@ -232,10 +234,7 @@ TEST_F(ConfigurationDialogTest, AFolderOfHundredsOfLongNamesIsListedWhole)
 
     HWND dialog = open();
     ASSERT_NE(dialog, nullptr);
-    moveTab(dialog, VK_RIGHT);
-    ASSERT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr);
-    moveTab(dialog, VK_RIGHT);
-    HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
+    HWND page = languagesPage(dialog);
     ASSERT_NE(page, nullptr);
     HWND list = GetDlgItem(page, IDC_AVAILABLE_LANGUAGES);
     const std::vector<std::string> listed = listBoxLines(list);
@@ -259,10 +258,7 @@ TEST_F(ConfigurationDialogTest, LoadOtherFileListsTheFolderOfTheFileChosen)
     launch();
     HWND dialog = open();
     ASSERT_NE(dialog, nullptr);
-    moveTab(dialog, VK_RIGHT);
-    ASSERT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr);
-    moveTab(dialog, VK_RIGHT);
-    HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
+    HWND page = languagesPage(dialog);
     ASSERT_NE(page, nullptr);
 
     clickControl(page, IDC_LOAD_OTHER_LANGUAGE);
@@ -290,10 +286,7 @@ TEST_F(ConfigurationDialogTest, AMissingLanguageFolderListsNothingAndUseSelected
     setProductValue("LANGUAGE", missing);
     HWND dialog = open();
     ASSERT_NE(dialog, nullptr);
-    moveTab(dialog, VK_RIGHT);
-    ASSERT_NE(pageWith(dialog, IDC_ASK_EXIT_UNSAVED), nullptr);
-    moveTab(dialog, VK_RIGHT);
-    HWND page = pageWith(dialog, IDC_AVAILABLE_LANGUAGES);
+    HWND page = languagesPage(dialog);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(windowText(GetDlgItem(page, IDC_CURRENT_LANGUAGE_FILE)), missing);
     EXPECT_TRUE(listBoxLines(GetDlgItem(page, IDC_AVAILABLE_LANGUAGES)).empty());

@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace documents {
-
-constexpr int IDM_OPEN = 40001;
-constexpr int IDM_SAVE = 40002;
-constexpr int IDM_SAVE_AS = 40003;
-constexpr int IDM_JOIN = 40019;
-constexpr int IDM_RECENT_FOLDER1 = 40029;
 
 constexpr const char* kSourceClass = "MdiSourceDocument";
 constexpr const char* kSource2Class = "MdiSource2Document";
@@ -62,9 +57,10 @@ protected:
         program_.reset();
     }
 
-    void launch()
+    // Starts Sublira, with further variables of `environment` when given.
+    void launch(const std::map<std::string, std::string>& environment = {})
     {
-        program_ = start();
+        program_ = start(e2e::programPath(), environment);
         frame_ = e2e::waitForFrame(*program_);
         ASSERT_NE(frame_, nullptr);
         mdiClient_ = FindWindowExA(frame_, nullptr, "MDICLIENT", nullptr);
@@ -125,7 +121,7 @@ protected:
     // Opens a subtitle file that needs no question and waits for its window.
     HWND openSource(const std::string& path)
     {
-        chooseThroughDialog(documents::IDM_OPEN, path);
+        chooseThroughDialog(IDM_OPEN, path);
         return waitForDocument(documents::kSourceClass);
     }
 
@@ -133,7 +129,7 @@ protected:
     // the result waits in the output window.
     HWND openRepairedResult(const std::string& path)
     {
-        chooseThroughDialog(documents::IDM_OPEN, path);
+        chooseThroughDialog(IDM_OPEN, path);
         e2e::MessageBoxSeen offer = e2e::waitForMessageBox(processId(), "WARNING !");
         EXPECT_TRUE(offer);
         if (!offer) return nullptr;
@@ -144,15 +140,26 @@ protected:
         return waitForDocument(documents::kOutputClass);
     }
 
-    // The progress window of a finished command, closed with its OK button.
-    void closeFinishedProgressWindow()
+    // The progress window of a finished command, once its OK button is
+    // enabled; null after the time.
+    HWND waitForFinishedProgressWindow(DWORD timeoutMs = e2e::kDefaultTimeoutMs)
     {
         HWND progress = nullptr;
-        ASSERT_TRUE(e2e::waitUntil([&] {
-            for (HWND dialog : e2e::dialogs(processId()))
-                if (e2e::windowText(dialog).find("DONE !") != std::string::npos) progress = dialog;
-            return progress != nullptr && IsWindowEnabled(GetDlgItem(progress, IDOK));
-        })) << "the progress window did not finish";
+        e2e::waitUntil(
+            [&] {
+                for (HWND dialog : e2e::dialogs(processId()))
+                    if (e2e::windowText(dialog).find("DONE !") != std::string::npos) progress = dialog;
+                return progress != nullptr && IsWindowEnabled(GetDlgItem(progress, IDOK));
+            },
+            timeoutMs);
+        return progress && IsWindowEnabled(GetDlgItem(progress, IDOK)) ? progress : nullptr;
+    }
+
+    // The progress window of a finished command, closed with its OK button.
+    void closeFinishedProgressWindow(DWORD timeoutMs = e2e::kDefaultTimeoutMs)
+    {
+        HWND progress = waitForFinishedProgressWindow(timeoutMs);
+        ASSERT_NE(progress, nullptr) << "the progress window did not finish";
         ASSERT_TRUE(e2e::pressButton(progress, IDOK));
     }
 

@@ -1,14 +1,14 @@
 // The end-to-end driver: GoogleTest cases that run the Windows programs.
+// With GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX in the environment it runs
+// one shard of the cases (tools/test.sh runs the shards side by side, each
+// in a Wine prefix of its own); a run ends with one summary line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "tests/e2e/run_summary.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
-    std::printf("e2e: %d passed, %d failed\n", run.successful_test_count(), run.failed_test_count());
-    std::fflush(stdout);
-    return result;
+    e2e::replaceClosingSummary();
+    return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "ui/toolbar/toolbar_ids.h"
+
 namespace e2e {
 
 namespace {
@@ -348,7 +350,7 @@ HWND waitForToolbar(DWORD processId, DWORD timeoutMs)
             for (HWND frame : topLevelWindows(processId, "MdiSL_Frame"))
                 for (HWND child = FindWindowExA(frame, nullptr, "#32770", nullptr); child;
                      child = FindWindowExA(frame, child, "#32770", nullptr))
-                    if (GetDlgItem(child, kToolbarOpenButton) && GetDlgItem(child, kToolbarStampLineButton))
+                    if (GetDlgItem(child, IDC_TOOLBAR_OPEN) && GetDlgItem(child, IDC_TOOLBAR_ADD_STAMP_LINE))
                         found = child;
             return found != nullptr;
         },
@@ -459,7 +461,7 @@ std::vector<std::string> listBoxLines(HWND list, UINT codePage)
         SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()),
                             SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
         wide.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
-        std::string line(wide.size() * 2 + 1, '\0');
+        std::string line(wide.size() * 4 + 1, '\0');
         const int bytes = WideCharToMultiByte(codePage, 0, wide.c_str(), static_cast<int>(wide.size()),
                                               line.data(), static_cast<int>(line.size()), nullptr,
                                               nullptr);

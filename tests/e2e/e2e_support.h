@@ -107,8 +107,6 @@ MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption,
 std::vector<HWND> dialogs(DWORD processId);
 // The frame's toolbar strip: a child dialog of the frame holding the
 // toolbar's buttons.
-constexpr int kToolbarOpenButton = 1046;
-constexpr int kToolbarStampLineButton = 1059;
 HWND waitForToolbar(DWORD processId, DWORD timeoutMs = kDefaultTimeoutMs);
 // Presses button `id` (IDOK, IDYES, ...) of a dialog and waits for the
 // dialog to close when `closes` is set.

@@ -11,14 +11,13 @@
 
 #include <richedit.h>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int kCommandFaq = 40024;
 
 struct LanguageFaq {
     const char* languageFile;
@@ -177,7 +176,7 @@ TEST_P(FaqDocumentTest, WordProcessorShowsTheTranslatedDocument)
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandFaq);
+    postCommand(frame, IDM_FAQ);
     HWND editor = waitForWindowNaming(row.document, program->id());
     ASSERT_NE(editor, nullptr) << "the FAQ item opened no window on " << row.document;
     ChildSearch search{"richedit", nullptr};

@@ -2,18 +2,13 @@
 // count and format of the selected one, the switch that shows the dialog
 // after an open, and a listed file that has gone.
 #include "operations/file_information/file_information_dialog_ids.h"
-#include "operations/move_time/move_time_dialog_ids.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 using namespace documents;
 
 namespace {
-
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr int IDM_SUBTITLE_INFORMATION = 40023;
-constexpr const char* kCaption = "Information about subtitle files...";
 
 // An SRT file of exactly 2048 bytes: two records, the second padded.
 std::string srtOf2048Bytes()
@@ -32,45 +27,25 @@ std::string kilobytes(std::size_t bytes)
     return shown;
 }
 
-class FileInformationTest : public DocumentTest {
+class FileInformationTest : public CommandDialogTest {
 protected:
-    HWND openDialog()
-    {
-        postCommand(frame(), IDM_SUBTITLE_INFORMATION);
-        return waitForDialog(processId(), kCaption);
-    }
-
     // Selects list line `index` and waits until the size shows `size`.
     bool select(HWND dialog, int index, const std::string& size)
     {
         clickListLine(GetDlgItem(dialog, IDC_INFO_FILES), index);
         return waitUntil([&] { return controlText(dialog, IDC_INFO_SIZE) == size; });
     }
-
-    HWND moveOneSecondLater()
-    {
-        postCommand(frame(), IDM_MOVE_TIME);
-        HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog) return nullptr;
-        scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
-        EXPECT_TRUE(pressButton(dialog, IDOK));
-        closeFinishedProgressWindow();
-        return waitForDocument(kOutputClass);
-    }
 };
 
 TEST_F(FileInformationTest, ASourceAloneIsOneLineAndShowsItsPropertiesWhenSelected)
 {
     launch();
-    const std::string path = fileIn("info_one", "film.srt", srtOf2048Bytes());
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_SUBTITLE_INFORMATION, "film.srt", srtOf2048Bytes());
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<std::string> listed = listBoxLines(GetDlgItem(dialog, IDC_INFO_FILES));
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(listed[0], "Source file:\t" + path);
+    EXPECT_EQ(listed[0], "Source file:\t" + source());
     EXPECT_EQ(controlText(dialog, IDC_INFO_SIZE), "") << "nothing is shown before a selection";
     EXPECT_FALSE(isChecked(dialog, IDC_INFO_SHOW_ON_OPENING));
 
@@ -86,15 +61,14 @@ TEST_F(FileInformationTest, ASourceAloneIsOneLineAndShowsItsPropertiesWhenSelect
 TEST_F(FileInformationTest, ASourceAndItsOutputAreTwoLinesAndTheOutputCountsItsSubtitles)
 {
     launch();
-    const std::string path = fileIn("info_two", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
     ASSERT_NE(moveOneSecondLater(), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialog(IDM_SUBTITLE_INFORMATION);
     ASSERT_NE(dialog, nullptr);
 
     const std::vector<std::string> listed = listBoxLines(GetDlgItem(dialog, IDC_INFO_FILES));
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0], "Source file:\t" + path);
+    EXPECT_EQ(listed[0], "Source file:\t" + source());
     EXPECT_EQ(listed[1].rfind("Output file:\t", 0), 0u) << listed[1];
     // Moved one second later, the output has as many bytes as the source.
     ASSERT_TRUE(select(dialog, 1, kilobytes(kSrtFile.size()))) << controlText(dialog, IDC_INFO_SIZE);
@@ -112,9 +86,8 @@ TEST_F(FileInformationTest, SwitchedOnItFollowsAnOpen)
 {
     setProductValue("_CNF_ASK_6", "");
     launch();
-    const std::string path = fileIn("info_after_open", "film.sub", kMicroDvdFile);
-    chooseThroughDialog(IDM_OPEN, path);
-    HWND dialog = waitForDialog(processId(), kCaption);
+    chooseThroughDialog(IDM_OPEN, caseFile("film.sub", kMicroDvdFile));
+    HWND dialog = waitForDialog(processId(), captionOf(IDM_SUBTITLE_INFORMATION));
     ASSERT_NE(dialog, nullptr) << "no information after the open";
     EXPECT_TRUE(isChecked(dialog, IDC_INFO_SHOW_ON_OPENING));
     ASSERT_TRUE(select(dialog, 0, kilobytes(kMicroDvdFile.size())));
@@ -128,14 +101,13 @@ TEST_F(FileInformationTest, SwitchedOnItFollowsAnOpen)
 TEST_F(FileInformationTest, AListedFileThatHasGoneIsReportedAndTheFieldsStay)
 {
     launch();
-    const std::string path = fileIn("info_gone", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
     ASSERT_NE(moveOneSecondLater(), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialog(IDM_SUBTITLE_INFORMATION);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(select(dialog, 1, kilobytes(kSrtFile.size())));
     const std::string count = controlText(dialog, IDC_INFO_COUNT);
-    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    ASSERT_TRUE(DeleteFileA(source().c_str()));
 
     clickListLine(GetDlgItem(dialog, IDC_INFO_FILES), 0);
     MessageBoxSeen failure = waitForMessageBox(processId(), "WARNING !");
@@ -166,18 +138,17 @@ TEST_F(FileInformationTest, TheWarningThatLinesWerePassedOverIsSeenBeforeTheInfo
     launch();
     const std::string kPassedOver = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
                                     "2\r\n00:00:03.000 --> 00:00:04.000\r\nWorld\r\n\r\n";
-    const std::string path = fileIn("info_passed_over", "film.srt", kPassedOver);
-    chooseThroughDialog(IDM_OPEN, path);
+    chooseThroughDialog(IDM_OPEN, caseFile("film.srt", kPassedOver));
     MessageBoxSeen warning = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(warning);
     EXPECT_NE(warning.body.find("were passed over: 1 (the first is line 6)"), std::string::npos) << warning.body;
     EXPECT_EQ(GetWindow(warning.window, GW_OWNER), frame());
     EXPECT_TRUE(inFrontOf(warning.window, frame()));
-    EXPECT_EQ(waitForDialog(processId(), kCaption, 1500), nullptr) << "the information opened over the warning";
+    EXPECT_EQ(waitForDialog(processId(), captionOf(IDM_SUBTITLE_INFORMATION), 1500), nullptr) << "the information opened over the warning";
     holdForScreenshot();
 
     ASSERT_TRUE(pressButton(warning.window, IDOK));
-    HWND information = waitForDialog(processId(), kCaption);
+    HWND information = waitForDialog(processId(), captionOf(IDM_SUBTITLE_INFORMATION));
     ASSERT_NE(information, nullptr) << "no information after the warning";
     ASSERT_TRUE(select(information, 0, kilobytes(kPassedOver.size())));
     ASSERT_TRUE(pressButton(information, IDOK));

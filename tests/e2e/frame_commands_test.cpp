@@ -1,4 +1,5 @@
 // Frame commands that start other programs.
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -13,7 +14,7 @@ TEST_F(FrameCommandsTest, CheckForUpgradeStartsTheCheckerWithoutParameters)
     DeleteFileA(marker.c_str());
     launch();
 
-    postCommand(frame(), 40007);
+    postCommand(frame(), IDM_CHECK_UPGRADE);
     EXPECT_TRUE(waitUntil([&] { return fileExists(marker); }));
 
     DeleteFileA(marker.c_str());

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
@@ -52,41 +53,41 @@ struct ExpectedItem {
 // The menu as built, every item of the three menus.
 const ExpectedItem kBuiltMenu[] = {
     {"0", 0, "popup", "&File"},
-    {"0.0", 40001, "", "&Open... \tCtr+O"},
-    {"0.1", 40002, "grayed", "&Save \tCtr+S"},
-    {"0.2", 40003, "grayed", "Save &As... \tCtr+A"},
+    {"0.0", IDM_OPEN, "", "&Open... \tCtr+O"},
+    {"0.1", IDM_SAVE, "grayed", "&Save \tCtr+S"},
+    {"0.2", IDM_SAVE_AS, "grayed", "Save &As... \tCtr+A"},
     {"0.3", 0, "separator", ""},
-    {"0.4", 40006, "grayed", "&Move time... \tCtr+T"},
-    {"0.5", 40009, "grayed", "&Convert..."},
-    {"0.6", 40010, "grayed", "&Repair..."},
-    {"0.7", 40013, "grayed", "S&ynchronize..."},
-    {"0.8", 40036, "", "Add stamp-line to output file..."},
+    {"0.4", IDM_MOVE_TIME, "grayed", "&Move time... \tCtr+T"},
+    {"0.5", IDM_CONVERT, "grayed", "&Convert..."},
+    {"0.6", IDM_REPAIR, "grayed", "&Repair..."},
+    {"0.7", IDM_SYNCHRONIZE, "grayed", "S&ynchronize..."},
+    {"0.8", IDM_ADD_STAMP_LINE, "", "Add stamp-line to output file..."},
     {"0.9", 0, "separator", ""},
-    {"0.10", 40019, "grayed", "&Join two files..."},
-    {"0.11", 40020, "grayed", "S&plit file..."},
+    {"0.10", IDM_JOIN, "grayed", "&Join two files..."},
+    {"0.11", IDM_SPLIT, "grayed", "S&plit file..."},
     {"0.12", 0, "separator", ""},
-    {"0.13", 40021, "", "&AVI file information..."},
-    {"0.14", 40023, "", "Subtitle file &information..."},
+    {"0.13", IDM_AVI_INFORMATION, "", "&AVI file information..."},
+    {"0.14", IDM_SUBTITLE_INFORMATION, "", "Subtitle file &information..."},
     {"0.15", 0, "separator", ""},
     {"0.16", 0, "popup", "Last four directories:"},
     {"0.17", 0, "separator", ""},
-    {"0.18", 40005, "", "E&xit"},
+    {"0.18", IDM_EXIT, "", "E&xit"},
     {"1", 0, "popup", "&Settings"},
-    {"1.0", 40022, "", "&Configuration... \tCtr+C"},
+    {"1.0", IDM_CONFIGURATION, "", "&Configuration... \tCtr+C"},
     {"2", 0, "popup", "&Help"},
-    {"2.0", 40007, "", "Check for &upgrade... \tCtr+U"},
+    {"2.0", IDM_CHECK_UPGRADE, "", "Check for &upgrade... \tCtr+U"},
     {"2.1", 0, "separator", ""},
-    {"2.2", 40033, "", "Tip of the Day..."},
-    {"2.3", 40034, "", "&Help file \tF1"},
-    {"2.4", 40008, "", "&Readme"},
-    {"2.5", 40024, "", "&FAQ (Frequently Asked Questions)"},
+    {"2.2", IDM_TIP_OF_THE_DAY, "", "Tip of the Day..."},
+    {"2.3", IDM_HELP_FILE, "", "&Help file \tF1"},
+    {"2.4", IDM_README, "", "&Readme"},
+    {"2.5", IDM_FAQ, "", "&FAQ (Frequently Asked Questions)"},
     {"2.6", 0, "separator", ""},
-    {"2.7", 40025, "", "Discussion &FORUM \tCtr+F"},
+    {"2.7", IDM_FORUM, "", "Discussion &FORUM \tCtr+F"},
     {"2.8", 0, "separator", ""},
-    {"2.9", 40004, "", "&About..."},
-    {"2.10", 40031, "", "&Credits..."},
+    {"2.9", IDM_ABOUT, "", "&About..."},
+    {"2.10", IDM_CREDITS, "", "&Credits..."},
     {"2.11", 0, "separator", ""},
-    {"2.12", 40035, "bitmap", ""},
+    {"2.12", IDM_DONATE, "bitmap", ""},
 };
 
 class FrameMenuTest : public ProgramTest {

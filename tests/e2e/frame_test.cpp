@@ -1,13 +1,11 @@
 // The main frame of Sublira.exe: caption, menu, layout, placement, the exit
 // question and what the exit leaves behind.
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int IDM_OPEN = 40001;
-constexpr int IDM_EXIT = 40005;
 
 RECT windowRectangle(HWND window)
 {

@@ -8,17 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int kCommandHelpFile = 40034;
-constexpr int kCommandReadme = 40008;
-constexpr int kCommandFaq = 40024;
-
 
 // Associates a file extension with a registered file type, as a Windows
 // machine does out of the box (the test prefix knows neither .txt nor .doc),
@@ -69,7 +65,7 @@ TEST_F(HelpFromSubliraTest, HelpMenuAndF1OpenTheContents)
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandHelpFile);
+    postCommand(frame, IDM_HELP_FILE);
     EXPECT_NE(waitForTopic("Sublira Help"), nullptr) << "Help file did not open the contents";
     holdForScreenshot();
     endAllViewers();
@@ -91,7 +87,7 @@ TEST_F(HelpFromSubliraTest, MissingHelpFileGivesTheViewersMessageAndLeavesTheFra
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandHelpFile);
+    postCommand(frame, IDM_HELP_FILE);
     HWND message = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         HWND viewer = FindWindowA(kViewerClass, nullptr);
@@ -115,7 +111,7 @@ TEST_F(HelpFromSubliraTest, ReadmeItemOpensTheInstalledReadme)
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(fileExists(productFolder() + "\\readme.txt"));
 
-    postCommand(frame, kCommandReadme);
+    postCommand(frame, IDM_README);
     HWND editor = waitForWindowNaming("readme", program->id());
     ASSERT_NE(editor, nullptr) << "the shell opened no window on readme.txt";
     holdForScreenshot();
@@ -131,7 +127,7 @@ TEST_F(HelpFromSubliraTest, WithoutAnAssociationTheReadmeOpensInTheTextEditor)
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandReadme);
+    postCommand(frame, IDM_README);
     HWND editor = waitForWindowNaming("readme", program->id());
     ASSERT_NE(editor, nullptr) << "nothing opened readme.txt";
     EXPECT_TRUE(dialogs(program->id()).empty()) << "a message came up although the read-me opened";
@@ -150,7 +146,7 @@ TEST_F(HelpFromSubliraTest, AMissingDocumentIsNamedInAMessageAndNothingIsStarted
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
 
-    postCommand(frame, kCommandReadme);
+    postCommand(frame, IDM_README);
     MessageBoxSeen message = waitForMessageBox(program->id(), "Document cannot be opened");
     ASSERT_TRUE(message) << "a missing read-me was passed over in silence";
     EXPECT_NE(message.body.find(readme), std::string::npos) << message.body;
@@ -177,7 +173,7 @@ TEST_F(HelpFromSubliraTest, FaqItemOpensTheEnglishFaqDocument)
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandFaq);
+    postCommand(frame, IDM_FAQ);
     HWND editor = waitForWindowNaming("FAQ-English", program->id());
     ASSERT_NE(editor, nullptr) << "the shell opened no window on FAQ-English.doc";
     holdForScreenshot();

@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "core/help_keywords.h"
-#include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int kCommandHelpFile = 40034;
-constexpr int kCommandMoveTime = 40006;
 constexpr const char* kAddressValue = "_STAND_IN_BROWSER_ADDRESS_";
 constexpr const char* kPageType = "SubliraTests.Page";
 
@@ -146,11 +143,11 @@ std::string installedPage(const char* name)
 
 }  // namespace
 
-class HelpWithoutViewerTest : public DocumentTest {
+class HelpWithoutViewerTest : public CommandDialogTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         endAllViewers();
         ASSERT_TRUE(hiddenViewer_.hidden()) << "the help viewer could not be moved aside";
     }
@@ -158,9 +155,7 @@ protected:
     HWND openMoveTimeDialog()
     {
         launch();
-        EXPECT_NE(openSource(fileIn("help_source", "film.srt", documents::kSrtFile)), nullptr);
-        postCommand(frame(), kCommandMoveTime);
-        return waitForDialog(processId(), "Making text to appear earlier or later...");
+        return openCommandDialogOn(IDM_MOVE_TIME, "film.srt", documents::kSrtFile);
     }
 
     HiddenViewer hiddenViewer_;
@@ -185,7 +180,7 @@ TEST_F(HelpWithoutViewerTest, HelpMenuAndF1InTheFrameOpenTheContentsPage)
 {
     StandInBrowser browser;
     launch();
-    postCommand(frame(), kCommandHelpFile);
+    postCommand(frame(), IDM_HELP_FILE);
     EXPECT_EQ(lower(browser.waitForAddress()), lower(installedPage("index.html")));
 
     setProductValue(kAddressValue, "");
@@ -224,7 +219,7 @@ TEST_F(HelpWithoutViewerTest, TheSystemsStubOfTheViewerCountsAsNoViewer)
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    postCommand(frame, kCommandHelpFile);
+    postCommand(frame, IDM_HELP_FILE);
     EXPECT_EQ(lower(browser.waitForAddress()), lower(installedPage("index.html")));
     EXPECT_EQ(FindWindowA(kViewerClass, nullptr), nullptr) << "the stub was started as a viewer";
     closeAndExpectCleanExit(*program, frame);

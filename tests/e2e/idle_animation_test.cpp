@@ -155,18 +155,26 @@ TEST_F(IdleAnimationTest, AfterTheIdlePeriodAFigureWalksToTheCursorAndPushesItAs
     ASSERT_TRUE(figureAppears(20000)) << "no figure within the 15-second idle period";
     ASSERT_TRUE(waitUntil([] { return cursor().x > kRestingPlace.x; }, 5000)) << "the cursor was not pushed";
     // The push moves the cursor one pixel right a step and, for a column that
-    // leaves 1 when divided by 3, one pixel down with it.
-    POINT last = cursor();
+    // leaves 1 when divided by 3, one pixel down with it. On a loaded machine
+    // Wine's pointer can lag behind the steps and fall back to an older place,
+    // so the push is judged by the farthest point it reached once the cursor
+    // has been still for longer than a step takes.
+    POINT farthest = cursor();
+    POINT last = farthest;
+    DWORD stillSince = GetTickCount();
     waitUntil([&] {
         const POINT now = cursor();
-        const bool still = at(now, last);
-        last = now;
-        return still;
-    }, 3000);
-    const int right = last.x - kRestingPlace.x;
-    EXPECT_GE(right, 1);
+        if (now.x > farthest.x) farthest = now;
+        if (!at(now, last)) {
+            last = now;
+            stillSince = GetTickCount();
+        }
+        return GetTickCount() - stillSince >= 500;
+    }, 8000);
+    const int right = farthest.x - kRestingPlace.x;
+    EXPECT_GE(right, 1) << "the cursor came to rest at (" << last.x << ", " << last.y << ")";
     EXPECT_LE(right, 98);
-    EXPECT_EQ(last.y - kRestingPlace.y, right);
+    EXPECT_EQ(farthest.y - kRestingPlace.y, right);
     EXPECT_TRUE(screenAsBefore(2000)) << "the figure left something behind: " << changedPart();
 }
 

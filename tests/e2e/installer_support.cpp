@@ -1,5 +1,7 @@
 #include "tests/e2e/installer_support.h"
 
+#include <gtest/gtest.h>
+
 #include <shlobj.h>
 
 #include <cstdio>
@@ -293,12 +295,30 @@ void clearInstallationTraces()
 {
     deleteProductKey();
     deleteUninstallEntry();
-    for (const std::string& link : allShortcutPaths()) DeleteFileA(link.c_str());
     const std::string menu = shellFolder("Programs") + "\\Sublira";
-    RemoveDirectoryA((menu + "\\FAQs").c_str());
-    RemoveDirectoryA(menu.c_str());
-    DeleteFileA((temporaryFolder() + "\\__uninstall.exe").c_str());
-    DeleteFileA((temporaryFolder() + "\\__uninstall.bat").c_str());
+    const std::vector<std::string> traces = [&] {
+        std::vector<std::string> paths = allShortcutPaths();
+        paths.push_back(temporaryFolder() + "\\__uninstall.exe");
+        paths.push_back(temporaryFolder() + "\\__uninstall.bat");
+        return paths;
+    }();
+    // A shortcut just written can be held open for a moment by whoever reads
+    // it (the shell, the system's menu builder), and the copy in TEMP until
+    // its batch file ends: delete again until everything is gone.
+    std::vector<std::string> left;
+    const bool cleared = waitUntil(
+        [&] {
+            left.clear();
+            for (const std::string& path : traces)
+                if (fileExists(path) && !DeleteFileA(path.c_str())) left.push_back(path);
+            for (const std::string& folder : {menu + "\\FAQs", menu})
+                if (folderExists(folder) && !RemoveDirectoryA(folder.c_str())) left.push_back(folder);
+            return left.empty();
+        },
+        20000);
+    std::string named;
+    for (const std::string& path : left) named += "\n  " + path;
+    EXPECT_TRUE(cleared) << "an earlier installation's traces could not be removed:" << named;
 }
 
 }  // namespace e2e

@@ -38,8 +38,9 @@ class InstallerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!e2e::fileExists(e2e::setupProgram()))
-            GTEST_SKIP() << "setup.exe is not built: its build names the payload it lacks";
+        // The installer's cases never pass untested: a missing setup.exe fails them.
+        ASSERT_TRUE(e2e::fileExists(e2e::setupProgram()))
+            << e2e::setupProgram() << " is not built: its build names the payload it lacks";
         e2e::clearInstallationTraces();
     }
 
@@ -107,15 +108,18 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
     HWND progress = e2e::waitForAnyDialog(page(3));
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(e2e::wideControlText(progress, 1010), "Progress...");
-    // The copying paces itself at 100 ms a file: the bar is seen on its way.
+    // The copying paces itself at 100 ms a file: the bar and the file being
+    // written are seen on their way (read together, since on a loaded machine
+    // the copying can reach the registry between two readings).
     int position = 0;
+    std::string status;
     EXPECT_TRUE(e2e::waitUntil([&] {
         DWORD_PTR value = 0;
         SendMessageTimeoutW(GetDlgItem(progress, kProgressBar), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &value);
         position = static_cast<int>(value);
-        return position >= 2;
-    }));
-    EXPECT_NE(e2e::wideControlText(progress, 1014).find("C:\\Program Files\\Sublira"), std::string::npos);
+        status = e2e::wideControlText(progress, 1014);
+        return position >= 2 && status.find("C:\\Program Files\\Sublira") != std::string::npos;
+    })) << "the bar at " << position << ", the status \"" << status << "\"";
     e2e::holdForScreenshot();
 
     HWND completion = e2e::waitForAnyDialog(page(4), 60000);

@@ -6,8 +6,8 @@
 #include "operations/join_split/join_split_dialog_ids.h"
 #include "operations/join_split/save_two_files_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 #include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
@@ -15,9 +15,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_SPLIT = 40020;
-constexpr const char* kJoinCaption = "Joining two files...";
-constexpr const char* kSplitCaption = "Splitting file...";
 constexpr const char* kSaveTwoCaption = "Pick names for output files...";
 
 const std::string kFirstDisc = "{25}{100}Disc one begins\r\n{1000}{1100}Disc one ends\r\n";
@@ -36,17 +33,8 @@ std::string twelveRecords()
 const int kAmountFields[] = {IDC_JOIN_SPLIT_HOURS, IDC_JOIN_SPLIT_MINUTES, IDC_JOIN_SPLIT_SECONDS,
                              IDC_JOIN_SPLIT_FRAME_RATE};
 
-class JoinSplitTest : public DocumentTest {
+class JoinSplitTest : public CommandDialogTest {
 protected:
-    static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
-
-    // What sublira-cli writes for the same files and arguments.
-    static std::string cliResult(const std::vector<std::string>& arguments, const std::string& out)
-    {
-        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli " << arguments[0];
-        return fileBytes(out);
-    }
-
     // Opens `path`, selects list line `line` and opens the split dialog.
     HWND openSplitDialogAt(const std::string& path, int line)
     {
@@ -56,8 +44,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return lines(source).size() > static_cast<std::size_t>(line); }));
         EXPECT_TRUE(clickListLine(GetDlgItem(source, 1), line));
         EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: " + std::to_string(line); }));
-        postCommand(frame(), IDM_SPLIT);
-        return waitForDialog(processId(), kSplitCaption);
+        return openCommandDialog(IDM_SPLIT);
     }
 
     // Splits `path` at list line `line` by the proposed amount: both results shown.
@@ -66,10 +53,8 @@ protected:
         HWND dialog = openSplitDialogAt(path, line);
         ASSERT_NE(dialog, nullptr);
         clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
-        ASSERT_TRUE(pressButton(dialog, IDOK));
-        closeFinishedProgressWindow();
+        ASSERT_NE(okAndWaitForResult(dialog), nullptr);
         ASSERT_NE(waitForDocument(kOutput2Class), nullptr);
-        ASSERT_NE(waitForDocument(kOutputClass), nullptr);
     }
 
     // Picks `name` for one result in the two-file dialog through its file dialog.
@@ -97,15 +82,10 @@ protected:
 TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSecondBy1500Frames)
 {
     launch();
-    const std::string first = fileIn("join", "cd1.sub", kFirstDisc);
-    const std::string second = folderOf(first) + "cd2.sub";
-    writeTextFile(second, kSecondDisc);
-    ASSERT_NE(openSource(first), nullptr);
-    chooseThroughDialog(IDM_JOIN, second);
-    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
-
-    postCommand(frame(), IDM_JOIN);
-    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(openSource("cd1.sub", kFirstDisc), nullptr);
+    const std::string second = caseFile("cd2.sub", kSecondDisc);
+    ASSERT_NE(openSecondSource(second), nullptr);
+    HWND dialog = openCommandDialog(IDM_JOIN);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_GROUP), "First file ends at:");
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "Frames:");
@@ -142,33 +122,21 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesByOneMinuteAtTwentyFiveFramesMovesTheSe
     EXPECT_TRUE(IsWindow(dialog));
 
     setControlText(dialog, IDC_JOIN_SPLIT_FRAME_RATE, "25");
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    HWND output = okAndWaitForResult(dialog);
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(lines(output), (std::vector<std::string>{"{25}{100}Disc one begins", "{1000}{1100}Disc one ends",
                                                        "{1550}{1650}Disc two begins", "{1900}{2000}Disc two ends"}));
 
-    const std::string saved = folderOf(first) + "film.sub";
-    const std::string cliOut = folderOf(first) + "film.cli.sub";
-    const std::string expected =
-        cliResult({"join", first, second, "--by", "0:01:00", "--fps", "25", "-o", cliOut}, cliOut);
-    chooseThroughDialog(IDM_SAVE_AS, saved);
-    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
-    EXPECT_EQ(fileBytes(saved), expected);
+    EXPECT_EQ(saveResultAs("film.sub"),
+              commandLineResult({"join", source(), second, "--by", "0:01:00", "--fps", "25"}));
 }
 
 TEST_F(JoinSplitTest, OkWithoutAWayOrWithAnEmptyAmountAsksForThemInsteadOfJoiningUnshifted)
 {
     launch();
-    const std::string first = fileIn("join_choice", "cd1.sub", kFirstDisc);
-    const std::string second = folderOf(first) + "cd2.sub";
-    writeTextFile(second, kSecondDisc);
-    ASSERT_NE(openSource(first), nullptr);
-    chooseThroughDialog(IDM_JOIN, second);
-    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
-    postCommand(frame(), IDM_JOIN);
-    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(openSource("cd1.sub", kFirstDisc), nullptr);
+    ASSERT_NE(openSecondSource(caseFile("cd2.sub", kSecondDisc)), nullptr);
+    HWND dialog = openCommandDialog(IDM_JOIN);
     ASSERT_NE(dialog, nullptr);
 
     const auto expectChoiceAsked = [&](const char* when) {
@@ -194,9 +162,7 @@ TEST_F(JoinSplitTest, OkWithoutAWayOrWithAnEmptyAmountAsksForThemInsteadOfJoinin
     // With the way and its amount the files are joined.
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
     setControlText(dialog, IDC_JOIN_SPLIT_COUNT, "1000");
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    HWND output = okAndWaitForResult(dialog);
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(lines(output), (std::vector<std::string>{"{25}{100}Disc one begins", "{1000}{1100}Disc one ends",
                                                        "{1050}{1150}Disc two begins", "{1400}{1500}Disc two ends"}));
@@ -204,20 +170,13 @@ TEST_F(JoinSplitTest, OkWithoutAWayOrWithAnEmptyAmountAsksForThemInsteadOfJoinin
 
 TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarationAndSaysSo)
 {
+    const std::string first = reproducerFile("n9_join_first.sub");
+    if (first.empty()) GTEST_SKIP() << "the shared reproducers are not beside the work tree";
     launch();
-    const std::string folder = e2e::freshFolder("join_rates");
-    const std::string first = folder + "\\cd1.sub";
-    const std::string second = folder + "\\cd2.sub";
-    const std::string firstSource = besideDriver("..\\..\\..\\shared\\realworld\\repro3\\n9_join_first.sub");
-    const std::string secondSource = besideDriver("..\\..\\tests\\fixtures\\microdvd_second_file_at_23_976.sub");
-    ASSERT_TRUE(CopyFileA(firstSource.c_str(), first.c_str(), FALSE)) << firstSource;
-    ASSERT_TRUE(CopyFileA(secondSource.c_str(), second.c_str(), FALSE)) << secondSource;
-    ASSERT_NE(openSource(first), nullptr);
-    chooseThroughDialog(IDM_JOIN, second);
-    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
-
-    postCommand(frame(), IDM_JOIN);
-    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(openSource(copyIntoCase(first)), nullptr);
+    const std::string second = copyIntoCase(fixtureFile("microdvd_second_file_at_23_976.sub"));
+    ASSERT_NE(openSecondSource(second), nullptr);
+    HWND dialog = openCommandDialog(IDM_JOIN);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_COUNT), "200");
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
@@ -228,33 +187,23 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarati
                            "second. The joined file keeps the first file's frame-rate line.");
     holdForScreenshot();
     ASSERT_TRUE(pressButton(notice.window, IDOK));
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(lines(output), (std::vector<std::string>{"{1}{1}25", "{50}{100}A1", "{200}{250}A2",
                                                        "{224}{272}Second file"}));
 
-    const std::string saved = folder + "\\film.sub";
-    const std::string cliOut = folder + "\\film.cli.sub";
-    const std::string expected = cliResult({"join", first, second, "-o", cliOut}, cliOut);
-    chooseThroughDialog(IDM_SAVE_AS, saved);
-    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
-    EXPECT_EQ(fileBytes(saved), expected);
+    EXPECT_EQ(saveResultAs("film.sub"), commandLineResult({"join", source(), second}));
 }
 
 TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecondByOneHour)
 {
     launch();
-    const std::string first = fileIn("join_srt", "cd1.srt",
-                                     "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
-                                     "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n");
-    const std::string second = folderOf(first) + "cd2.srt";
-    writeTextFile(second, "1\r\n00:00:03,000 --> 00:00:04,000\r\nSecond disc\r\n\r\n");
-    ASSERT_NE(openSource(first), nullptr);
-    chooseThroughDialog(IDM_JOIN, second);
-    ASSERT_NE(waitForDocument(kSource2Class), nullptr);
-    postCommand(frame(), IDM_JOIN);
-    HWND dialog = waitForDialog(processId(), kJoinCaption);
+    ASSERT_NE(openSource("cd1.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
+                                    "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n"),
+              nullptr);
+    const std::string second = caseFile("cd2.srt", "1\r\n00:00:03,000 --> 00:00:04,000\r\nSecond disc\r\n\r\n");
+    ASSERT_NE(openSecondSource(second), nullptr);
+    HWND dialog = openCommandDialog(IDM_JOIN);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "36000");
@@ -273,26 +222,19 @@ TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecond
         EXPECT_EQ(viewer.lastCall().command, static_cast<UINT>(HELP_CONTEXT));
         EXPECT_EQ(viewer.lastCall().number, kHelpJoin.context);
     }
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    HWND output = okAndWaitForResult(dialog);
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
     ASSERT_GE(shown.size(), 10u);
     EXPECT_EQ(shown[9], "01:00:03,000 --> 01:00:04,000");
 
-    const std::string saved = folderOf(first) + "film.srt";
-    const std::string cliOut = folderOf(first) + "film.cli.srt";
-    const std::string expected = cliResult({"join", first, second, "--by", "1:00:00", "-o", cliOut}, cliOut);
-    chooseThroughDialog(IDM_SAVE_AS, saved);
-    EXPECT_TRUE(waitUntil([&] { return document(kOutputClass) == nullptr; }));
-    EXPECT_EQ(fileBytes(saved), expected);
+    EXPECT_EQ(saveResultAs("film.srt"), commandLineResult({"join", source(), second, "--by", "1:00:00"}));
 }
 
 TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCommandLineSplits)
 {
     launch();
-    const std::string path = fileIn("split", "film.sub", twelveRecords());
+    const std::string path = caseFile("film.sub", twelveRecords());
     HWND dialog = openSplitDialogAt(path, 10);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE_GROUP), "First will be ending at:");
@@ -300,10 +242,8 @@ TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCom
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_BY_COUNT), "Enter number of frames to remove from second file:");
     holdForScreenshot();
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
+    HWND first = okAndWaitForResult(dialog);
     HWND second = waitForDocument(kOutput2Class);
-    HWND first = waitForDocument(kOutputClass);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(lines(first).size(), 10u);
@@ -323,8 +263,8 @@ TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCom
     clickControl(save, IDC_SAVE_FIRST);
     EXPECT_FALSE(isChecked(save, IDC_SAVE_FIRST));
 
-    const std::string cd1 = folderOf(path) + "cd1.sub";
-    const std::string cd2 = folderOf(path) + "cd2.sub";
+    const std::string cd1 = besideSource("cd1.sub");
+    const std::string cd2 = besideSource("cd2.sub");
     pickName(save, IDC_SAVE_PICK_FIRST, cd1);
     EXPECT_EQ(controlText(save, IDC_SAVE_FIRST_NAME), cd1);
     EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST); }));
@@ -357,9 +297,9 @@ TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCom
     ASSERT_TRUE(pressControlShortcut(frame(), 'A'));
     EXPECT_EQ(waitForFileDialog(processId(), 1000), nullptr);
 
-    const std::string cli1 = folderOf(path) + "cli1.sub";
-    const std::string cli2 = folderOf(path) + "cli2.sub";
-    EXPECT_EQ(runCli({"split", path, "--at", "11", "-o", cli1, "-o2", cli2}), 0);
+    const std::string cli1 = besideSource("cli1.sub");
+    const std::string cli2 = besideSource("cli2.sub");
+    EXPECT_EQ(runCli({"split", source(), "--at", "11", "-o", cli1, "-o2", cli2}), 0);
     EXPECT_EQ(fileBytes(cd1), fileBytes(cli1));
     EXPECT_EQ(fileBytes(cd2), fileBytes(cli2));
     EXPECT_EQ(fileBytes(cd2).rfind("{100}{150}Line 11\r\n", 0), 0u);
@@ -368,12 +308,12 @@ TEST_F(JoinSplitTest, SplitAtTheEleventhLineGivesTwoResultsSavedTogetherAsTheCom
 TEST_F(JoinSplitTest, FailedCopyInTheTwoFileSaveNamesItsTargetAndKeepsThatResult)
 {
     launch();
-    const std::string path = fileIn("split_failure", "film.sub", twelveRecords());
+    const std::string path = caseFile("film.sub", twelveRecords());
     splitAtProposal(path, 4);
 
     // The first target is held by another program that lets nobody write it.
-    const std::string held = folderOf(path) + "held.sub";
-    const std::string cd2 = folderOf(path) + "cd2.sub";
+    const std::string held = besideSource("held.sub");
+    const std::string cd2 = besideSource("cd2.sub");
     HWND save = openSaveTwoFiles();
     ASSERT_NE(save, nullptr);
     pickName(save, IDC_SAVE_PICK_FIRST, held);
@@ -410,7 +350,7 @@ TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDia
 {
     launch();
     // Line 15 is the text of the fourth and last record: no record follows it.
-    const std::string path = fileIn("split_past", "four.srt", kSrtFile);
+    const std::string path = caseFile("four.srt", kSrtFile);
     HWND source = openSource(path);
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 15u; }));
@@ -421,14 +361,13 @@ TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDia
     ASSERT_TRUE(told);
     EXPECT_EQ(told.body, "Please select the line where the second file should begin.");
     ASSERT_TRUE(pressButton(told.window, IDOK));
-    EXPECT_EQ(waitForDialog(processId(), kSplitCaption, 500), nullptr);
+    EXPECT_EQ(waitForDialog(processId(), captionOf(IDM_SPLIT), 500), nullptr);
     EXPECT_EQ(document(kOutputClass), nullptr);
 
     // The number line of the last record: the second part begins with it.
     ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 13));
     ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 13"; }));
-    postCommand(frame(), IDM_SPLIT);
-    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    HWND dialog = openCommandDialog(IDM_SPLIT);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_UNIT_GROUP), "TPOS ( 1/10 second ) :");
     EXPECT_EQ(controlText(dialog, IDC_JOIN_SPLIT_REFERENCE), "80") << "the start of the third record";
@@ -450,25 +389,21 @@ TEST_F(JoinSplitTest, RealMicroDvdFileSplitMidwayIsSavedAsTheCommandLineSplitsIt
     // Its line ends are LF only; the scan at the open is switched off.
     setProductValue("_CNF_ASK_10", "1");
     launch();
-    const std::string path = e2e::freshFolder("split_real") + "\\gangs.sub";
-    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
-    HWND source = openSource(path);
-    ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return lines(source).size() > 400u; }));
-    HWND list = GetDlgItem(source, 1);
+    HWND window = openSource("gangs.sub", fileBytes(real));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return lines(window).size() > 400u; }));
+    HWND list = GetDlgItem(window, 1);
     SendMessageTimeoutA(list, LB_SETTOPINDEX, 395, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
     ASSERT_TRUE(clickListLine(list, 400));
     ASSERT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 400"; }));
-    postCommand(frame(), IDM_SPLIT);
-    HWND dialog = waitForDialog(processId(), kSplitCaption);
+    HWND dialog = openCommandDialog(IDM_SPLIT);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
+    ASSERT_NE(okAndWaitForResult(dialog), nullptr);
     ASSERT_NE(waitForDocument(kOutput2Class), nullptr);
 
-    const std::string cd1 = folderOf(path) + "cd1.sub";
-    const std::string cd2 = folderOf(path) + "cd2.sub";
+    const std::string cd1 = besideSource("cd1.sub");
+    const std::string cd2 = besideSource("cd2.sub");
     HWND save = openSaveTwoFiles();
     ASSERT_NE(save, nullptr);
     pickName(save, IDC_SAVE_PICK_FIRST, cd1);
@@ -477,9 +412,9 @@ TEST_F(JoinSplitTest, RealMicroDvdFileSplitMidwayIsSavedAsTheCommandLineSplitsIt
     ASSERT_TRUE(pressButton(save, IDOK));
     EXPECT_TRUE(waitUntil([&] { return document(kOutput2Class) == nullptr; }));
 
-    const std::string cli1 = folderOf(path) + "cli1.sub";
-    const std::string cli2 = folderOf(path) + "cli2.sub";
-    EXPECT_EQ(runCli({"split", path, "--at", "401", "-o", cli1, "-o2", cli2}), 0);
+    const std::string cli1 = besideSource("cli1.sub");
+    const std::string cli2 = besideSource("cli2.sub");
+    EXPECT_EQ(runCli({"split", source(), "--at", "401", "-o", cli1, "-o2", cli2}), 0);
     EXPECT_FALSE(fileBytes(cd2).empty());
     EXPECT_EQ(fileBytes(cd1), fileBytes(cli1));
     EXPECT_EQ(fileBytes(cd2), fileBytes(cli2));
@@ -488,7 +423,7 @@ TEST_F(JoinSplitTest, RealMicroDvdFileSplitMidwayIsSavedAsTheCommandLineSplitsIt
 TEST_F(JoinSplitTest, LettersInTheAmountAreRefusedAndCancelLeavesNoResult)
 {
     launch();
-    const std::string path = fileIn("split_letters", "film.sub", twelveRecords());
+    const std::string path = caseFile("film.sub", twelveRecords());
     HWND dialog = openSplitDialogAt(path, 3);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);

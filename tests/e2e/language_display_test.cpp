@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "operations/move_time/move_time_dialog_ids.h"
+#include "operations/synchronize/synchronize_dialog_ids.h"
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -115,15 +118,12 @@ TEST_P(LanguageDisplayTest, StatusBarTipAndExitQuestionShowTheLanguagesOwnLetter
 
 TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
 {
-    constexpr int kMoveTimeCommand = 40006;
     constexpr int kCaptionText = 19;
-    constexpr int kLaterControl = 1003;
     constexpr int kLaterText = 15;
-    constexpr int kEarlierControl = 1004;
     constexpr int kEarlierText = 16;
     launch();
     ASSERT_NE(openSource(fileIn("film", "film.srt", documents::kSrtFile)), nullptr);
-    postCommand(frame(), kMoveTimeCommand);
+    postCommand(frame(), IDM_MOVE_TIME);
     HWND dialog = nullptr;
     waitUntil([&] {
         for (HWND candidate : dialogs(processId()))
@@ -131,8 +131,8 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
         return dialog != nullptr;
     });
     ASSERT_NE(dialog, nullptr) << "no dialog captioned " << languageText(kCaptionText);
-    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kLaterControl)), languageText(kLaterText));
-    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, kEarlierControl)), languageText(kEarlierText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_LATER)), languageText(kLaterText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_EARLIER)), languageText(kEarlierText));
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
 }
 
@@ -169,9 +169,6 @@ TEST_F(PolishSubtitleTest, SourceWindowShowsTheLettersOfTheLanguagesCodePage)
 // The synchronize dialog lists the lines as the source window does.
 TEST_F(PolishSubtitleTest, SynchronizeDialogListsTheLinesAsTheSourceWindowDoes)
 {
-    constexpr int kSynchronizeCommand = 40013;
-    constexpr int kFirstList = 1127;
-    constexpr int kSecondList = 1128;
     setProductValue("LANGUAGE", installedLanguageFile("Jezyk_POLSKI.lan"));
     const std::string first = "za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9";  // "zażółć gęślą"
     const std::string second = "ja\x9f\xf1 \xa3\xf3" "d\x9f";         // "jaźń Łódź"
@@ -180,17 +177,17 @@ TEST_F(PolishSubtitleTest, SynchronizeDialogListsTheLinesAsTheSourceWindowDoes)
                                     "2\r\n00:00:03,000 --> 00:00:04,000\r\n" + second + "\r\n\r\n");
     launch();
     ASSERT_NE(openSource(path), nullptr);
-    postCommand(frame(), kSynchronizeCommand);
+    postCommand(frame(), IDM_SYNCHRONIZE);
     HWND dialog = nullptr;
     waitUntil([&] {
         for (HWND candidate : dialogs(processId()))
-            if (GetDlgItem(candidate, kFirstList)) dialog = candidate;
+            if (GetDlgItem(candidate, IDC_SYNC_FIRST_LIST)) dialog = candidate;
         return dialog != nullptr;
     });
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, kFirstList), CP_UTF8),
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, IDC_SYNC_FIRST_LIST), CP_UTF8),
               std::vector<std::string>{utf8FromCodePage(first, 1250)});
-    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, kSecondList), CP_UTF8),
+    EXPECT_EQ(e2e::listBoxLines(GetDlgItem(dialog, IDC_SYNC_SECOND_LIST), CP_UTF8),
               std::vector<std::string>{utf8FromCodePage(second, 1250)});
 
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));

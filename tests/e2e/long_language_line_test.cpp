@@ -9,20 +9,19 @@
 #include <iterator>
 
 #include "player/player_window_ids.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
+#include "video/avi_information/avi_information_dialog_ids.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int IDM_AVI_INFORMATION = 40021;
-
-class LongLanguageLineTest : public DocumentTest {
+class LongLanguageLineTest : public CommandDialogTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         // The English file with text 2 a hundred kilobytes long.
         std::ifstream in(englishLanguageFile(), std::ios::binary);
         std::string english{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -39,10 +38,9 @@ protected:
 TEST_F(LongLanguageLineTest, SubliraShowsTheTextsAfterItUnderTheirOwnNumbers)
 {
     launch();
-    postCommand(frame(), IDM_AVI_INFORMATION);
-    HWND dialog = waitForDialog(processId(), "Extracting AVI file information:");
+    HWND dialog = openCommandDialog(IDM_AVI_INFORMATION);
     ASSERT_NE(dialog, nullptr) << "the dialog's caption (text 253) is not where it belongs";
-    EXPECT_EQ(controlText(dialog, 1101), "Max Bytes per sec:");
+    EXPECT_EQ(controlText(dialog, IDC_AVI_MAX_BYTES_LABEL), "Max Bytes per sec:");
     EXPECT_EQ(controlText(dialog, IDOK), "OK");
     ASSERT_TRUE(pressButton(dialog, IDOK));
 }

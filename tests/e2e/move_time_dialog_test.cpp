@@ -3,16 +3,13 @@
 // work file that cannot be written.
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 using namespace documents;
 
 namespace {
-
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr const char* kCaption = "Making text to appear earlier or later...";
 
 // Every start at 2 seconds or later, so a shift of 2 seconds earlier drops nothing.
 const std::string kShiftableSrt =
@@ -28,14 +25,8 @@ const int kCountFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2,     IDC_MOVE_FORMAT_CL
                                   IDC_MOVE_FORMAT_MPL2,       IDC_MOVE_FORMAT_SRT,    IDC_MOVE_FORMAT_SUBVIEWER1,
                                   IDC_MOVE_FORMAT_SSA,        IDC_MOVE_COUNT_FORMAT_SUBVIEWER2};
 
-class MoveTimeTest : public DocumentTest {
+class MoveTimeTest : public CommandDialogTest {
 protected:
-    HWND openDialog()
-    {
-        postCommand(frame(), IDM_MOVE_TIME);
-        return waitForDialog(processId(), kCaption);
-    }
-
     // Only the source's format radio is enabled and checked.
     template <std::size_t N>
     void expectOnlyFormat(HWND dialog, const int (&radios)[N], int sourceRadio)
@@ -45,43 +36,12 @@ protected:
             EXPECT_EQ(isChecked(dialog, radio), radio == sourceRadio) << "radio " << radio;
         }
     }
-
-    // OK, then the finished progress window: the result window stands beside the source.
-    HWND runAndWaitForResult(HWND dialog)
-    {
-        EXPECT_TRUE(pressButton(dialog, IDOK));
-        closeFinishedProgressWindow();
-        return waitForDocument(kOutputClass);
-    }
-
-    // Saves the result under `name` beside `source` and returns its bytes.
-    std::string saveAsBeside(const std::string& source, const std::string& name)
-    {
-        const std::string chosen = source.substr(0, source.rfind('\\') + 1) + name;
-        chooseThroughDialog(IDM_SAVE_AS, chosen);
-        EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
-        return fileBytes(chosen);
-    }
-
-    // What sublira-cli writes for the same file and shift.
-    std::string cliShift(const std::string& source, const std::string& by, bool yes = false)
-    {
-        const std::string out = source + ".cli";
-        std::vector<std::string> arguments = {"shift", source, "--by", by, "-o", out};
-        if (yes) arguments.push_back("--yes");
-        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli shift " << by;
-        const std::string written = fileBytes(out);
-        EXPECT_FALSE(written.empty()) << "sublira-cli wrote nothing";
-        return written;
-    }
 };
 
 TEST_F(MoveTimeTest, ClockFormFollowsItsBarsAndWritesWhatTheCommandLineWrites)
 {
     launch();
-    const std::string path = fileIn("clock_folder", "shift.srt", kShiftableSrt);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "shift.srt", kShiftableSrt);
     ASSERT_NE(dialog, nullptr);
 
     EXPECT_EQ(controlText(dialog, IDC_MOVE_FILE_NAME), "shift.srt");
@@ -121,7 +81,7 @@ TEST_F(MoveTimeTest, ClockFormFollowsItsBarsAndWritesWhatTheCommandLineWrites)
     EXPECT_TRUE(isEnabled(dialog, IDOK));
     holdForScreenshot();
 
-    HWND output = runAndWaitForResult(dialog);
+    HWND output = okAndWaitForResult(dialog);
     ASSERT_NE(output, nullptr);
     ASSERT_NE(document(kSourceClass), nullptr) << "the source stays beside its result";
     const std::vector<std::string> shown = lines(output);
@@ -129,16 +89,14 @@ TEST_F(MoveTimeTest, ClockFormFollowsItsBarsAndWritesWhatTheCommandLineWrites)
     EXPECT_EQ(shown[1], "00:00:01,500 --> 00:00:04,000");
     holdForScreenshot();
 
-    EXPECT_EQ(saveAsBeside(path, "earlier.srt"), cliShift(path, "-0:00:02"));
-    EXPECT_EQ(fileBytes(path), kShiftableSrt);
+    EXPECT_EQ(saveResultAs("earlier.srt"), commandLineResult({"shift", source(), "--by", "-0:00:02"}));
+    EXPECT_EQ(fileBytes(source()), kShiftableSrt);
 }
 
 TEST_F(MoveTimeTest, CountFormNamesFramesForMicroDvdAndItsResultMatchesTheCommandLine)
 {
     launch();
-    const std::string path = fileIn("frames_folder", "count.sub", kMicroDvdFile);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "count.sub", kMicroDvdFile);
     ASSERT_NE(dialog, nullptr);
 
     expectOnlyFormat(dialog, kCountFormatRadios, IDC_MOVE_FORMAT_MICRODVD);
@@ -161,16 +119,13 @@ TEST_F(MoveTimeTest, CountFormNamesFramesForMicroDvdAndItsResultMatchesTheComman
     EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 11 frames");
     holdForScreenshot();
 
-    ASSERT_NE(runAndWaitForResult(dialog), nullptr);
-    EXPECT_EQ(saveAsBeside(path, "earlier.sub"), cliShift(path, "-11"));
+    EXPECT_EQ(okAndSaveResult(dialog), commandLineResult({"shift", source(), "--by", "-11"}));
 }
 
 TEST_F(MoveTimeTest, CountFormSaysTposForMpl2AndCancelLeavesNoResult)
 {
     launch();
-    const std::string path = fileIn("tpos_folder", "count.txt", kMpl2File);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "count.txt", kMpl2File);
     ASSERT_NE(dialog, nullptr);
 
     expectOnlyFormat(dialog, kCountFormatRadios, IDC_MOVE_FORMAT_MPL2);
@@ -190,9 +145,7 @@ TEST_F(MoveTimeTest, RealFileMovedEarlierDropsItsFirstLineAfterTheQuestion)
     const std::string real = realWorldFile("010__pysrt__windows-1252.srt");
     if (real.empty()) GTEST_SKIP() << "the shared real-world files are not beside the work tree";
     launch();
-    const std::string path = fileIn("real_folder", "film.srt", fileBytes(real));
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "film.srt", fileBytes(real));
     ASSERT_NE(dialog, nullptr);
     scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_THUMBPOSITION, 2);
     clickControl(dialog, IDC_MOVE_EARLIER);
@@ -204,7 +157,7 @@ TEST_F(MoveTimeTest, RealFileMovedEarlierDropsItsFirstLineAfterTheQuestion)
     ASSERT_TRUE(pressButton(question.window, IDOK));
     closeFinishedProgressWindow();
     ASSERT_NE(waitForDocument(kOutputClass), nullptr);
-    EXPECT_EQ(saveAsBeside(path, "earlier.srt"), cliShift(path, "-0:00:02", true));
+    EXPECT_EQ(saveResultAs("earlier.srt"), commandLineResult({"shift", source(), "--by", "-0:00:02", "--yes"}));
 }
 
 TEST_F(MoveTimeTest, MovingEverySubtitleBeforeTheStartMakesNoResultAndSaysWhy)
@@ -212,9 +165,7 @@ TEST_F(MoveTimeTest, MovingEverySubtitleBeforeTheStartMakesNoResultAndSaysWhy)
     const std::string reproducer = reproducerFile("n5_srt_shift_all_dropped.srt");
     if (reproducer.empty()) GTEST_SKIP() << "the shared reproducers are not beside the work tree";
     launch();
-    const std::string path = fileIn("all_dropped", "film.srt", fileBytes(reproducer));
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "film.srt", fileBytes(reproducer));
     ASSERT_NE(dialog, nullptr);
     for (int page = 0; page < 3; ++page) scrollBar(dialog, IDC_MOVE_HOURS_BAR, SB_PAGERIGHT);
     clickControl(dialog, IDC_MOVE_EARLIER);
@@ -237,22 +188,21 @@ TEST_F(MoveTimeTest, MovingEverySubtitleBeforeTheStartMakesNoResultAndSaysWhy)
     // Nothing to save: Save's shortcut does nothing, and the source is as it was.
     ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
     EXPECT_FALSE(waitForMessageBox(processId(), "Overwrite ?", 1500));
-    EXPECT_EQ(fileBytes(path), fileBytes(reproducer));
+    EXPECT_EQ(fileBytes(source()), fileBytes(reproducer));
     // The source stays open for another command.
-    EXPECT_NE(openDialog(), nullptr);
+    EXPECT_NE(openCommandDialog(IDM_MOVE_TIME), nullptr);
 }
 
 TEST_F(MoveTimeTest, WorkFileThatCannotBeWrittenIsReportedAndLeavesNoResult)
 {
     launch();
-    const std::string path = fileIn("held_folder", "shift.srt", kShiftableSrt);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("shift.srt", kShiftableSrt), nullptr);
     // Another program holds the result's work file and lets nobody open it.
     const std::string workFile = temp() + "\\_SL_TMP_STANDATD_OUTPUT_FILE_1.tmp";
     HANDLE holder = CreateFileA(workFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialog(IDM_MOVE_TIME);
     ASSERT_NE(dialog, nullptr);
     scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
     ASSERT_TRUE(pressButton(dialog, IDOK));
@@ -263,19 +213,13 @@ TEST_F(MoveTimeTest, WorkFileThatCannotBeWrittenIsReportedAndLeavesNoResult)
     CloseHandle(holder);
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);
-    EXPECT_EQ(fileBytes(path), kShiftableSrt);
+    EXPECT_EQ(fileBytes(source()), kShiftableSrt);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(MoveTimeTest, F1WithoutAHelpFileLeavesTheDialogWorking)
 {
     launch();
-    const std::string path = fileIn("help_folder", "shift.srt", kShiftableSrt);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "shift.srt", kShiftableSrt);
     ASSERT_NE(dialog, nullptr);
     PostMessageA(dialog, WM_HELP, 0, 0);
     holdForScreenshot();

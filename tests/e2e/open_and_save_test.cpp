@@ -4,17 +4,15 @@
 
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 using namespace documents;
 
-using OpenAndSaveTest = DocumentTest;
+using OpenAndSaveTest = CommandDialogTest;
 
 namespace {
-
-constexpr int kMoveTimeCommand = 40006;
 
 // A question or report that must not appear: watched for a while.
 bool noMessageBoxFor(DWORD processId, const std::string& caption, DWORD milliseconds = 1500)
@@ -273,13 +271,10 @@ TEST_F(OpenAndSaveTest, AFileCutAtTheLineLimitSaysSoAndSavingItsResultOverItAsks
     ASSERT_NE(waitForDocument(kSourceClass), nullptr);
 
     // A frame later, through the count form.
-    postCommand(frame(), kMoveTimeCommand);
-    HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+    HWND dialog = openCommandDialog(IDM_MOVE_TIME);
     ASSERT_NE(dialog, nullptr);
     scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_LINERIGHT);
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass, 30000), nullptr);
+    ASSERT_NE(okAndWaitForResult(dialog, 30000), nullptr);
 
     // Save over the source names what the result lacks; No keeps both.
     ASSERT_TRUE(pressControlShortcut(frame(), 'S'));

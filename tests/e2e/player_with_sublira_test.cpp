@@ -5,24 +5,19 @@
 // line handed over.
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "operations/synchronize/sync_point_pane_ids.h"
 #include "player/player_window_ids.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int IDM_SYNCHRONIZE = 40013;
-constexpr const char* kSynchronizeCaption = "Synchronizing text with video...";
 constexpr const char* kPlayerCaption = "Load AVI file, play it and point me when line is in movie...";
-constexpr int kTposBox = 99;
-constexpr int kFramesBox = 103;
-constexpr int kPlayerButton = 10;
 
 const char* const kThreeSubtitles =
     "1\r\n00:00:10,000 --> 00:00:12,000\r\nWhere are you going?\r\n\r\n"
@@ -35,39 +30,28 @@ std::string item(HWND window, int id)
     return windowText(GetDlgItem(window, id));
 }
 
-class PlayerWithSubliraTest : public DocumentTest {
+class PlayerWithSubliraTest : public CommandDialogTest {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
+        CommandDialogTest::SetUp();
         ASSERT_TRUE(CopyFileA(besideDriver("Cinevue.exe").c_str(), (productFolder() + "\\Cinevue.exe").c_str(), FALSE));
         setProductValue("_AVI_SYNCHRO_LASTFILE_", besideDriver("films\\counter_25fps.avi"));
     }
 
-    // The synchronize dialog's panes, the upper one first, for `source`.
-    std::vector<HWND> synchronizePanes(const std::string& source)
+    // The synchronize dialog's panes, the upper one first, over a source
+    // of `bytes` written as `name`.
+    std::vector<HWND> synchronizePanes(const std::string& name, const std::string& bytes)
     {
         launch();
-        EXPECT_NE(openSource(source), nullptr);
-        postCommand(frame(), IDM_SYNCHRONIZE);
-        dialog_ = waitForDialog(processId(), kSynchronizeCaption);
-        EXPECT_NE(dialog_, nullptr);
-        std::vector<HWND> panes;
-        HWND pane = nullptr;
-        while ((pane = FindWindowExA(dialog_, pane, "#32770", nullptr)) != nullptr) panes.push_back(pane);
-        std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) {
-            RECT ra{}, rb{};
-            GetWindowRect(a, &ra);
-            GetWindowRect(b, &rb);
-            return ra.top < rb.top;
-        });
-        return panes;
+        dialog_ = openCommandDialogOn(IDM_SYNCHRONIZE, name, bytes);
+        return dialog_ ? childDialogsTopDown(dialog_) : std::vector<HWND>();
     }
 
     // Presses the pane's player button; Cinevue's window once its film is open.
     static HWND startPlayer(HWND pane)
     {
-        pressButton(pane, kPlayerButton, false);
+        pressButton(pane, IDC_PANE_PLAYER_BUTTON, false);
         HWND player = nullptr;
         waitUntil([&] {
             player = FindWindowA("#32770", kPlayerCaption);
@@ -87,25 +71,21 @@ protected:
         postCommand(player, IDC_PLAYER_SEND);
     }
 
-    static bool waitEnded(DWORD timeoutMs = kDefaultTimeoutMs)
-    {
-        return waitUntil([] { return FindWindowA(nullptr, "abc_SL_") == nullptr; }, timeoutMs);
-    }
-
     HWND dialog_ = nullptr;
 };
 
 TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirstPane)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_srt", "three.srt", kThreeSubtitles));
+    const std::vector<HWND> panes = synchronizePanes("three.srt", kThreeSubtitles);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Where are you going?");
     EXPECT_FALSE(IsWindowEnabled(dialog_)) << "the dialog waits for the player";
     sendFrame250(player);
-    ASSERT_TRUE(waitEnded());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], kTposBox) == "100"; })) << controlText(panes[0], kTposBox);
+    ASSERT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], IDC_PANE_TPOS) == "100"; }))
+        << controlText(panes[0], IDC_PANE_TPOS);
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     EXPECT_EQ(productValue("_AVI_SYNCHRO_DATA_FRAME"), "250");
     pressButton(dialog_, IDCANCEL);
@@ -113,37 +93,37 @@ TEST_F(PlayerWithSubliraTest, FrameTwoHundredFiftyBecomesOneHundredTposInTheFirs
 
 TEST_F(PlayerWithSubliraTest, AMicroDvdSourceTakesFrameTwoHundredFifty)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_sub", "three.sub", kThreeFrames));
+    const std::vector<HWND> panes = synchronizePanes("three.sub", kThreeFrames);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[1]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(item(player, IDC_PLAYER_LINE), "Good night.");
     sendFrame250(player);
-    ASSERT_TRUE(waitEnded());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[1], kFramesBox) == "250"; }))
-        << controlText(panes[1], kFramesBox);
+    ASSERT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[1], IDC_PANE_FRAMES) == "250"; }))
+        << controlText(panes[1], IDC_PANE_FRAMES);
     EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(dialog_) != FALSE; }));
     pressButton(dialog_, IDCANCEL);
 }
 
 TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsAsSoonAsThePlayerCloses)
 {
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_alive", "three.srt", kThreeSubtitles));
+    const std::vector<HWND> panes = synchronizePanes("three.srt", kThreeSubtitles);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
     postCommand(player, IDC_PLAYER_PLAY);
     Sleep(21000);
-    EXPECT_NE(FindWindowA(nullptr, "abc_SL_"), nullptr) << "the first 20 s have passed; the keep-alives hold the wait";
+    EXPECT_NE(playerWait(), nullptr) << "the first 20 s have passed; the keep-alives hold the wait";
     EXPECT_TRUE(IsWindow(player));
 
     PostMessageA(player, WM_CLOSE, 0, 0);
     ASSERT_TRUE(waitUntilGone(player));
     const DWORD closed = GetTickCount();
-    MessageBoxSeen box = waitForMessageBox(processId(), "Waiting for the AVI player", 20000);
+    MessageBoxSeen box = waitForMessageBox(processId(), kPlayerWaitCaption, 20000);
     ASSERT_TRUE(box);
     const DWORD after = GetTickCount() - closed;
-    EXPECT_EQ(box.body, "PLAYER is not responding !\r\n\r\nLet's go back to Sublira !");
+    EXPECT_EQ(box.body, kPlayerNotResponding);
     EXPECT_LE(after, 2000u) << "the wait went on after the player had ended";
     EXPECT_EQ(GetWindow(box.window, GW_OWNER), dialog_);
     holdForScreenshot();
@@ -157,9 +137,9 @@ TEST_F(PlayerWithSubliraTest, TheWaitLivesPastTwentySecondsAndEndsAsSoonAsThePla
 TEST_F(PlayerWithSubliraTest, ASixHundredByteLineReachesThePlayerWhole)
 {
     const std::string longLine = std::string(590, 'w') + "0123456789";
-    const std::string source = "1\r\n00:00:10,000 --> 00:00:12,000\r\n" + longLine +
-                               "\r\n\r\n2\r\n00:00:20,000 --> 00:00:22,000\r\nHome.\r\n\r\n";
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_long_line", "long.srt", source));
+    const std::string file = "1\r\n00:00:10,000 --> 00:00:12,000\r\n" + longLine +
+                             "\r\n\r\n2\r\n00:00:20,000 --> 00:00:22,000\r\nHome.\r\n\r\n";
+    const std::vector<HWND> panes = synchronizePanes("long.srt", file);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
@@ -168,10 +148,27 @@ TEST_F(PlayerWithSubliraTest, ASixHundredByteLineReachesThePlayerWhole)
     holdForScreenshot();
     PostMessageA(player, WM_CLOSE, 0, 0);
     ASSERT_TRUE(waitUntilGone(player));
-    MessageBoxSeen box = waitForMessageBox(processId(), "Waiting for the AVI player");
+    MessageBoxSeen box = waitForMessageBox(processId(), kPlayerWaitCaption);
     ASSERT_TRUE(box);
     ASSERT_TRUE(pressButton(box.window, IDOK));
     pressButton(dialog_, IDCANCEL);
 }
 
 }  // namespace
+
+TEST_F(PlayerWithSubliraTest, AUtf8LineReachesThePlayerInItsOwnLetters)
+{
+    // Polish and Greek letters, which the English language's code page lacks.
+    const std::string text = "\xEF\xBB\xBF" "1\r\n00:00:10,000 --> 00:00:12,000\r\nŁódź\r\nΕλλάδα\r\n\r\n"
+                             "2\r\n00:00:20,000 --> 00:00:22,000\r\nZażółć gęślą jaźń\r\n\r\n";
+    const std::vector<HWND> panes = synchronizePanes(fileIn("player_utf8", "film.srt", text));
+    ASSERT_EQ(panes.size(), 2u);
+    HWND player = startPlayer(panes[0]);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(wideWindowText(GetDlgItem(player, IDC_PLAYER_LINE)), "Łódź\r\nΕλλάδα");
+    holdForScreenshot();
+    sendFrame250(player);
+    ASSERT_TRUE(waitEnded());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], kTposBox) == "100"; })) << controlText(panes[0], kTposBox);
+    pressButton(dialog_, IDCANCEL);
+}

@@ -14,7 +14,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr)
+        // An earlier case's program may still be on its way out.
+        ASSERT_TRUE(e2e::waitUntil([] { return FindWindowA("MdiSL_Frame", nullptr) == nullptr; }))
             << "a frame of an earlier case is still open";
         e2e::writeInstallerValues();
         e2e::switchOffStartupExtras();

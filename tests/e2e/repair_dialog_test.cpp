@@ -5,8 +5,8 @@
 #include "operations/repair/lengthen_settings_dialog_ids.h"
 #include "operations/repair/repair_dialog_ids.h"
 #include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 #include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
@@ -14,8 +14,6 @@ using namespace documents;
 
 namespace {
 
-constexpr int IDM_REPAIR = 40010;
-constexpr const char* kRepairCaption = "What to repair ?";
 constexpr const char* kAdvancedCaption = "Advanced settings.";
 constexpr const char* kNoticeStart = "This feature in not FULLY implemented.";
 
@@ -39,14 +37,8 @@ const std::string kShortSrt =
     "3\r\n00:00:20,600 --> 00:00:21,000\r\nAnd more\r\n\r\n"
     "4\r\n00:00:30,000 --> 00:00:34,000\r\nLong enough to be read\r\n\r\n";
 
-class RepairTest : public DocumentTest {
+class RepairTest : public CommandDialogTest {
 protected:
-    HWND openRepairDialog()
-    {
-        postCommand(frame(), IDM_REPAIR);
-        return waitForDialog(processId(), kRepairCaption);
-    }
-
     // The notice every lengthening shows first, answered.
     void acceptNotice()
     {
@@ -55,49 +47,12 @@ protected:
         EXPECT_EQ(notice.body.rfind(kNoticeStart, 0), 0u) << notice.body;
         ASSERT_TRUE(pressButton(notice.window, IDOK));
     }
-
-    // The finished progress window's status text.
-    std::string finishedStatus()
-    {
-        std::string status;
-        waitUntil([&] {
-            for (HWND dialog : dialogs(processId()))
-                if (windowText(dialog).find("DONE !") != std::string::npos &&
-                    IsWindowEnabled(GetDlgItem(dialog, IDOK)))
-                    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-                        if (className(child) == "Static" && windowText(child).find("Work done") != std::string::npos)
-                            status = windowText(child);
-            return !status.empty();
-        });
-        return status;
-    }
-
-    // Saves the result under `name` beside `source` and returns its bytes.
-    std::string saveAsBeside(const std::string& source, const std::string& name)
-    {
-        const std::string chosen = source.substr(0, source.rfind('\\') + 1) + name;
-        chooseThroughDialog(IDM_SAVE_AS, chosen);
-        EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
-        return fileBytes(chosen);
-    }
-
-    // What sublira-cli writes for the same file and arguments.
-    static std::string cliResult(const std::string& command, const std::string& source,
-                                 const std::vector<std::string>& options = {})
-    {
-        const std::string out = source + "." + command + ".cli";
-        std::vector<std::string> arguments = {command, source, "-o", out};
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        EXPECT_EQ(runCli(arguments), 0) << "sublira-cli " << command;
-        return fileBytes(out);
-    }
 };
 
 TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
 {
     launch();
-    ASSERT_NE(openSource(fileIn("texts", "order.srt", kOutOfOrderSrt)), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_REPAIR_LINE_ENDS_GROUP),
               "Damaged files dloaded via FTP in BINARY mode instead of TEXT mode.");
@@ -113,7 +68,7 @@ TEST_F(RepairTest, DialogShowsItsLanguageTextsAndCancelLeavesTheSourceAlone)
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);
     // The source commands are still there: the dialog opens again.
-    HWND again = openRepairDialog();
+    HWND again = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(pressButton(again, IDCANCEL));
 }
@@ -123,8 +78,7 @@ TEST_F(RepairTest, F1InBothDialogsAsksForTheRepairTopic)
 {
     endAllViewers();
     launch();
-    ASSERT_NE(openSource(fileIn("help", "order.srt", kOutOfOrderSrt)), nullptr);
-    HWND repair = openRepairDialog();
+    HWND repair = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(repair, nullptr);
     {
         StandInViewer viewer;
@@ -150,27 +104,22 @@ TEST_F(RepairTest, F1InBothDialogsAsksForTheRepairTopic)
 TEST_F(RepairTest, LineEndsRepairWritesWhatTheCommandLineWrites)
 {
     launch();
-    const std::string path = fileIn("line_ends", "damaged.sub", kDamagedMicroDvd);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "damaged.sub", kDamagedMicroDvd);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
-    EXPECT_NE(finishedStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
-    const std::string expected = cliResult("fix-line-ends", path);
+    EXPECT_NE(finishedProgressStatus().find("ERRORS WERE FOUND and all were REPAIRED"), std::string::npos);
+    ASSERT_NE(waitForResult(), nullptr);
+    const std::string expected = commandLineResult({"fix-line-ends", source()});
     EXPECT_EQ(expected, kRepairedMicroDvd);
-    EXPECT_EQ(saveAsBeside(path, "repaired.sub"), expected);
+    EXPECT_EQ(saveResultAs("repaired.sub"), expected);
 }
 
 TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
 {
     launch();
-    const std::string path = fileIn("deleted", "damaged.sub", kDamagedMicroDvd);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "damaged.sub", kDamagedMicroDvd);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    ASSERT_TRUE(DeleteFileA(source().c_str()));
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
     MessageBoxSeen report = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(report);
@@ -180,7 +129,7 @@ TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
     EXPECT_EQ(document(kOutputClass), nullptr);
 
     // The order repair works on the copy read at the open, so it still runs.
-    dialog = openRepairDialog();
+    dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
     closeFinishedProgressWindow();
@@ -191,31 +140,26 @@ TEST_F(RepairTest, SourceDeletedWhileTheDialogIsOpenIsReportedAndLeavesNoResult)
 TEST_F(RepairTest, OrderRepairSortsAndAFileInOrderGivesNoResult)
 {
     launch();
-    const std::string path = fileIn("order", "order.srt", kOutOfOrderSrt);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "order.srt", kOutOfOrderSrt);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("There was 2 movements", 0), 0u) << finishedStatus();
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    EXPECT_EQ(finishedProgressStatus().rfind("There was 2 movements", 0), 0u) << finishedProgressStatus();
+    HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
     ASSERT_GE(shown.size(), 11u);
     EXPECT_EQ(shown[2], "First");
     EXPECT_EQ(shown[6], "Second");
     EXPECT_EQ(shown[10], "Third");
-    const std::string expected = cliResult("sort", path);
-    EXPECT_EQ(saveAsBeside(path, "sorted.srt"), expected);
+    EXPECT_EQ(saveResultAs("sorted.srt"), commandLineResult({"sort", source()}));
 
     // Nothing to move: text 0025 and no output window.
-    const std::string sorted = fileIn("in_order", "sorted.srt", kInOrderSrt);
-    ASSERT_NE(openSource(sorted), nullptr);
-    dialog = openRepairDialog();
+    ASSERT_NE(openSource("in_order.srt", kInOrderSrt), nullptr);
+    dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("Work done.", 0), 0u) << finishedStatus();
-    EXPECT_NE(finishedStatus().find("No errors were found."), std::string::npos) << finishedStatus();
+    EXPECT_EQ(finishedProgressStatus().rfind("Work done.", 0), 0u) << finishedProgressStatus();
+    EXPECT_NE(finishedProgressStatus().find("No errors were found."), std::string::npos) << finishedProgressStatus();
     closeFinishedProgressWindow();
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);
@@ -228,9 +172,7 @@ TEST_F(RepairTest, OrderRepairPastTenThousandRecordsSaysWhatItLeftOutAndSaveAsks
     std::string bytes = "{200}{205}Second\r\n{100}{105}First\r\n";
     for (int k = 2; k < 10005; ++k)
         bytes += "{" + std::to_string(100 * (k + 1)) + "}{" + std::to_string(100 * (k + 1) + 5) + "}Line\r\n";
-    const std::string path = fileIn("order_long", "long.sub", bytes);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "long.sub", bytes);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
     MessageBoxSeen cut = waitForMessageBox(processId(), "WARNING !", 20000);
@@ -238,8 +180,7 @@ TEST_F(RepairTest, OrderRepairPastTenThousandRecordsSaysWhatItLeftOutAndSaveAsks
     const std::string notice = "Records after the first 10000 were not taken: that is the most this command takes.";
     EXPECT_EQ(cut.body, notice);
     ASSERT_TRUE(pressButton(cut.window, IDOK));
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass, 30000), nullptr);
+    ASSERT_NE(waitForResult(30000), nullptr);
 
     ASSERT_TRUE(pressControlShortcut(frame(), 'S'));
     MessageBoxSeen question = waitForMessageBox(processId(), "Overwrite ?");
@@ -248,22 +189,18 @@ TEST_F(RepairTest, OrderRepairPastTenThousandRecordsSaysWhatItLeftOutAndSaveAsks
         << question.body;
     ASSERT_TRUE(pressButton(question.window, IDNO));
     ASSERT_TRUE(roundTrip(frame()));
-    EXPECT_EQ(fileBytes(path), bytes) << "the complete source was replaced";
+    EXPECT_EQ(fileBytes(source()), bytes) << "the complete source was replaced";
 }
 
 TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLineDoes)
 {
     launch();
-    const std::string path = e2e::freshFolder("ssa_order") + "\\events.ssa";
-    const std::string fixture = besideDriver("..\\..\\tests\\fixtures\\ssa_styled_events_out_of_order.ssa");
-    ASSERT_TRUE(CopyFileA(fixture.c_str(), path.c_str(), FALSE)) << fixture;
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    ASSERT_NE(openSource(copyIntoCase(fixtureFile("ssa_styled_events_out_of_order.ssa"))), nullptr);
+    HWND dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_ORDER);
-    EXPECT_EQ(finishedStatus().rfind("There was 1 movements", 0), 0u) << finishedStatus();
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    EXPECT_EQ(finishedProgressStatus().rfind("There was 1 movements", 0), 0u) << finishedProgressStatus();
+    HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
     ASSERT_GE(shown.size(), 3u);
@@ -272,25 +209,21 @@ TEST_F(RepairTest, SsaOrderRepairMovesEachEventWithItsStyleAndTextAsTheCommandLi
                   "Dialogue: Marked=0,0:00:03.00,0:00:04.50,Default,Ben,0000,0000,0000,,First in time",
                   "Dialogue: Marked=1,0:00:05.00,0:00:07.00,Sign,Anna,0010,0020,0030,,Second\\Nin time",
                   "Dialogue: Marked=0,0:00:09.00,0:00:11.00,Default,,0000,0000,0000,Karaoke,Third in time"}));
-    const std::string expected = cliResult("sort", path);
-    EXPECT_EQ(saveAsBeside(path, "sorted.ssa"), expected);
+    EXPECT_EQ(saveResultAs("sorted.ssa"), commandLineResult({"sort", source()}));
 }
 
 TEST_F(RepairTest, DefaultLengthenShowsTheNoticeAndWritesWhatTheCommandLineWrites)
 {
     launch();
-    const std::string path = fileIn("default_lengthen", "short.srt", kShortSrt);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "short.srt", kShortSrt);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
     acceptNotice();
-    EXPECT_EQ(finishedStatus().rfind("There was changes in 2 lines.", 0), 0u) << finishedStatus();
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
-    const std::string expected = cliResult("lengthen", path);
+    EXPECT_EQ(finishedProgressStatus().rfind("There was changes in 2 lines.", 0), 0u) << finishedProgressStatus();
+    ASSERT_NE(waitForResult(), nullptr);
+    const std::string expected = commandLineResult({"lengthen", source()});
     EXPECT_NE(expected, kShortSrt);
-    EXPECT_EQ(saveAsBeside(path, "longer.srt"), expected);
+    EXPECT_EQ(saveResultAs("longer.srt"), expected);
 }
 
 // A real file with LF line ends only, opened with the scan at the open
@@ -301,36 +234,29 @@ TEST_F(RepairTest, RealLfOnlyMicroDvdFileIsRepairedAndLengthenedAsTheCommandLine
     if (real.empty()) GTEST_SKIP() << "the collection of real subtitle files is not here";
     setProductValue("_CNF_ASK_10", "1");
     launch();
-    const std::string path = e2e::freshFolder("real_lf") + "\\gangs.sub";
-    ASSERT_TRUE(CopyFileA(real.c_str(), path.c_str(), FALSE));
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openRepairDialog();
+    HWND dialog = openCommandDialogOn(IDM_REPAIR, "gangs.sub", fileBytes(real));
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_LINE_ENDS);
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
-    const std::string repaired = cliResult("fix-line-ends", path);
+    ASSERT_NE(waitForResult(), nullptr);
+    const std::string repaired = commandLineResult({"fix-line-ends", source()});
     EXPECT_NE(repaired.find("{40}{68}Forever.\r\n"), std::string::npos);
-    EXPECT_EQ(saveAsBeside(path, "repaired.sub"), repaired);
+    EXPECT_EQ(saveResultAs("repaired.sub"), repaired);
 
-    ASSERT_NE(openSource(path), nullptr);
-    dialog = openRepairDialog();
+    ASSERT_NE(openSource(source()), nullptr);
+    dialog = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_REPAIR_DEFAULT_LENGTHEN);
     acceptNotice();
-    closeFinishedProgressWindow();
-    ASSERT_NE(waitForDocument(kOutputClass), nullptr);
-    const std::string longer = cliResult("lengthen", path);
-    EXPECT_NE(longer, fileBytes(path));
-    EXPECT_EQ(saveAsBeside(path, "longer.sub"), longer);
+    ASSERT_NE(waitForResult(), nullptr);
+    const std::string longer = commandLineResult({"lengthen", source()});
+    EXPECT_NE(longer, fileBytes(source()));
+    EXPECT_EQ(saveResultAs("longer.sub"), longer);
 }
 
 TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
 {
     launch();
-    const std::string path = fileIn("advanced", "short.srt", kShortSrt);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND repair = openRepairDialog();
+    HWND repair = openCommandDialogOn(IDM_REPAIR, "short.srt", kShortSrt);
     ASSERT_NE(repair, nullptr);
     clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
     HWND advanced = waitForDialog(processId(), kAdvancedCaption);
@@ -380,13 +306,13 @@ TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
     EXPECT_EQ(productValue("_PopZnikajace_NaZNAK_"), "0.7");
     EXPECT_EQ(productValue("_PopZnikajace_LINIE_"), "NIE 3");
     EXPECT_EQ(productValue("_PopZnikajace_MaxCHAR_"), "TAK 90");
-    const std::string expected = cliResult("lengthen", path, {"--base", "12", "--per-char", "0.7", "--no-join"});
-    EXPECT_EQ(saveAsBeside(path, "advanced.srt"), expected);
+    EXPECT_EQ(saveResultAs("advanced.srt"),
+              commandLineResult({"lengthen", source(), "--base", "12", "--per-char", "0.7", "--no-join"}));
 
     // Next time the typed settings are shown; Restore puts the defaults in
     // the fields and Cancel goes back to the repair dialog without storing.
-    ASSERT_NE(openSource(path), nullptr);
-    repair = openRepairDialog();
+    ASSERT_NE(openSource(source()), nullptr);
+    repair = openCommandDialog(IDM_REPAIR);
     ASSERT_NE(repair, nullptr);
     clickControl(repair, IDC_REPAIR_ADVANCED_LENGTHEN);
     advanced = waitForDialog(processId(), kAdvancedCaption);

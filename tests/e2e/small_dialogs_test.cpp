@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 #include "ui/small_dialogs/about/about_dialog_ids.h"
 #include "ui/small_dialogs/credits/credits_dialog_ids.h"
 #include "ui/small_dialogs/donation/donation_dialog_ids.h"
@@ -14,12 +14,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kAboutCommand = 40004;       // IDM_ABOUT
-constexpr int kCreditsCommand = 40031;     // IDM_CREDITS
-constexpr int kTipCommand = 40033;         // IDM_TIP_OF_THE_DAY
-constexpr int kDonateCommand = 40035;      // IDM_DONATE
-constexpr const char* kTipCaption = "Tip of the Day";
-constexpr const char* kDonationCaption = "DONATION ask .... :-D";
 
 std::string englishText(int id)
 {
@@ -51,16 +45,8 @@ void writeLanguageFileWith(const std::string& path, int id, const std::string& t
 
 }  // namespace
 
-class SmallDialogsTest : public DocumentTest {
+class SmallDialogsTest : public CommandDialogTest {
 protected:
-    HWND dialogAfter(int command, const std::string& caption)
-    {
-        postCommand(frame(), command);
-        HWND dialog = waitForDialog(processId(), caption);
-        EXPECT_NE(dialog, nullptr) << "no dialog \"" << caption << "\" after command " << command;
-        return dialog;
-    }
-
     // The tip shown, once it is one of the tips.
     static std::string shownTip(HWND tip, const std::string& expected)
     {
@@ -73,7 +59,7 @@ TEST_F(SmallDialogsTest, TipOfTheDayShowsTheTipsInTurnAcrossOpenings)
 {
     setProductValue("_CNF_ASK_12", "");
     launch();
-    HWND tip = waitForDialog(processId(), kTipCaption);
+    HWND tip = waitForDialog(processId(), captionOf(IDM_TIP_OF_THE_DAY));
     ASSERT_NE(tip, nullptr) << "the tip of the day opens at start-up while its switch is on";
     EXPECT_EQ(windowText(GetDlgItem(tip, IDC_TIP_HEADING)), " Did you know...");
     EXPECT_EQ(windowText(GetDlgItem(tip, IDOK)), "&Next tip...");
@@ -91,7 +77,7 @@ TEST_F(SmallDialogsTest, TipOfTheDayShowsTheTipsInTurnAcrossOpenings)
     ASSERT_TRUE(pressButton(tip, IDCANCEL));
     EXPECT_EQ(productValue("_CNF_ASK_12"), "1");
 
-    tip = dialogAfter(kTipCommand, kTipCaption);
+    tip = openCommandDialog(IDM_TIP_OF_THE_DAY);
     ASSERT_NE(tip, nullptr);
     EXPECT_FALSE(isChecked(tip, IDC_TIP_ON_STARTUP));
     EXPECT_EQ(shownTip(tip, englishText(171)), englishText(171)) << "the next opening goes on";
@@ -104,12 +90,12 @@ TEST_F(SmallDialogsTest, TipOfTheDayFallsBackToArialForAFontNameTheSystemCannotT
     writeLanguageFileWith(language, 110, "A font name far longer than any face name");
     setProductValue("LANGUAGE", language);
     launch();
-    postCommand(frame(), kTipCommand);
+    postCommand(frame(), IDM_TIP_OF_THE_DAY);
     MessageBoxSeen error = waitForMessageBox(processId(), "ERROR !");
     ASSERT_TRUE(error);
     EXPECT_EQ(error.body, englishText(115));
     ASSERT_TRUE(pressButton(error.window, IDOK));
-    HWND tip = waitForDialog(processId(), kTipCaption);
+    HWND tip = waitForDialog(processId(), captionOf(IDM_TIP_OF_THE_DAY));
     ASSERT_NE(tip, nullptr) << "the tip opens with Arial";
     EXPECT_EQ(shownTip(tip, englishText(170)), englishText(170));
     ASSERT_TRUE(pressButton(tip, IDCANCEL));
@@ -118,7 +104,7 @@ TEST_F(SmallDialogsTest, TipOfTheDayFallsBackToArialForAFontNameTheSystemCannotT
 TEST_F(SmallDialogsTest, AboutBoxShowsTheCompileLineAndTheTitle)
 {
     launch();
-    postCommand(frame(), kAboutCommand);
+    postCommand(frame(), IDM_ABOUT);
     HWND about = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (HWND dialog : dialogs(processId()))
@@ -139,7 +125,7 @@ TEST_F(SmallDialogsTest, AboutBoxShowsTheCompileLineAndTheTitle)
 TEST_F(SmallDialogsTest, TranslatorsBoxCreditsTheProject)
 {
     launch();
-    HWND credits = dialogAfter(kCreditsCommand, "Sublira 2.9");
+    HWND credits = openCommandDialog(IDM_CREDITS);
     ASSERT_NE(credits, nullptr);
     EXPECT_EQ(windowText(GetDlgItem(credits, IDC_CREDITS_LANGUAGES_GROUP)), englishText(112));
     EXPECT_EQ(windowText(GetDlgItem(credits, IDC_CREDITS_TRANSLATE_GROUP)), englishText(113));
@@ -152,7 +138,7 @@ TEST_F(SmallDialogsTest, DonationRequestAtStartupStartsTheCountAgain)
 {
     setProductValue("NUMBER_OF_SAVED_FILES", "-5");
     program_ = start();
-    HWND request = waitForDialog(program_->id(), kDonationCaption);
+    HWND request = waitForDialog(program_->id(), captionOf(IDM_DONATE));
     ASSERT_NE(request, nullptr) << "the request comes at start-up below -4";
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "before the frame";
     EXPECT_EQ(GetWindow(request, GW_OWNER), nullptr);
@@ -164,14 +150,14 @@ TEST_F(SmallDialogsTest, DonationRequestAtStartupStartsTheCountAgain)
     frame_ = waitForFrame(*program_);
     ASSERT_NE(frame_, nullptr) << "the program goes on to its frame";
 
-    request = dialogAfter(kDonateCommand, kDonationCaption);
+    request = openCommandDialog(IDM_DONATE);
     ASSERT_NE(request, nullptr);
     clickControl(request, IDC_DONATION_NEVER_ASK);
     EXPECT_TRUE(waitUntil([&] { return isChecked(request, IDC_DONATION_NEVER_ASK); }));
     ASSERT_TRUE(pressButton(request, IDCANCEL));
     EXPECT_EQ(productValue("NUMBER_OF_SAVED_FILES"), "10000000");
 
-    request = dialogAfter(kDonateCommand, kDonationCaption);
+    request = openCommandDialog(IDM_DONATE);
     ASSERT_NE(request, nullptr);
     EXPECT_TRUE(isChecked(request, IDC_DONATION_NEVER_ASK)) << "never again, as stored";
     ASSERT_TRUE(pressButton(request, IDCANCEL));
@@ -181,7 +167,7 @@ TEST_F(SmallDialogsTest, PolishInstallationGetsThePolishRequest)
 {
     setProductValue("SELECTED_LAN", "2");
     launch();
-    postCommand(frame(), kDonateCommand);
+    postCommand(frame(), IDM_DONATE);
     HWND request = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (HWND dialog : dialogs(processId()))

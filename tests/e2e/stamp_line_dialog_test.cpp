@@ -4,18 +4,14 @@
 // next move-time result.
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
-#include "tests/e2e/cli_runner.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 using namespace documents;
 
 namespace {
 
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr int IDM_ADD_STAMP_LINE = 40036;
-constexpr const char* kCaption = "Add stamp-line to output file...";
 const std::string kProposedStart = "Synchronization of text file with video:";
 const std::string kProposedEnd = "This subtitle was tuned up using Sublira. | http://www.sublira.example/";
 
@@ -51,25 +47,21 @@ private:
     std::string old_;
 };
 
-class StampLineTest : public DocumentTest {
+class StampLineTest : public CommandDialogTest {
 protected:
-    HWND openDialog()
+    // Both stamp-lines chosen in the dialog and applied, the automatic stamp
+    // switched on or left off; the dialog closed again.
+    void applyBothStamps(bool automatic)
     {
-        postCommand(frame(), IDM_ADD_STAMP_LINE);
-        return waitForDialog(processId(), kCaption);
-    }
-
-    // Move time one second later, through its dialog, to the result window.
-    HWND moveOneSecondLater()
-    {
-        postCommand(frame(), IDM_MOVE_TIME);
-        HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog) return nullptr;
-        scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
-        EXPECT_TRUE(pressButton(dialog, IDOK));
-        closeFinishedProgressWindow();
-        return waitForDocument(kOutputClass);
+        HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
+        ASSERT_NE(dialog, nullptr);
+        clickControl(dialog, IDC_STAMP_AT_BOTH);
+        setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
+        setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
+        ASSERT_FALSE(isChecked(dialog, IDC_STAMP_AUTOMATIC));
+        if (automatic) clickControl(dialog, IDC_STAMP_AUTOMATIC);
+        clickControl(dialog, IDOK);
+        ASSERT_TRUE(pressButton(dialog, IDCANCEL));
     }
 
     static bool shows(const std::vector<std::string>& lines, const std::string& line)
@@ -84,7 +76,7 @@ TEST_F(StampLineTest, ProposesItsTextsAndAppliesTheChosenSettings)
 {
     RegisteredOwner owner("Anna Kowal");
     launch();
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(controlText(dialog, IDC_STAMP_START_TEXT), kProposedStart + " | Anna Kowal");
     EXPECT_EQ(controlText(dialog, IDC_STAMP_END_TEXT), kProposedEnd);
@@ -110,7 +102,7 @@ TEST_F(StampLineTest, ProposesItsTextsAndAppliesTheChosenSettings)
     ASSERT_TRUE(pressButton(dialog, IDCANCEL));
 
     // Opened again: the stored position is clicked, which is not a change.
-    dialog = openDialog();
+    dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return isEnabled(dialog, IDC_STAMP_END_TEXT); }));
     EXPECT_TRUE(isChecked(dialog, IDC_STAMP_AT_END));
@@ -128,9 +120,7 @@ TEST_F(StampLineTest, ProposesItsTextsAndAppliesTheChosenSettings)
 TEST_F(StampLineTest, AddsBothStampLinesToTheOpenFileAsTheCommandLineDoes)
 {
     launch();
-    const std::string path = fileIn("stamp_now", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_ADD_STAMP_LINE, "film.srt", kSrtFile);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(isEnabled(dialog, IDC_STAMP_ADD_NOW));
     clickControl(dialog, IDC_STAMP_AT_BOTH);
@@ -147,13 +137,8 @@ TEST_F(StampLineTest, AddsBothStampLinesToTheOpenFileAsTheCommandLineDoes)
     EXPECT_TRUE(shows(shown, "Closing credit"));
     EXPECT_EQ(productValue("STOPKA_POCZATEK"), "") << "the texts are used, not stored";
 
-    const std::string expected = path + ".cli";
-    ASSERT_EQ(runCli({"stamp", path, "--start", "Opening credit", "--end", "Closing credit", "-o", expected}), 0);
-    const std::string chosen = path.substr(0, path.rfind('\\') + 1) + "stamped.srt";
-    chooseThroughDialog(IDM_SAVE_AS, chosen);
-    EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
-    EXPECT_EQ(fileBytes(chosen), fileBytes(expected));
-    EXPECT_FALSE(fileBytes(expected).empty());
+    EXPECT_EQ(saveResultAs("stamped.srt"),
+              commandLineResult({"stamp", source(), "--start", "Opening credit", "--end", "Closing credit"}));
 }
 
 TEST_F(StampLineTest, AStampAlreadyAtTheEndIsReportedAndGivesNoResult)
@@ -162,9 +147,7 @@ TEST_F(StampLineTest, AStampAlreadyAtTheEndIsReportedAndGivesNoResult)
     const std::string stamped =
         "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\n\r\n"
         "2\r\n00:00:05,000 --> 00:00:06,000\r\nClosing credit\r\n\r\n";
-    const std::string path = fileIn("stamp_twice", "film.srt", stamped);
-    ASSERT_NE(openSource(path), nullptr);
-    HWND dialog = openDialog();
+    HWND dialog = openCommandDialogOn(IDM_ADD_STAMP_LINE, "film.srt", stamped);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_STAMP_AT_END);
     setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
@@ -176,23 +159,16 @@ TEST_F(StampLineTest, AStampAlreadyAtTheEndIsReportedAndGivesNoResult)
     ASSERT_TRUE(pressButton(notice.window, IDOK));
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kOutputClass), nullptr);
-    EXPECT_EQ(fileBytes(path), stamped);
+    EXPECT_EQ(fileBytes(source()), stamped);
 }
 
 TEST_F(StampLineTest, AutomaticStampAppearsInTheNextMoveTimeResult)
 {
     launch();
-    HWND dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    clickControl(dialog, IDC_STAMP_AT_BOTH);
-    setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
-    setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
-    clickControl(dialog, IDC_STAMP_AUTOMATIC);
-    clickControl(dialog, IDOK);
-    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_NO_FATAL_FAILURE(applyBothStamps(true));
+    ASSERT_EQ(productValue("STOPKA_AUTO"), "1");
 
-    const std::string path = fileIn("auto_on", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
     HWND output = moveOneSecondLater();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);
@@ -207,20 +183,16 @@ TEST_F(StampLineTest, AutomaticStampGoesIntoTheResultOnlyAndSurvivesMovingEarlie
     setProductValue("STOPKA_POCZATEK", "Opening credit");
     setProductValue("_CNF_ASK_3", "1");  // a result window closes without the question
     launch();
-    const std::string path = fileIn("auto_earlier", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
 
     // One second earlier: the first subtitle starts at 0.5 s and keeps its
     // place; the beginning stamp joins it at 0, with no question about lines
     // moved before the start.
-    postCommand(frame(), IDM_MOVE_TIME);
-    HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+    HWND dialog = openCommandDialog(IDM_MOVE_TIME);
     ASSERT_NE(dialog, nullptr);
     scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_LINERIGHT);
     clickControl(dialog, IDC_MOVE_EARLIER);
-    ASSERT_TRUE(pressButton(dialog, IDOK));
-    closeFinishedProgressWindow();
-    HWND output = waitForDocument(kOutputClass);
+    HWND output = okAndWaitForResult(dialog);
     ASSERT_NE(output, nullptr);
     EXPECT_FALSE(waitForMessageBox(processId(), "WARNING !", 500)) << "the stamp was moved before the start";
     const std::vector<std::string> shown = lines(output);
@@ -244,18 +216,10 @@ TEST_F(StampLineTest, AutomaticStampGoesIntoTheResultOnlyAndSurvivesMovingEarlie
 TEST_F(StampLineTest, SwitchedOffTheMoveTimeResultHasNoStamp)
 {
     launch();
-    HWND dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    clickControl(dialog, IDC_STAMP_AT_BOTH);
-    setControlText(dialog, IDC_STAMP_START_TEXT, "Opening credit");
-    setControlText(dialog, IDC_STAMP_END_TEXT, "Closing credit");
-    ASSERT_FALSE(isChecked(dialog, IDC_STAMP_AUTOMATIC));
-    clickControl(dialog, IDOK);
-    ASSERT_TRUE(pressButton(dialog, IDCANCEL));
+    ASSERT_NO_FATAL_FAILURE(applyBothStamps(false));
     ASSERT_EQ(productValue("STOPKA_AUTO"), "0");
 
-    const std::string path = fileIn("auto_off", "film.srt", kSrtFile);
-    ASSERT_NE(openSource(path), nullptr);
+    ASSERT_NE(openSource("film.srt", kSrtFile), nullptr);
     HWND output = moveOneSecondLater();
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = lines(output);

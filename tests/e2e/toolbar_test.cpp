@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "shell/frame/command_ids.h"
 #include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
+#include "ui/toolbar/toolbar_ids.h"
 
 using namespace e2e;
 using namespace documents;
@@ -30,11 +32,20 @@ struct ToolbarButtonRow {
 };
 
 const ToolbarButtonRow kToolbarButtons[] = {
-    {1046, 40001, 1, 1, true},     {1047, 40002, 2, 23, false},   {1048, 40003, 3, 45, false},
-    {1049, 40006, 4, 79, false},   {1050, 40009, 5, 101, false},  {1051, 40013, 6, 123, false},
-    {1052, 40010, 7, 145, false},  {1059, 40036, 382, 167, true}, {1053, 40020, 196, 203, false},
-    {1054, 40019, 197, 225, false}, {1055, 40023, 306, 258, true}, {1057, 40021, 257, 280, true},
-    {1056, 40022, 269, 302, true}, {1058, 40025, 352, 334, true},
+    {IDC_TOOLBAR_OPEN, IDM_OPEN, 1, 1, true},
+    {IDC_TOOLBAR_SAVE, IDM_SAVE, 2, 23, false},
+    {IDC_TOOLBAR_SAVE_AS, IDM_SAVE_AS, 3, 45, false},
+    {IDC_TOOLBAR_MOVE_TIME, IDM_MOVE_TIME, 4, 79, false},
+    {IDC_TOOLBAR_CONVERT, IDM_CONVERT, 5, 101, false},
+    {IDC_TOOLBAR_SYNCHRONIZE, IDM_SYNCHRONIZE, 6, 123, false},
+    {IDC_TOOLBAR_REPAIR, IDM_REPAIR, 7, 145, false},
+    {IDC_TOOLBAR_ADD_STAMP_LINE, IDM_ADD_STAMP_LINE, 382, 167, true},
+    {IDC_TOOLBAR_SPLIT, IDM_SPLIT, 196, 203, false},
+    {IDC_TOOLBAR_JOIN, IDM_JOIN, 197, 225, false},
+    {IDC_TOOLBAR_SUBTITLE_INFORMATION, IDM_SUBTITLE_INFORMATION, 306, 258, true},
+    {IDC_TOOLBAR_AVI_INFORMATION, IDM_AVI_INFORMATION, 257, 280, true},
+    {IDC_TOOLBAR_CONFIGURATION, IDM_CONFIGURATION, 269, 302, true},
+    {IDC_TOOLBAR_FORUM, IDM_FORUM, 352, 334, true},
 };
 
 const ToolbarButtonRow& rowOf(int button)
@@ -42,13 +53,6 @@ const ToolbarButtonRow& rowOf(int button)
     for (const ToolbarButtonRow& row : kToolbarButtons)
         if (row.button == button) return row;
     return kToolbarButtons[0];
-}
-
-RECT screenRect(HWND window)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
 }
 
 class ToolbarTest : public DocumentTest {
@@ -257,7 +261,10 @@ TEST_F(ToolbarProbeTest, EachButtonSendsItsCommandWithParameterZero)
 
 TEST_F(ToolbarProbeTest, TheFourteenToolsCarryTheLanguageFilesTipsInTheirOrder)
 {
-    const int order[] = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1057, 1056, 1058, 1059};
+    const int order[] = {IDC_TOOLBAR_OPEN, IDC_TOOLBAR_SAVE, IDC_TOOLBAR_SAVE_AS, IDC_TOOLBAR_MOVE_TIME,
+                         IDC_TOOLBAR_CONVERT, IDC_TOOLBAR_SYNCHRONIZE, IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_SPLIT,
+                         IDC_TOOLBAR_JOIN, IDC_TOOLBAR_SUBTITLE_INFORMATION, IDC_TOOLBAR_AVI_INFORMATION,
+                         IDC_TOOLBAR_CONFIGURATION, IDC_TOOLBAR_FORUM, IDC_TOOLBAR_ADD_STAMP_LINE};
     std::vector<std::pair<int, std::string>> tools;
     for (const ProbeLine& line : probe()) {
         if (line.fields[0] != "tip") continue;
@@ -280,16 +287,17 @@ TEST_F(ToolbarProbeTest, OfThreeDroppedFilesOnlyTheFirstIsOpened)
     for (const ProbeLine& line : probe())
         if (line.fields[0] == "drop") drops.push_back(line);
     ASSERT_EQ(drops.size(), 1u) << "one open for the whole drop";
-    EXPECT_EQ(drops[0].fields[1], "40001");
-    EXPECT_EQ(drops[0].fields[2], "99");
+    EXPECT_EQ(drops[0].fields[1], std::to_string(IDM_OPEN));
+    EXPECT_EQ(drops[0].fields[2], std::to_string(OPEN_DROPPED_FILE));
     EXPECT_EQ(drops[0].fields[3], "C:\\films\\first.srt");
 }
 
 TEST_F(ToolbarTest, ButtonsFollowTheOpenSourceAndTheWaitingResult)
 {
     launchWithToolbar();
-    const int sourceSide[] = {1049, 1050, 1051, 1052, 1053, 1054};
-    const int outputSide[] = {1047, 1048};
+    const int sourceSide[] = {IDC_TOOLBAR_MOVE_TIME, IDC_TOOLBAR_CONVERT, IDC_TOOLBAR_SYNCHRONIZE,
+                              IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_SPLIT, IDC_TOOLBAR_JOIN};
+    const int outputSide[] = {IDC_TOOLBAR_SAVE, IDC_TOOLBAR_SAVE_AS};
     ASSERT_NE(openSource(fileIn("follow_folder", "four.srt", kSrtFile)), nullptr);
     ASSERT_TRUE(roundTrip(frame()));
     for (int id : sourceSide) EXPECT_TRUE(IsWindowEnabled(button(id))) << id << " with a source open";
@@ -303,13 +311,14 @@ TEST_F(ToolbarTest, ButtonsFollowTheOpenSourceAndTheWaitingResult)
 TEST_F(ToolbarTest, RestingTheMouseOnAButtonShowsItsTipFromTheLanguageFile)
 {
     launchWithToolbar();
-    for (int id : {1046, 1059, 1055, 1058}) {
+    for (int id :
+         {IDC_TOOLBAR_OPEN, IDC_TOOLBAR_ADD_STAMP_LINE, IDC_TOOLBAR_SUBTITLE_INFORMATION, IDC_TOOLBAR_FORUM}) {
         SCOPED_TRACE(id);
         RECT place = screenRect(button(id));
         ASSERT_TRUE(holdCursorAt({place.left + 3, place.top + 3}));
         ASSERT_TRUE(holdCursorAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2}));
         EXPECT_EQ(shownTip(processId(), 5000), languageFileText(englishLanguageFile(), rowOf(id).tipText, 1252));
-        if (id == 1059) holdForScreenshot();
+        if (id == IDC_TOOLBAR_ADD_STAMP_LINE) holdForScreenshot();
         ASSERT_TRUE(holdCursorAt({5, 5}));
         waitUntil([&] { return shownTip(processId(), 0).empty(); }, 3000);
     }
@@ -328,7 +337,8 @@ TEST_F(ToolbarTest, AFileDroppedOnTheToolbarOpensAsTheFirstSource)
     ASSERT_EQ(shown.size(), 17u);
     EXPECT_EQ(shown[1], "00:00:01,500 --> 00:00:04,000");
     EXPECT_EQ(documentCount(), 1);
-    EXPECT_TRUE(IsWindowEnabled(button(1049))) << "the commands are there as after the file dialog";
+    EXPECT_TRUE(IsWindowEnabled(button(IDC_TOOLBAR_MOVE_TIME)))
+        << "the commands are there as after the file dialog";
     EXPECT_EQ(productValue("LDIR1"), first.substr(0, first.rfind('\\') + 1));
     holdForScreenshot();
 }
@@ -374,5 +384,8 @@ TEST_P(ToolbarButtonTest, OpensWhatItsMenuCommandOpens)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonWithAWindow, ToolbarButtonTest,
-                         ::testing::Values(1046, 1049, 1050, 1051, 1052, 1059, 1054, 1055, 1057, 1056),
+                         ::testing::Values(IDC_TOOLBAR_OPEN, IDC_TOOLBAR_MOVE_TIME, IDC_TOOLBAR_CONVERT,
+                                           IDC_TOOLBAR_SYNCHRONIZE, IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_ADD_STAMP_LINE,
+                                           IDC_TOOLBAR_JOIN, IDC_TOOLBAR_SUBTITLE_INFORMATION,
+                                           IDC_TOOLBAR_AVI_INFORMATION, IDC_TOOLBAR_CONFIGURATION),
                          [](const ::testing::TestParamInfo<int>& info) { return "Button" + std::to_string(info.param); });

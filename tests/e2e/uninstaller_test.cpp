@@ -29,12 +29,21 @@ int countEnding(const std::vector<std::string>& lines, std::size_t from, std::si
     return count;
 }
 
+// The lines of a stretch of the log, one a line, for a failure's message.
+std::string logLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to && i < lines.size(); ++i) text += "\n  " + lines[i];
+    return text;
+}
+
 class UninstallerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!e2e::fileExists(e2e::setupProgram()))
-            GTEST_SKIP() << "setup.exe is not built: its build names the payload it lacks";
+        // The installer's cases never pass untested: a missing setup.exe fails them.
+        ASSERT_TRUE(e2e::fileExists(e2e::setupProgram()))
+            << e2e::setupProgram() << " is not built: its build names the payload it lacks";
         e2e::clearInstallationTraces();
         // Files other cases left in the folder would keep it; here it holds only what setup writes.
         e2e::removeFolderTree(e2e::productFolder());
@@ -114,15 +123,15 @@ TEST_F(UninstallerTest, AcceptedRemovesEverythingLogsEachTrueMarkAndDeletesItsel
     EXPECT_EQ(lines[2],
               "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira - REMOVED");
     // 50 file lines: all removed but the two the help viewer would have made.
-    EXPECT_EQ(countEnding(lines, 5, 55, " - REMOVED"), 48);
+    EXPECT_EQ(countEnding(lines, 5, 55, " - REMOVED"), 48) << logLines(lines, 5, 55);
     EXPECT_EQ(lines[26], e2e::productFolder() + "\\help.gid - NOT FOUND / FAILED");
     EXPECT_EQ(lines[27], e2e::productFolder() + "\\help.fts - NOT FOUND / FAILED");
-    EXPECT_EQ(countEnding(lines, 55, 55 + pages, " - REMOVED"), static_cast<int>(pages));
+    EXPECT_EQ(countEnding(lines, 55, 55 + pages, " - REMOVED"), static_cast<int>(pages)) << logLines(lines, 55, 55 + pages);
     EXPECT_EQ(lines[55], e2e::productFolder() + "\\help\\index.html - REMOVED");
     EXPECT_EQ(lines[55 + pages], e2e::productFolder() + "\\languages - REMOVED");
     EXPECT_EQ(lines[56 + pages], e2e::productFolder() + "\\help - REMOVED");
     EXPECT_EQ(lines[59 + pages], e2e::productFolder() + " - REMOVED");
-    EXPECT_EQ(countEnding(lines, 62 + pages, 81 + pages, " - REMOVED"), 19);
+    EXPECT_EQ(countEnding(lines, 62 + pages, 81 + pages, " - REMOVED"), 19) << logLines(lines, 62 + pages, 81 + pages);
     EXPECT_EQ(lines[83 + pages], e2e::shellFolder("Programs") + "\\Sublira\\FAQs - REMOVED");
     EXPECT_EQ(lines[84 + pages], e2e::shellFolder("Programs") + "\\Sublira - REMOVED");
 

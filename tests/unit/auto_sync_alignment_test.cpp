@@ -2,7 +2,7 @@
 // it by a known ratio, offsets and splits, and a reference made from the
 // truth (a subtitle file with its own jitter, or onsets as the voice detector
 // gives them). The alignment must bring the file back to the truth.
-#include "operations/auto_sync/alignment.h"
+#include "operations/work/auto_sync/alignment.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "operations/auto_sync/alignment_confidence.h"
-#include "operations/auto_sync/ratio_search.h"
+#include "operations/work/auto_sync/alignment_confidence.h"
+#include "operations/work/auto_sync/ratio_search.h"
 
 namespace {
 

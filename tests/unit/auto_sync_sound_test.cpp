@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "operations/auto_sync/decoder_choice.h"
-#include "operations/auto_sync/sound_file.h"
-#include "operations/auto_sync/sound_reference.h"
+#include "operations/work/auto_sync/decoder_choice.h"
+#include "operations/work/auto_sync/sound_file.h"
+#include "operations/work/auto_sync/sound_reference.h"
 #include "tests/unit/test_support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What an alignment tells: the lines the command line prints and the short
 // form the progress window's six lines hold.
-#include "operations/auto_sync/alignment_summary.h"
+#include "operations/work/auto_sync/alignment_summary.h"
 
 #include <string>
 #include <vector>

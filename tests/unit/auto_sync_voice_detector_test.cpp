@@ -2,7 +2,7 @@
 // low music from 40 s to 60 s, and bursts of "speech" (noise shaped by two
 // formant resonances, pulsing at a syllable rate) at known times, some of
 // them over the music. Onsets must fall on the bursts and nowhere else.
-#include "operations/auto_sync/voice_detector.h"
+#include "operations/work/auto_sync/voice_detector.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "operations/auto_sync/voice_features.h"
+#include "operations/work/auto_sync/voice_features.h"
 
 namespace {
 

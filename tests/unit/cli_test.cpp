@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/iconv_text.h"
+
 #ifndef SUBLIRA_CLI
 #error "SUBLIRA_CLI names the sublira-cli executable under test"
 #endif
@@ -22,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/";
-const std::string kReproducers = std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/";
+const std::string kReproducers = std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/";
 
 std::string slurp(const fs::path& path)
 {
@@ -46,6 +48,7 @@ std::string expand(std::string word, const fs::path& folder)
 {
     const std::pair<const char*, std::string> names[] = {
         {"{F}", kFixtures},
+        {"{L}", std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/"},
         {"{R}", kReproducers},
         {"{OUT}", (folder / "out").string()},
         {"{OUT2}", (folder / "out2").string()},
@@ -431,6 +434,57 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"file_from_standard_input_needs_one", {"read", "-"}, 2, "", "standard input: WARNING !", kNoFile}),
     caseName);
 
+// tests/fixtures/srt_utf8_polish_greek.srt (with a mark) and
+// srt_utf16_polish_greek.srt (UTF-16 LE) hold this text.
+const std::string kPolishGreek =
+    "1\r\n00:00:01,000 --> 00:00:03,000\r\nZażółć gęślą jaźń\r\n\r\n"
+    "2\r\n00:00:04,000 --> 00:00:06,000\r\nΚαλημέρα κόσμε\r\n\r\n"
+    "3\r\n00:00:07,000 --> 00:00:09,500\r\nŁódź\r\nΕλλάδα\r\n\r\n";
+const std::string kPolishGreekShiftedBySecond =
+    "1\r\n00:00:02,000 --> 00:00:04,000\r\nZażółć gęślą jaźń\r\n\r\n"
+    "2\r\n00:00:05,000 --> 00:00:07,000\r\nΚαλημέρα κόσμε\r\n\r\n"
+    "3\r\n00:00:08,000 --> 00:00:10,500\r\nŁódź\r\nΕλλάδα\r\n\r\n";
+
+// UTF-8 and UTF-16 files: read, described and written in their own
+// encoding or the one asked for; the language's texts in UTF-8.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, CliCommandTest,
+    ::testing::Values(
+        CliCase{"info_names_utf8_with_mark", {"info", "{F}srt_utf8_polish_greek.srt"}, 0,
+                "Number of txt lines: 3\nFile format:\nTime format (SRT):", ""},
+        CliCase{"info_names_the_encoding_last", {"info", "{F}srt_utf16_polish_greek.srt"}, 0,
+                "xxx - means 1/1000 of second\nText encoding: UTF-16 LE with a byte-order mark\n", ""},
+        CliCase{"info_names_ansi_with_its_code_page", {"info", "{F}srt_four_records.srt"}, 0,
+                "Text encoding: ANSI, code page 1252\n", ""},
+        CliCase{"read_utf16_prints_utf8", {"read", "{F}srt_utf16_polish_greek.srt"}, 0,
+                "0000010|0000030|Zażółć gęślą jaźń\r\n0000040|0000060|Καλημέρα κόσμε\r\n"
+                "0000070|0000095|Łódź|Ελλάδα\r\n",
+                ""},
+        CliCase{"shift_keeps_utf16", {"shift", "{F}srt_utf16_polish_greek.srt", "--by", "10", "-o", "{OUT}"}, 0,
+                "", "", "\xFF\xFE" + iconvText(kPolishGreekShiftedBySecond, "UTF-8", "UTF-16LE")},
+        CliCase{"shift_utf16_written_as_utf8",
+                {"shift", "{F}srt_utf16_polish_greek.srt", "--by", "10", "--encoding", "utf-8", "-o", "{OUT}"}, 0, "",
+                "", "\xEF\xBB\xBF" + kPolishGreekShiftedBySecond},
+        CliCase{"fix_line_ends_written_as_utf16be",
+                {"fix-line-ends", "{F}srt_utf8_polish_greek.srt", "--encoding", "UTF-16BE", "-o", "{OUT}"}, 0, "",
+                "Nothing had to be changed.", "\xFE\xFF" + iconvText(kPolishGreek, "UTF-8", "UTF-16BE")},
+        CliCase{"greek_letters_do_not_fit_ansi",
+                {"shift", "{F}srt_utf8_polish_greek.srt", "--by", "10", "--encoding", "ansi", "-o", "{OUT}"}, 2, "",
+                "Line 3 holds the character U+017C, which code page 1252 cannot hold", kNoFile},
+        CliCase{"polish_letters_fit_a_polish_ansi",
+                {"shift", "{F}srt_utf8_polish_greek.srt", "--by", "10", "--encoding", "ansi", "--language",
+                 "{L}Jezyk_POLSKI.lan", "-o", "{OUT}"},
+                2, "", "Linia 7 zawiera znak U+039A, którego nie ma w stronie kodowej 1250", kNoFile},
+        CliCase{"unknown_encoding", {"sort", "{F}srt_utf8_polish_greek.srt", "--encoding", "latin1", "-o", "{OUT}"},
+                1, "", "--encoding needs ansi, utf-8, utf-16le or utf-16be, not 'latin1'", kNoFile},
+        CliCase{"polish_texts_in_utf8",
+                {"info", "{F}srt_utf8_polish_greek.srt", "--language", "{L}Jezyk_POLSKI.lan"}, 0,
+                "Kodowanie tekstu: UTF-8 ze znacznikiem kolejności bajtów\n", ""},
+        CliCase{"greek_refusal_in_utf8",
+                {"detect", "{F}not_a_subtitle.txt", "--language", "{L}GREEK_language.lan"}, 2, "",
+                "ΠΡΟΕΙΔΟΠΟΙΗΣΗ!: Μη έγκυρη μορφή αρχείου!"}),
+    caseName);
+
 // The SSA options reach both style lines, and the header replaces the
 // built-in one.
 TEST(CliSsaConversion, SettingsGoIntoBothStyleLines)
@@ -515,8 +569,8 @@ TEST(CliSourcePath, LongerThanTheProgramsPathsIsRefused)
     fs::remove_all(folder);
     const fs::path deep = folder / std::string(200, 'd');
     fs::create_directories(deep);
+    ASSERT_LT(deep.string().size() + 5, 259u) << "the temp folder's path is too long for this case: " << deep;
     const std::size_t nameLength = 259 - deep.string().size() - 1;
-    ASSERT_GT(nameLength, 4u);
     const fs::path cut = deep / std::string(nameLength, 'n');
     const fs::path source = cut.string() + ".bak";
     std::ofstream(cut, std::ios::binary) << "another file\r\n";

@@ -2,7 +2,7 @@
 // into the result only, so the source's standardFile1 stays as it was read;
 // and a result carries what its sources and its command had to leave out,
 // which a Save over the source asks about.
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 
 #include <functional>
 #include <string>
@@ -10,8 +10,8 @@
 
 #include "core/language_texts.h"
 #include "core/text_ids.h"
-#include "operations/fix_line_ends.h"
-#include "operations/join_split.h"
+#include "operations/work/fix_line_ends.h"
+#include "operations/work/join_split.h"
 #include "tests/unit/copying_handler.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"

@@ -1,4 +1,4 @@
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "operations/join_split.h"
+#include "operations/work/join_split.h"
 
 #include <climits>
 #include <string>

@@ -1,4 +1,4 @@
-#include "operations/lengthen_short_lines.h"
+#include "operations/work/lengthen_short_lines.h"
 
 #include <string>
 #include <vector>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "operations/commands.h"
-#include "operations/join_split.h"
+#include "operations/work/commands.h"
+#include "operations/work/join_split.h"
 #include "tests/unit/opened_subtitle_file.h"
 #include "tests/unit/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "operations/move_times.h"
+#include "operations/work/move_times.h"
 
 #include <string>
 #include <vector>

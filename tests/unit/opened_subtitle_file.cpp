@@ -39,5 +39,5 @@ std::string fixturePath(const std::string& name)
 
 std::string realWorldPath(const std::string& name)
 {
-    return std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/" + name;
+    return std::string(SUBLIRA_SHARED_DIR) + "/realworld/" + name;
 }

@@ -1,4 +1,4 @@
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 #include <string>
 
@@ -12,12 +12,23 @@ TEST_F(PlayerProtocolTest, HandingOverALineEmptiesWhatAnEarlierRunStored)
 {
     fake.values[kPlayerTposValue] = "999";
     fake.values[kPlayerFrameValue] = "25";
-    handLineToPlayer("Where is it?|Here.");
+    handLineToPlayer("Where is it?|Here.", false);
     EXPECT_EQ(fake.values[kPlayerLineValue], "Where is it?|Here.");
+    EXPECT_TRUE(fake.unicodeValues[kPlayerLineValue]);
     EXPECT_EQ(fake.values[kPlayerTposValue], "");
     EXPECT_EQ(fake.values[kPlayerFrameValue], "");
     EXPECT_FALSE(takePlayerAnswer(false).given);
     EXPECT_FALSE(takePlayerAnswer(true).given);
+}
+
+TEST_F(PlayerProtocolTest, TheLineGoesInUnicodeWhateverTheSourcesEncoding)
+{
+    // An ANSI line in the language's code page (the English one: 1252) and
+    // a Unicode source's UTF-8 line arrive as the same letters.
+    handLineToPlayer("Gr\xFC\xDF" "e", false);
+    EXPECT_EQ(fake.values[kPlayerLineValue], "Gr\xC3\xBC\xC3\x9F" "e");
+    handLineToPlayer("\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3" "d\xC5\xBA", true);
+    EXPECT_EQ(fake.values[kPlayerLineValue], "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3" "d\xC5\xBA");
 }
 
 struct AnswerCase {

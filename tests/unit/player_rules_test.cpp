@@ -137,12 +137,17 @@ TEST_F(SubliraExchangeTest, AWholeLongLineReachesThePlayer)
 {
     for (std::size_t length : {259u, 260u, 600u, 997u}) {
         const std::string line = std::string(length - 1, 'x') + "y";
-        handLineToPlayer(line);
+        handLineToPlayer(line, false);
         EXPECT_EQ(lineToFind(), line) << length;
     }
     // Nothing longer than the standard file's line is handed over.
-    handLineToPlayer(std::string(1200, 'z'));
+    handLineToPlayer(std::string(1200, 'z'), false);
     EXPECT_EQ(lineToFind(), std::string(kPlayerLineBytes - 1, 'z'));
+    // A UTF-8 line is cut between two letters.
+    std::string letters;
+    for (int i = 0; i < 600; ++i) letters += "\xC5\xBC";
+    handLineToPlayer(letters, true);
+    EXPECT_EQ(lineToFind(), letters.substr(0, 998));
 }
 
 TEST_F(SubliraExchangeTest, TheLastFilmIsKeptUnderTheValueAviInformationUses)

@@ -208,7 +208,7 @@ TEST_F(ReaderTest, SrtCounterAfterAMissingEmptyLineBeginsTheNextRecord)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"the reproducer", readFile(std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/n7_srt_missing_blank_line.srt"),
+        {"the reproducer", readFile(std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/n7_srt_missing_blank_line.srt"),
          "0000010|0000020|Hello\r\n0000030|0000040|World\r\n"},
         {"on the second text line", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
          "0000010|0000020|A|B\r\n0000030|0000040|C\r\n"},
@@ -305,7 +305,7 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
 
 TEST_F(ReaderTest, SsaFormatLineIsReadWithOrWithoutBlanks)
 {
-    ASSERT_EQ(read(Ssa, std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/repro3/n8_ssa_format_line_no_blanks.ssa"), 0);
+    ASSERT_EQ(read(Ssa, std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/n8_ssa_format_line_no_blanks.ssa"), 0);
     EXPECT_EQ(standard(), "0000010|0000040|\x1E" "0\x1EHello\r\n");
     const std::string events = "[Events]\r\nFormat:Marked ,  Start,End ,Style,Name,MarginL,MarginR,MarginV,Effect,Text\r\n"
                                "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,Hi\r\n";

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "formats/detect_format.h"
+#include "formats/encoded_files.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/commands.h"
+#include "operations/work/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -25,7 +27,7 @@ namespace {
 
 fs::path realFilesFolder()
 {
-    return fs::path(SUBLIRA_SOURCE_DIR) / ".." / "shared" / "realworld" / "files";
+    return fs::path(SUBLIRA_SHARED_DIR) / "realworld" / "files";
 }
 
 std::vector<fs::path> realFiles()
@@ -67,6 +69,15 @@ std::size_t timeClaims(int format, const std::string& bytes)
 {
     const std::regex claim(format == Srt ? "-->" : format == Ssa ? "(^|\n)Dialogue:" : "$^");
     return static_cast<std::size_t>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), claim), std::sregex_iterator()));
+}
+
+// The file's text, as the pattern match reads it (UTF-16 as UTF-8).
+std::string textOf(const std::string& path)
+{
+    std::string text;
+    FileEncoding encoding;
+    readHeldText(path, text, encoding);
+    return text;
 }
 
 std::vector<int> standardStarts(const std::string& standardBytes)
@@ -123,7 +134,7 @@ TEST_F(RealFilesTest, EachIsReadWithItsOwnTimesOrRefusedNamingTheCause)
         ++read;
         const std::string standard = readFile(appState().standardFile1);
         EXPECT_FALSE(standard.empty()) << "a file read without a subtitle";
-        const std::string bytes = readFile(file.string());
+        const std::string bytes = textOf(file.string());
         const std::vector<int> expected = startsByPattern(format, bytes);
         if (!expected.empty()) {
             EXPECT_EQ(standardStarts(standard), expected);
@@ -151,9 +162,49 @@ TEST_F(RealFilesTest, LfOnlyFilesAreReadAfterTheirLineEndsAreRepaired)
         const int format = open(fixed);
         EXPECT_EQ(format, Srt) << (fake.messages.empty() ? "" : fake.messages.back().text);
         if (format == Srt) {
-            EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), startsByPattern(Srt, readFile(fixed)));
+            EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), startsByPattern(Srt, textOf(fixed)));
         }
         ++repaired;
     }
     EXPECT_GT(repaired, 0);
+}
+
+TEST_F(RealFilesTest, FilesWithAByteOrderMarkAreShiftedInTheirOwnEncoding)
+{
+    int shifted = 0;
+    for (const fs::path& file : realFiles()) {
+        const std::string bytes = readFile(file.string());
+        const FileEncoding encoding = encodingOfBytes(bytes);
+        if (!encoding.mark) continue;
+        SCOPED_TRACE(file.filename().string());
+        std::string source = file.string();
+        int format = open(source);
+        if (format == 0 && lastRefusal() == RefusalCause::LfLineEnds) {
+            // As a user does: the line ends first.
+            fixLineEnds(source);
+            ASSERT_EQ(appState().outputModified, 1);
+            const std::string repaired = readFile(appState().outputPath);
+            EXPECT_EQ(encodingOfBytes(repaired), encoding) << "the repair keeps the encoding";
+            source = writeFile("repaired.txt", repaired);
+            format = open(source);
+        }
+        if (format == 0) continue;  // refused for a cause of its own, named above
+        AppState& state = appState();
+        state.sourceFormat = format;
+        state.sourceEncoding = encodingOfFile(source);
+        state.sourceReader = handler.get();
+        const std::vector<int> starts = standardStarts(readFile(state.standardFile1));
+        runMoveTime(10);
+        state.sourceReader = nullptr;
+        ASSERT_EQ(state.outputModified, 1);
+        const std::string result = readFile(state.outputPath);
+        EXPECT_EQ(encodingOfBytes(result), encoding) << "the result is in the source's encoding";
+        const std::string resultPath = writeFile("shifted.txt", result);
+        ASSERT_EQ(open(resultPath), format);
+        std::vector<int> later;
+        for (int start : starts) later.push_back(start + 10);
+        EXPECT_EQ(standardStarts(readFile(appState().standardFile1)), later);
+        ++shifted;
+    }
+    EXPECT_GE(shifted, 4);
 }

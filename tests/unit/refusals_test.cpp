@@ -10,7 +10,7 @@
 #include "formats/format_table.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "operations/fix_line_ends.h"
+#include "operations/work/fix_line_ends.h"
 #include "tests/unit/test_support.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
@@ -22,7 +22,7 @@ namespace {
 // A fixture of the project, or one of the reproducers beside it ("repro3/...").
 std::string fixture(const std::string& name)
 {
-    if (name.rfind("repro3/", 0) == 0) return std::string(SUBLIRA_SOURCE_DIR) + "/../shared/realworld/" + name;
+    if (name.rfind("repro3/", 0) == 0) return std::string(SUBLIRA_SHARED_DIR) + "/realworld/" + name;
     return std::string(SUBLIRA_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
 
@@ -69,9 +69,9 @@ TEST_P(RefusalTest, IsRefusedNamingTheCause)
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusalTest,
     ::testing::Values(
-        RefusalCase{"srt_utf16_bom.srt", RefusalCause::ByteOrderMark, "UTF-16 byte-order mark"},
-        RefusalCase{"srt_utf32_bom.srt", RefusalCause::ByteOrderMark, "UTF-32 byte-order mark"},
-        RefusalCase{"srt_utf8_bom.srt", RefusalCause::ByteOrderMark, "UTF-8 byte-order mark"},
+        RefusalCase{"srt_utf32_bom.srt", RefusalCause::ByteOrderMark, "It is UTF-32 text"},
+        RefusalCase{"srt_utf16_without_mark.srt", RefusalCause::Utf16WithoutMark,
+                    "UTF-16 text without a byte-order mark"},
         RefusalCase{"srt_lf_line_ends.srt", RefusalCause::LfLineEnds, "LF only"},
         RefusalCase{"srt_blank_first_line.srt", RefusalCause::BlankFirstLine, "blank line"},
         RefusalCase{"srt_two_digit_first_counter.srt", RefusalCause::LongFirstCounter, "first counter, 12,"},
@@ -199,9 +199,9 @@ TEST_F(RefusalTest, LinesPastTheLimitAreShownAndKeptAsTheSourcesCut)
     EXPECT_EQ(appState().sourceCut, "");
 }
 
-TEST_F(RefusalTest, FixLineEndsRefusesWideTextAndMakesNothing)
+TEST_F(RefusalTest, FixLineEndsRefusesWideTextItDoesNotReadAndMakesNothing)
 {
-    for (const char* name : {"srt_utf16_bom.srt", "srt_utf32_bom.srt"}) {
+    for (const char* name : {"srt_utf32_bom.srt", "srt_utf16_without_mark.srt"}) {
         SCOPED_TRACE(name);
         fake.messages.clear();
         removeFile(appState().outputPath);
@@ -209,6 +209,6 @@ TEST_F(RefusalTest, FixLineEndsRefusesWideTextAndMakesNothing)
         EXPECT_EQ(appState().outputModified, 0);
         EXPECT_FALSE(fileExists(appState().outputPath));
         ASSERT_EQ(fake.messages.size(), 1u);
-        EXPECT_NE(fake.messages[0].text.find("byte-order mark"), std::string::npos);
+        EXPECT_NE(fake.messages[0].text.find(" UTF-"), std::string::npos) << fake.messages[0].text;
     }
 }

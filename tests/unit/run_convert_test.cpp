@@ -1,7 +1,7 @@
 // The convert command's sequence after its dialog: the factor is used by one
 // write and is back at 1.0 however the run ends; the SSA settings become the
 // header; the source's standard file stays for further commands.
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 
 #include <cstdio>
 #include <filesystem>

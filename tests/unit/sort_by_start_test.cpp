@@ -1,4 +1,4 @@
-#include "operations/sort_by_start.h"
+#include "operations/work/sort_by_start.h"
 
 #include <random>
 #include <string>

@@ -12,8 +12,8 @@
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "formats/format_handler.h"
-#include "operations/commands.h"
-#include "operations/join_split.h"
+#include "operations/work/commands.h"
+#include "operations/work/join_split.h"
 #include "tests/unit/opened_subtitle_file.h"
 #include "tests/unit/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "operations/stamp_line.h"
+#include "operations/work/stamp_line.h"
 
 #include <string>
 #include <vector>

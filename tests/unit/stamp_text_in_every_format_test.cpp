@@ -10,7 +10,7 @@
 #include "core/app_state.h"
 #include "formats/format_handler.h"
 #include "formats/standard_file.h"
-#include "operations/commands.h"
+#include "operations/work/commands.h"
 #include "tests/unit/opened_subtitle_file.h"
 #include "tests/unit/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "operations/standard_file_functions.h"
+#include "operations/work/standard_file_functions.h"
 
 #include <string>
 #include <vector>

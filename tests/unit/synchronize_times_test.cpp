@@ -1,4 +1,4 @@
-#include "operations/synchronize_times.h"
+#include "operations/work/synchronize_times.h"
 
 #include <string>
 #include <vector>

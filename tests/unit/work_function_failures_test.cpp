@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "operations/fix_line_ends.h"
-#include "operations/lengthen_short_lines.h"
-#include "operations/move_times.h"
-#include "operations/sort_by_start.h"
-#include "operations/stamp_line.h"
-#include "operations/standard_file_functions.h"
-#include "operations/synchronize_times.h"
+#include "operations/work/fix_line_ends.h"
+#include "operations/work/lengthen_short_lines.h"
+#include "operations/work/move_times.h"
+#include "operations/work/sort_by_start.h"
+#include "operations/work/stamp_line.h"
+#include "operations/work/standard_file_functions.h"
+#include "operations/work/synchronize_times.h"
 #include "core/language_texts.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"

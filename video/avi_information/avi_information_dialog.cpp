@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/help_keywords.h"
 #include "core/language_texts.h"
@@ -102,11 +101,12 @@ public:
     static constexpr int kTemplate = IDD_AVI_INFORMATION;
     static constexpr const char* kHelpKeyword = kHelpKeywordAviInformation;
 
+    // The frame rate shown at OK; empty until then.
+    const std::string& chosenFrameRate() const { return chosenFrameRate_; }
+
 private:
     bool onInit() override
     {
-        const std::string given = fitTo(appState().textBuffer, kFileNameSize);
-        std::memcpy(fileName_, given.c_str(), given.size() + 1);
         // The library's file last loaded here; the file dialog starts in its folder.
         initialFolder_ = folderOf(configGet(kLastFileValue));
         request_.lStructSize = sizeof request_;
@@ -121,7 +121,6 @@ private:
         applyControlTexts(window(), kTexts);
         setButtonIcon(window(), IDC_AVI_PICK_WITH_PREVIEW, IDI_AVI_PREVIEW);
         setButtonIcon(window(), IDC_AVI_PICK, IDI_OPEN_MENU);
-        if (fileName_[0]) PostMessageA(window(), kLoadFile, 0, 0);
         return true;
     }
 
@@ -142,13 +141,7 @@ private:
 
     bool onOk() override
     {
-        setTextBuffer(controlText(window(), IDC_AVI_FRAMES_PER_SECOND));
-        return true;
-    }
-
-    bool onCancel() override
-    {
-        setTextBuffer("");
+        chosenFrameRate_ = controlText(window(), IDC_AVI_FRAMES_PER_SECOND);
         return true;
     }
 
@@ -210,12 +203,14 @@ private:
     char fileTitle_[kFileNameSize] = {};
     std::string initialFolder_;
     OPENFILENAMEA request_{};
+    std::string chosenFrameRate_;
 };
 
 }  // namespace
 
-void showAviInformationDialog(HWND owner)
+std::string showAviInformationDialog(HWND owner)
 {
     AviInformationDialog dialog;
-    if (dialog.runModal(owner) == -1) setTextBuffer("");
+    if (dialog.runModal(owner) != IDOK) return "";
+    return dialog.chosenFrameRate();
 }

@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-// Shows the dialog over `owner`. A file named in textBuffer is loaded at
-// once. Afterwards textBuffer holds the frame rate shown when the dialog
-// ended with OK, and the empty text otherwise.
-void showAviInformationDialog(HWND owner);
+#include <string>
+
+// Shows the dialog over `owner` and returns the frame rate it showed when
+// it ended with OK; the empty text when it was cancelled or showed none.
+std::string showAviInformationDialog(HWND owner);

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/product.h"
-#include "video/sync_panes/player_protocol.h"
+#include "video/player_link/player_protocol.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "operations/auto_sync/sound_decoder.h"
-
-SoundDecoder::~SoundDecoder() = default;

@@ -1,3 +1,0 @@
-#include "operations/auto_sync/sound_source.h"
-
-SoundSource::~SoundSource() = default;

@@ -1,0 +1,3 @@
+#include "operations/work/auto_sync/sound_source.h"
+
+SoundSource::~SoundSource() = default;

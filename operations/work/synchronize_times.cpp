@@ -1,0 +1,107 @@
+#include "operations/work/synchronize_times.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formats/standard_file.h"
+#include "core/operation_frame.h"
+#include "operations/work/time_mapping.h"
+#include "operations/work/work_files.h"
+#include "platform/platform.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
+
+namespace {
+
+
+// A start outside the standard range stays outside it after the cut to an
+// integer (the frame then drops the record).
+long long truncatedStart(double value)
+{
+    const double cut = std::trunc(value);
+    if (cut < 0) return -1;
+    if (cut > kMaxStandardValue) return static_cast<long long>(kMaxStandardValue) + 1;
+    return static_cast<long long>(cut);
+}
+
+}  // namespace
+
+int readStandardLines(std::vector<StandardLine>& list, const std::string& path)
+{
+    list.clear();
+    File file(path, "rb");
+    if (!file) {
+        showTempFileError();
+        return -1;
+    }
+    RecordReader reader(file.get());
+    list = readRecords(reader, kRecordLimit);
+    for (StandardLine& record : list) record.text = withoutLineEnd(record.text);
+    return static_cast<int>(list.size());
+}
+
+SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
+{
+    if (recordCount < 2) return SyncRefusal::TooFewRecords;
+    if (oldFirst == oldSecond) return SyncRefusal::SameOldStarts;
+    return SyncRefusal::None;
+}
+
+std::string synchronizeRefusalText(SyncRefusal refusal)
+{
+    switch (refusal) {
+    case SyncRefusal::TooFewRecords: return text(kTextTooFewToSynchronize);
+    case SyncRefusal::SameOldStarts: return text(kTextSameOldStarts);
+    case SyncRefusal::None: break;
+    }
+    return std::string();
+}
+
+SyncRefusal canSynchronizeByPoints(int recordCount, const std::vector<SyncTimePoint>& points)
+{
+    if (recordCount < 2 || points.size() < 2) return SyncRefusal::TooFewRecords;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            if (points[i].oldStart == points[j].oldStart) return SyncRefusal::SameOldStarts;
+    return SyncRefusal::None;
+}
+
+void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
+                      int oldFirst, int newFirst, int newSecond, int oldSecond)
+{
+    synchronizeByPoints(sourceStdPath, resultStdPath, {{oldFirst, newFirst}, {oldSecond, newSecond}});
+}
+
+void synchronizeByPoints(const std::string& sourceStdPath, const std::string& resultStdPath,
+                         std::vector<SyncTimePoint> points)
+{
+    const SyncRefusal refusal = canSynchronizeByPoints(2, points);
+    if (refusal != SyncRefusal::None) {
+        appState().outputModified = 0;
+        showMessage(nullptr, synchronizeRefusalText(refusal), kTextNoChangesCaption, Icon::Information,
+                    Buttons::Ok);
+        return;
+    }
+    // Two points keep the order they were given in, as the dialog's two
+    // panes do; more are taken in the order of their old starts.
+    if (points.size() > 2)
+        std::sort(points.begin(), points.end(),
+                  [](const SyncTimePoint& a, const SyncTimePoint& b) { return a.oldStart < b.oldStart; });
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        ratios.push_back(static_cast<double>(static_cast<long long>(points[k + 1].newStart) - points[k].newStart) /
+                         static_cast<double>(static_cast<long long>(points[k + 1].oldStart) - points[k].oldStart));
+    const auto stretch = [&points, &ratios](const StandardLine& record) {
+        std::size_t segment = 0;
+        while (segment + 2 < points.size() && record.start >= points[segment + 1].oldStart) ++segment;
+        const SyncTimePoint& from = points[segment];
+        MappedTimes times;
+        times.start =
+            truncatedStart((static_cast<double>(record.start) - from.oldStart) * ratios[segment] + from.newStart);
+        times.end = record.end != 0 ? static_cast<long long>(record.end) - record.start + times.start : 0;
+        return times;
+    };
+    mapRecordTimes(sourceStdPath, resultStdPath, stretch, false);
+}

@@ -161,14 +161,15 @@ TEST_F(PlayerWithSubliraTest, AUtf8LineReachesThePlayerInItsOwnLetters)
     // Polish and Greek letters, which the English language's code page lacks.
     const std::string text = "\xEF\xBB\xBF" "1\r\n00:00:10,000 --> 00:00:12,000\r\nŁódź\r\nΕλλάδα\r\n\r\n"
                              "2\r\n00:00:20,000 --> 00:00:22,000\r\nZażółć gęślą jaźń\r\n\r\n";
-    const std::vector<HWND> panes = synchronizePanes(fileIn("player_utf8", "film.srt", text));
+    const std::vector<HWND> panes = synchronizePanes("film.srt", text);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(wideWindowText(GetDlgItem(player, IDC_PLAYER_LINE)), "Łódź\r\nΕλλάδα");
     holdForScreenshot();
     sendFrame250(player);
-    ASSERT_TRUE(waitEnded());
-    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], kTposBox) == "100"; })) << controlText(panes[0], kTposBox);
+    ASSERT_TRUE(waitForPlayerWaitToEnd());
+    EXPECT_TRUE(waitUntil([&] { return controlText(panes[0], IDC_PANE_TPOS) == "100"; }))
+        << controlText(panes[0], IDC_PANE_TPOS);
     pressButton(dialog_, IDCANCEL);
 }

@@ -8,18 +8,13 @@
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
+#include "tests/e2e/command_dialog_fixture.h"
 #include "tests/e2e/command_dialog_support.h"
-#include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
 using namespace documents;
 
 namespace {
-
-constexpr int IDM_MOVE_TIME = 40006;
-constexpr int IDM_SYNCHRONIZE = 40013;
-constexpr int IDM_SUBTITLE_INFORMATION = 40023;
-constexpr int IDM_ADD_STAMP_LINE = 40036;
 
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 // Polish and Greek letters (UTF-8), CR LF line ends.
@@ -57,7 +52,7 @@ std::string withLfLineEnds(std::string text)
     return text;
 }
 
-class UnicodeFilesTest : public DocumentTest {
+class UnicodeFilesTest : public CommandDialogTest {
 protected:
     static std::vector<std::string> letters(HWND documentWindow)
     {
@@ -66,8 +61,7 @@ protected:
 
     HWND moveTwoSecondsLater()
     {
-        postCommand(frame(), IDM_MOVE_TIME);
-        HWND dialog = waitForDialog(processId(), "Making text to appear earlier or later...");
+        HWND dialog = openCommandDialog(IDM_MOVE_TIME);
         EXPECT_NE(dialog, nullptr);
         if (!dialog) return nullptr;
         scrollBar(dialog, IDC_MOVE_SECONDS_BAR, SB_THUMBPOSITION, 2);
@@ -91,7 +85,7 @@ protected:
 TEST_F(UnicodeFilesTest, Utf8FileIsListedInItsOwnLettersAndAShiftSavedKeepsItsMarkAndText)
 {
     launch();
-    const std::string path = fileIn("utf8_folder", "film.srt", kUtf8Mark + kText);
+    const std::string path = caseFile("film.srt", kUtf8Mark + kText);
     HWND source = openSource(path);
     ASSERT_NE(source, nullptr);
     const std::vector<std::string> shown = letters(source);
@@ -117,7 +111,7 @@ TEST_F(UnicodeFilesTest, Utf8FileIsListedInItsOwnLettersAndAShiftSavedKeepsItsMa
 TEST_F(UnicodeFilesTest, Utf16FileWithCrLfGetsNoLineEndQuestionAndKeepsItsEncoding)
 {
     launch();
-    const std::string path = fileIn("utf16_folder", "film.srt", utf16Le(kText));
+    const std::string path = caseFile("film.srt", utf16Le(kText));
     chooseThroughDialog(IDM_OPEN, path);
     HWND source = waitForDocument(kSourceClass);
     ASSERT_NE(source, nullptr) << "the quick scan took the open over";
@@ -135,7 +129,7 @@ TEST_F(UnicodeFilesTest, Utf16FileWithCrLfGetsNoLineEndQuestionAndKeepsItsEncodi
 TEST_F(UnicodeFilesTest, RepairedUtf8FileShowsNoMarkInItsFirstLineAndIsSavedWithIt)
 {
     launch();
-    const std::string path = fileIn("utf8_lf_folder", "film.srt", kUtf8Mark + withLfLineEnds(kText));
+    const std::string path = caseFile("film.srt", kUtf8Mark + withLfLineEnds(kText));
     HWND output = openRepairedResult(path);
     ASSERT_NE(output, nullptr);
     const std::vector<std::string> shown = letters(output);
@@ -149,9 +143,8 @@ TEST_F(UnicodeFilesTest, RepairedUtf8FileShowsNoMarkInItsFirstLineAndIsSavedWith
 TEST_F(UnicodeFilesTest, InformationNamesTheEncodingAndSynchronizeListsTheLetters)
 {
     launch();
-    ASSERT_NE(openSource(fileIn("info_folder", "film.srt", utf16Le(kText))), nullptr);
-    postCommand(frame(), IDM_SUBTITLE_INFORMATION);
-    HWND information = waitForDialog(processId(), "Information about subtitle files...");
+    ASSERT_NE(openSource(caseFile("film.srt", utf16Le(kText))), nullptr);
+    HWND information = openCommandDialog(IDM_SUBTITLE_INFORMATION);
     ASSERT_NE(information, nullptr);
     clickListLine(GetDlgItem(information, IDC_INFO_FILES), 0);
     EXPECT_TRUE(waitUntil([&] {
@@ -162,8 +155,7 @@ TEST_F(UnicodeFilesTest, InformationNamesTheEncodingAndSynchronizeListsTheLetter
     holdForScreenshot();
     ASSERT_TRUE(pressButton(information, IDOK));
 
-    postCommand(frame(), IDM_SYNCHRONIZE);
-    HWND synchronize = waitForDialog(processId(), "Synchronizing text with video...");
+    HWND synchronize = openCommandDialog(IDM_SYNCHRONIZE);
     ASSERT_NE(synchronize, nullptr);
     const std::vector<std::string> first = listBoxLines(GetDlgItem(synchronize, IDC_SYNC_FIRST_LIST), CP_UTF8);
     const std::vector<std::string> second = listBoxLines(GetDlgItem(synchronize, IDC_SYNC_SECOND_LIST), CP_UTF8);
@@ -176,10 +168,9 @@ TEST_F(UnicodeFilesTest, InformationNamesTheEncodingAndSynchronizeListsTheLetter
 TEST_F(UnicodeFilesTest, StampLineTypedForAUtf16FileKeepsEveryLetterInUtf16)
 {
     launch();
-    const std::string path = fileIn("stamp_folder", "film.srt", utf16Le(kText));
+    const std::string path = caseFile("film.srt", utf16Le(kText));
     ASSERT_NE(openSource(path), nullptr);
-    postCommand(frame(), IDM_ADD_STAMP_LINE);
-    HWND dialog = waitForDialog(processId(), "Add stamp-line to output file...");
+    HWND dialog = openCommandDialog(IDM_ADD_STAMP_LINE);
     ASSERT_NE(dialog, nullptr);
     clickControl(dialog, IDC_STAMP_AT_END);
     typeLetters(dialog, IDC_STAMP_END_TEXT, "Napisy: Łukasz, Ελένη");
@@ -204,7 +195,7 @@ TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
     setProductValue("STOPKA_SELECTION", "2");
     setProductValue("STOPKA_KONIEC", "Gr\xFC\xDF" "e");
     launch();
-    const std::string path = fileIn("auto_stamp_folder", "film.srt", kUtf8Mark + kText);
+    const std::string path = caseFile("film.srt", kUtf8Mark + kText);
     ASSERT_NE(openSource(path), nullptr);
     ASSERT_NE(moveTwoSecondsLater(), nullptr);
     saveOverSource();
@@ -214,8 +205,8 @@ TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
 TEST_F(UnicodeFilesTest, JoiningAnAnsiFileAndAUtf8FileIsRefusedNamingBoth)
 {
     launch();
-    ASSERT_NE(openSource(fileIn("join_first", "first.srt", kSrtFile)), nullptr);
-    chooseThroughDialog(IDM_JOIN, fileIn("join_second", "second.srt", kUtf8Mark + kText));
+    ASSERT_NE(openSource(caseFile("first.srt", kSrtFile)), nullptr);
+    chooseThroughDialog(IDM_JOIN, caseFile("second.srt", kUtf8Mark + kText));
     MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal.body, "The two files are in different encodings: the first in ANSI, code page 1252, the second in "

@@ -1,12 +1,11 @@
 #include "cli/amounts.h"
 
-#include <cfloat>
-#include <climits>
-#include <cmath>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/error_report.h"
+#include "operations/convert/convert_rules.h"
+#include "operations/work/join_split.h"
 #include "platform/platform.h"
 #include "core/language_texts.h"
 #include "formats/standard_file.h"
@@ -27,11 +26,9 @@ int amountInRange(const AmountRequest& request, int amount)
 
 }  // namespace
 
-bool frameRateAccepted(double rate)
+bool frameRateAccepted(double rate, float& factor)
 {
-    // The check is made on the value the conversion uses: a float.
-    const float used = static_cast<float>(rate);
-    if (rate > 0 && rate <= FLT_MAX && used > 0.0f) return true;
+    if (conversionFactorOf(rate, factor)) return true;
     showTextMessage(nullptr, kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
     return false;
 }
@@ -59,12 +56,8 @@ int amountFromText(const AmountRequest& request, int& amount)
         reportError("--fps needs a number above 0 with '.' as decimal point, not '" + request.frameRate + "'");
         return kUsageError;
     }
-    if (!frameRateAccepted(rate)) return kUsageError;
-    const double frames = std::trunc(static_cast<double>(tenths) * rate / 10.0);
-    if (frames > INT_MAX || frames < INT_MIN) {
-        reportError(std::string(request.option) + " is too large");
-        return kUsageError;
-    }
-    amount = static_cast<int>(frames);
+    float factor = 0;
+    if (!frameRateAccepted(rate, factor)) return kUsageError;
+    amount = tenthsInFrames(tenths, rate);
     return amountInRange(request, amount);
 }

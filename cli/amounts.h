@@ -12,11 +12,12 @@ struct AmountRequest {
     const char* option = "--by";
 };
 
-// True for a frame rate above 0 that a float can hold; otherwise the
-// program's refusal (text 0074 / 0073) is shown and false returned. An
-// infinite or not-a-number rate is refused like 0: no shift or conversion
-// can be computed from it.
-bool frameRateAccepted(double rate);
+// The convert dialog's rule for a frame rate: true, with the factor a
+// conversion uses, for a rate that a float holds as a normal number above
+// 0; otherwise the program's refusal (text 0074 / 0073) is shown and false
+// returned. An infinite or not-a-number rate is refused like 0: no shift or
+// conversion can be computed from it.
+bool frameRateAccepted(double rate, float& factor);
 
 // The amount, or an ExitStatus other than kSuccess after a message.
 int amountFromText(const AmountRequest& request, int& amount);

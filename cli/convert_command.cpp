@@ -13,6 +13,7 @@
 #include "formats/frame_rate_record.h"
 #include "formats/refusal.h"
 #include "formats/ssa_header.h"
+#include "operations/convert/convert_rules.h"
 #include "operations/work/commands.h"
 #include "platform/console/console_platform.h"
 #include "core/app_state.h"
@@ -41,8 +42,6 @@ const char* const kConvertHelp =
     "  --ssa-border N [1]\n\n"
     "Example: sublira-cli convert film.srt --to 3 --fps 23.976 -o film.sub\n";
 
-constexpr const char* kDefaultFrameRate = "25.00000";
-
 // A code 1..8 or a format's name in any case; NotRecognised otherwise.
 int formatFromOption(const std::string& value)
 {
@@ -51,21 +50,10 @@ int formatFromOption(const std::string& value)
     return formatCodeByName(value);
 }
 
-bool isEndTimeFormat(int code)
-{
-    return code == MicroDvd || code == Mpl2 || code == Srt || code == Ssa || code == SubViewer2;
-}
-
-bool keepsNoEndTimes(int code)
-{
-    return code == Clock2 || code == Clock1 || code == SubViewer1;
-}
-
 // The loss-of-end-times question; true when the conversion may go on.
 bool acceptEndTimeLoss(int source, int target)
 {
-    if (!isEndTimeFormat(source) || !keepsNoEndTimes(target) || !configGet("_CNF_ASK_5").empty())
-        return true;
+    if (!losesEndTimes(source, target) || !configGet("_CNF_ASK_5").empty()) return true;
     return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption,
                            Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
@@ -123,22 +111,24 @@ int runConvert(CliContext& context)
     if (!acceptEndTimeLoss(sourceFormat, target)) return declinedNothingWritten();
 
     float factor = 1.0f;
-    if (sourceFormat == MicroDvd || target == MicroDvd) {
+    if (needsFrameRate(sourceFormat, target)) {
         const double declared = sourceFormat == MicroDvd ? declaredFrameRate(appState().standardFile1) : 0;
-        std::string rateText = options.value("--fps", kDefaultFrameRate);
+        double rate = 0;
         if (!options.has("--fps") && declared > 0) {
+            // The declared value itself: its text shortened for the notice
+            // would be another rate.
+            rate = declared;
             char digits[32];
-            std::snprintf(digits, sizeof digits, "%g", declared);
-            rateText = digits;
-            context.console.notice(textWith(kTextFrameRateFromFile, {rateText}));
+            std::snprintf(digits, sizeof digits, "%.15g", declared);
+            context.console.notice(textWith(kTextFrameRateFromFile, {digits}));
+        } else {
+            const std::string rateText = options.value("--fps", kDefaultFrameRateText);
+            if (!parseFrameRate(rateText, rate)) {
+                reportError("--fps needs a number above 0 with '.' as decimal point, not '" + rateText + "'");
+                return kUsageError;
+            }
         }
-        double value = 0;
-        if (!parseFrameRate(rateText, value)) {
-            reportError("--fps needs a number above 0 with '.' as decimal point, not '" + rateText + "'");
-            return kUsageError;
-        }
-        if (!frameRateAccepted(value)) return kUsageError;
-        factor = static_cast<float>(value);
+        if (!frameRateAccepted(rate, factor)) return kUsageError;
     }
 
     const AppState& state = appState();

@@ -1,11 +1,12 @@
 // sublira-cli join and split.
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/amounts.h"
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
+#include "cli/same_file.h"
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
@@ -64,15 +65,6 @@ int openSecondSource(OpenedSource& first, const std::string& given)
     return kSuccess;
 }
 
-// True when the two result names are one file ("-" twice, one path, or two
-// names of an existing file).
-bool sameResultFile(const std::string& first, const std::string& second)
-{
-    if (first == second) return true;
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error) && !error;
-}
-
 int amountOption(const ParsedOptions& options, OpenedSource& source, int reference, int& amount)
 {
     amount = reference;
@@ -105,7 +97,7 @@ int runSplit(CliContext& context)
     std::string secondFile;
     if (const int status = requireOutput(options, "-o", firstFile)) return status;
     if (const int status = requireOutput(options, "-o2", secondFile)) return status;
-    if (sameResultFile(firstFile, secondFile)) {
+    if (sameFile(firstFile, secondFile)) {
         reportError("-o and -o2 name the same file " + firstFile + ": the second part would replace the first");
         return kUsageError;
     }
@@ -131,10 +123,14 @@ int runSplit(CliContext& context)
 
     splitFile(firstSecondRecord, amount);
     const bool bothWritten = state.outputModified == 1 && state.output2Modified == 1;
-    if (const int status =
-            deliverResult(context.console, bothWritten, state.outputPath, firstFile))
-        return status;
-    return deliverResult(context.console, bothWritten, state.output2Path, secondFile);
+    // A part that replaces the source goes last: should the other part fail,
+    // the source is still whole.
+    const bool firstReplacesSource = sameFile(firstFile, options.positional()[0]);
+    const std::string* parts[][2] = {{&state.outputPath, &firstFile}, {&state.output2Path, &secondFile}};
+    if (firstReplacesSource) std::swap(parts[0], parts[1]);
+    for (const auto& part : parts)
+        if (const int status = deliverResult(context.console, bothWritten, *part[0], *part[1])) return status;
+    return kSuccess;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/language_file.h"
 #include "cli/result_encoding.h"
+#include "cli/signal_cleanup.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "cli/work_folder.h"
@@ -183,7 +184,7 @@ int runProgram(const std::vector<std::string>& arguments, const char* argv0)
 
 int main(int argc, char** argv)
 {
-    removeWorkFolderOnSignals();
+    cleanUpOnSignals();
 #ifdef _WIN32
     // Results go out byte for byte: no CR added before each LF.
     _setmode(_fileno(stdout), _O_BINARY);

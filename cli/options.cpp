@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "operations/convert/convert_rules.h"
+
 const std::vector<OptionRule> kCommonOptions = {
     {"--yes", false},
     {"--progress", false},
@@ -115,13 +117,13 @@ bool parseFrameRate(const std::string& text, double& rate)
 {
     std::size_t i = 0;
     while (i < text.size() && isDigit(text[i])) ++i;
-    if (i == 0 || i > 40) return false;
+    if (i == 0) return false;
     if (i < text.size()) {
         if (text[i] != '.' || i + 1 == text.size()) return false;
         for (++i; i < text.size(); ++i)
             if (!isDigit(text[i])) return false;
     }
-    rate = std::strtod(text.c_str(), nullptr);
+    rate = frameRateFromText(text);
     return true;
 }
 

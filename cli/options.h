@@ -45,7 +45,8 @@ bool parseOptions(const std::vector<std::string>& arguments,
 // ---- values ---------------------------------------------------------------
 
 // A frame rate as the command line takes it: digits, optionally "." and
-// digits, nothing else ("23,976", "25abc", "0x19" and "1e3" are refused).
+// digits, nothing else ("23,976", "25abc", "0x19" and "1e3" are refused),
+// read as the convert dialog reads its box.
 bool parseFrameRate(const std::string& text, double& rate);
 // A whole decimal number in int range, optionally signed; false otherwise.
 bool parseInteger(const std::string& text, int& value);

@@ -1,5 +1,4 @@
 // sublira-cli fix-line-ends, sort and lengthen: the three repairs.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/encoded_files.h"
+#include "operations/repair/lengthen_settings_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
@@ -64,39 +64,34 @@ int runSort(CliContext& context)
     return deliverSourceFormatResult(context.console, outputFile);
 }
 
-bool nonNegativeOption(const ParsedOptions& options, const char* name, int& value)
-{
-    if (!options.has(name)) return true;
-    if (parseInteger(options.value(name), value) && value >= 0) return true;
-    reportError(std::string(name) + " needs a whole number of 0 or more");
-    return false;
-}
-
+// The repair dialog's advanced settings as the options fill them in: each
+// option is the text of its field; --no-join and a limit of 0 clear the box.
+// An option that is not what the field takes is named.
 int lengthenSettings(const ParsedOptions& options, LengthenSettings& settings)
 {
     if (options.has("--max-lines") && options.has("--no-join")) {
         reportError("--max-lines and --no-join exclude each other");
         return kUsageError;
     }
-    if (!nonNegativeOption(options, "--base", settings.baseTpos) ||
-        !nonNegativeOption(options, "--max-lines", settings.maxLines) ||
-        !nonNegativeOption(options, "--max-chars", settings.maxChars))
-        return kUsageError;
-    if (options.has("--per-char")) {
-        const std::string text = options.value("--per-char");
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0' || !(value >= 0) || value > 1000) {
-            reportError("--per-char needs a number from 0 to 1000, with '.' as decimal point");
-            return kUsageError;
-        }
-        settings.tposPerChar = static_cast<float>(value);
+    LengthenFields fields = defaultFields();
+    fields.base = options.value("--base", fields.base);
+    fields.perChar = options.value("--per-char", fields.perChar);
+    fields.maxLines = options.value("--max-lines", fields.maxLines);
+    fields.maxChars = options.value("--max-chars", fields.maxChars);
+    fields.join = !options.has("--no-join") && fields.maxLines != "0";
+    fields.limitChars = fields.maxChars != "0";
+    LengthenField bad = LengthenField::None;
+    settings = settingsFromFields(fields, bad);
+    switch (bad) {
+    case LengthenField::None: return kSuccess;
+    case LengthenField::Base: reportError("--base needs a whole number of 0 or more"); break;
+    case LengthenField::PerChar:
+        reportError("--per-char needs a number from 0 to 1000, with '.' as decimal point");
+        break;
+    case LengthenField::MaxLines: reportError("--max-lines needs a whole number of 0 or more"); break;
+    case LengthenField::MaxChars: reportError("--max-chars needs a whole number of 0 or more"); break;
     }
-    if (options.has("--no-join") || settings.maxLines == 0) {
-        settings.joinAllowed = 0;
-        settings.maxLines = 0;
-    }
-    return kSuccess;
+    return kUsageError;
 }
 
 bool anyLengthenSetting(const ParsedOptions& options)

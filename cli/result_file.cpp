@@ -1,12 +1,16 @@
 #include "cli/result_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
-#include "cli/exit_status.h"
 #include "cli/error_report.h"
+#include "cli/exit_status.h"
+#include "cli/failure_cause.h"
+#include "cli/signal_cleanup.h"
 #include "formats/standard_file.h"
 
 #ifdef _WIN32
@@ -58,6 +62,52 @@ int refuse(const std::string& outputPath, const std::string& reason)
     return kRefused;
 }
 
+// Why the last C library call failed; a failure that set no errno (a short
+// write without a reason) says nothing more.
+std::string lastCause(int errnoValue)
+{
+    return errnoValue != 0 ? writeFailureCause(errnoValue) : std::string();
+}
+
+// Copies `from` over `to`; false with the errno of the failing call (0 when
+// it gave none) in `failure`.
+bool copyOver(const std::string& from, const std::string& to, int& failure)
+{
+    failure = 0;
+    std::FILE* source = std::fopen(from.c_str(), "rb");
+    if (!source) {
+        failure = errno;
+        return false;
+    }
+    errno = 0;
+    std::FILE* target = std::fopen(to.c_str(), "wb");
+    if (!target) {
+        failure = errno;
+        std::fclose(source);
+        return false;
+    }
+    std::vector<char> block(65536);
+    std::size_t got;
+    bool copied = true;
+    while (copied && (got = std::fread(block.data(), 1, block.size(), source)) > 0) {
+        errno = 0;
+        if (std::fwrite(block.data(), 1, got, target) != got) {
+            failure = errno;
+            copied = false;
+        }
+    }
+    if (copied && std::ferror(source)) copied = false;
+    std::fclose(source);
+    errno = 0;
+    // The last buffered bytes reach the disk here: a full disk may show
+    // only now.
+    if (std::fclose(target) != 0 && copied) {
+        failure = errno;
+        copied = false;
+    }
+    return copied;
+}
+
 // A sibling name no other run uses at the same time: the process id and a
 // random number.
 fs::path uniqueSibling(const fs::path& target)
@@ -69,14 +119,14 @@ fs::path uniqueSibling(const fs::path& target)
 
 // Puts `from` at `partial`: moved when allowed and on the same file system,
 // copied otherwise.
-bool placeAt(const std::string& from, const fs::path& partial, bool consume)
+bool placeAt(const std::string& from, const fs::path& partial, bool consume, int& failure)
 {
     if (consume) {
         std::error_code error;
         fs::rename(from, partial, error);
         if (!error) return true;
     }
-    return copyFileOver(from, partial.string());
+    return copyOver(from, partial.string(), failure);
 }
 
 int replaceThroughSibling(const std::string& from, const fs::path& target, bool targetExists, bool consume)
@@ -88,18 +138,31 @@ int replaceThroughSibling(const std::string& from, const fs::path& target, bool 
         if (access(target.string().c_str(), W_OK) != 0) return refuse(target.string(), "it is read-only");
     }
     const fs::path partial = uniqueSibling(target);
-    if (!placeAt(from, partial, consume)) {
+    // Named before it exists, so a signal from now on removes it.
+    removeFileOnSignal(partial.string());
+    int failure = 0;
+    if (!placeAt(from, partial, consume, failure)) {
         fs::remove(partial, error);
-        return refuse(target.string(), std::string());
+        forgetFileOnSignal();
+        return refuse(target.string(), lastCause(failure));
     }
     if (targetExists) fs::permissions(partial, mode, error);
     fs::rename(partial, target, error);
     if (error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        return refuse(target.string(), error.message());
+        forgetFileOnSignal();
+        return refuse(target.string(), writeFailureCause(error));
     }
+    forgetFileOnSignal();
     return kSuccess;
+}
+
+// A device or a pipe: written into, never replaced.
+int writeInPlace(const std::string& from, const std::string& outputPath)
+{
+    int failure = 0;
+    return copyOver(from, outputPath, failure) ? kSuccess : refuse(outputPath, lastCause(failure));
 }
 
 }  // namespace
@@ -108,18 +171,14 @@ int writeResultFile(const std::string& from, const std::string& outputPath, bool
 {
     if (outputPath == "-") return writeToStdout(from);
     std::error_code error;
-    if (isWindowsDeviceName(outputPath))
-        return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
+    if (isWindowsDeviceName(outputPath)) return writeInPlace(from, outputPath);
     const fs::file_status status = fs::status(outputPath, error);  // follows links
     if (!fs::exists(status)) return replaceThroughSibling(from, outputPath, false, consume);
     if (fs::is_directory(status)) return refuse(outputPath, "it is a folder");
-    if (!fs::is_regular_file(status)) {
-        // A device or a pipe: write into it, never put a file in its place.
-        return copyFileOver(from, outputPath) ? kSuccess : refuse(outputPath, std::string());
-    }
+    if (!fs::is_regular_file(status)) return writeInPlace(from, outputPath);
     const fs::path target = fs::is_symlink(fs::symlink_status(outputPath, error))
                                 ? fs::canonical(outputPath, error)
                                 : fs::path(outputPath);
-    if (error) return refuse(outputPath, error.message());
+    if (error) return refuse(outputPath, writeFailureCause(error));
     return replaceThroughSibling(from, target, true, consume);
 }

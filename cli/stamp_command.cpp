@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "formats/standard_file.h"
+#include "operations/stamp_line/stamp_line_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/stamp_line.h"
 #include "platform/console/console_platform.h"
@@ -55,7 +56,9 @@ int runStamp(CliContext& context)
         fitTo(options.has("--end") ? heldStampText(options.value("--end")) : stampTextForSource(text(kTextDefaultStamp)),
               kStampTextSize);
 
-    runAddStampLines(atStart ? startText : std::string(), atEnd ? endText : std::string());
+    const int selection = atStart && atEnd ? kStampAtBoth : atStart ? kStampAtStart : kStampAtEnd;
+    const StampTexts texts = stampTextsFor(selection, startText, endText);
+    runAddStampLines(texts.start, texts.end);
     return deliverSourceFormatResult(context.console, outputFile);
 }
 

@@ -8,6 +8,7 @@
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "formats/standard_file.h"
+#include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/synchronize_times.h"
 #include "platform/console/console_platform.h"
@@ -125,7 +126,7 @@ int runSyncByPoints(CliContext& context, const std::vector<StandardLine>& record
     }
     const SyncRefusal refusal = canSynchronizeByPoints(static_cast<int>(records.size()), points);
     if (refusal != SyncRefusal::None) {
-        reportError(consoleText(synchronizeRefusalText(refusal)));
+        reportError(shownOnStderr(synchronizeRefusalText(refusal)));
         return kUsageError;
     }
     if (!changed) {
@@ -160,14 +161,17 @@ int runSync(CliContext& context)
     if (const int status = syncPoint(options, "--second", options.has("--second") ? &secondText : nullptr, last,
                                      records, frameBased, second))
         return status;
-    const SyncRefusal refusal =
-        canSynchronize(static_cast<int>(records.size()), first.oldStart, second.oldStart);
-    if (refusal != SyncRefusal::None) {
-        reportError(shownOnStderr(synchronizeRefusalText(refusal)));
-        return kUsageError;
-    }
-    if (first.newStart == first.oldStart && second.newStart == second.oldStart) {
+    const SyncPoints points{first.oldStart, first.newStart, second.oldStart, second.newStart};
+    switch (synchronizeOkOutcome(static_cast<int>(records.size()), points)) {
+    case SyncOkOutcome::Run: break;
+    case SyncOkOutcome::NoChanges:
         showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
+        return kUsageError;
+    case SyncOkOutcome::TooFewRecords:
+        reportError(shownOnStderr(synchronizeRefusalText(SyncRefusal::TooFewRecords)));
+        return kUsageError;
+    case SyncOkOutcome::SameOldStarts:
+        reportError(shownOnStderr(synchronizeRefusalText(SyncRefusal::SameOldStarts)));
         return kUsageError;
     }
     runSynchronize(first.oldStart, first.newStart, second.newStart, second.oldStart);

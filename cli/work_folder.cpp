@@ -1,10 +1,11 @@
 #include "cli/work_folder.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#include "cli/signal_cleanup.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ void removeWorkFolder()
     if (folder.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    removeFolderOnSignal(std::string());
     folder.clear();
-}
-
-void removeAndRaise(int signalNumber)
-{
-    removeWorkFolder();
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
 }
 
 bool setTemp(const std::string& folder)
@@ -41,16 +36,6 @@ bool setTemp(const std::string& folder)
 }
 
 }  // namespace
-
-void removeWorkFolderOnSignals()
-{
-    for (const int signalNumber : {SIGINT, SIGTERM
-#ifndef _WIN32
-                                   , SIGHUP, SIGPIPE
-#endif
-         })
-        std::signal(signalNumber, removeAndRaise);
-}
 
 WorkFolder::~WorkFolder()
 {
@@ -77,6 +62,7 @@ bool WorkFolder::create(std::string& error)
         path_ = candidate.string();
         if (folderToRemove().empty()) {
             folderToRemove() = path_;
+            removeFolderOnSignal(path_);
             static const bool registered = std::atexit(removeWorkFolder) == 0;
             (void)registered;
         }

@@ -1,13 +1,9 @@
 // A private folder for the work files of one sublira-cli run: TEMP names it
 // while the run lasts, and it is removed when the process ends (also through
-// std::exit).
+// std::exit, and on a signal: cli/signal_cleanup.h).
 #pragma once
 
 #include <string>
-
-// From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the work folder
-// before they end the process as they would have.
-void removeWorkFolderOnSignals();
 
 class WorkFolder {
 public:

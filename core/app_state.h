@@ -16,8 +16,6 @@ using FontHandle = HFONT__*;
 
 // Sentinel of `selectedLine` while no line is selected.
 constexpr int kNoSelectedLine = -99;
-// Argument of enableCommands that leaves a group as it is.
-constexpr int kLeaveUnchanged = -99;
 
 struct AppState {
     // ---- files being worked on ----
@@ -41,6 +39,9 @@ struct AppState {
     // ---- result state ----
     int outputModified = 0;
     int output2Modified = 0;
+    // Commands and file dialogs running now, one inside another; the
+    // toolbar rests while any is.
+    int commandsRunning = 0;
 
     // ---- what was left out at a limit (the cut notices, one a line) ----
     // The reader's notice when standardFile1 (standardFile2) holds less than

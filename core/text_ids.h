@@ -1,8 +1,6 @@
-// Language texts by name: line K of the language file holds text K. A
-// dialog's or a menu's control texts stay numbers in its {control, text}
-// table; every other text the code of any program asks for (Sublira,
-// sublira-cli, the player, the upgrade checker, setup and the uninstaller) is
-// named here, grouped by where it is used.
+// Language texts by name: line K of the language file holds text K. Every
+// text the code asks for is named here, in calls and in a dialog's or the
+// menu's {control, text} table alike, grouped by where it is used.
 #pragma once
 
 // ---- captions and messages shared by many commands --------------------------
@@ -16,11 +14,15 @@ constexpr int kTextErrorCaption = 52;           // "ERROR !"
 constexpr int kTextSaveError = 53;
 constexpr int kTextRepaired = 54;
 constexpr int kTextAccessProblem = 56;
+constexpr int kTextFileNameGroup = 8;           // "File name:"
+constexpr int kTextFrameRateGroup = 30;         // "Frames / sec:"
+constexpr int kTextRestoreDefaults = 340;       // "Restore default settings."
 
 // ---- the progress window and the dropped records -----------------------------
 constexpr int kTextProgressBarTitle = 17;
 constexpr int kTextProgressStatusTitle = 18;
 constexpr int kTextOk = 20;
+constexpr int kTextCancel = 21;
 constexpr int kTextProgressCaption = 22;
 constexpr int kTextProgressWorkingStatus = 23;
 constexpr int kTextProgressDoneCaption = 24;
@@ -49,6 +51,27 @@ constexpr int kTextExitQuestionCaption = 69;
 constexpr int kTextFileMenu = 80;
 constexpr int kTextSettingsMenu = 81;
 constexpr int kTextHelpMenu = 82;
+constexpr int kTextMenuHelpFile = 60;            // "&Help file\tF1"
+constexpr int kTextMenuOpen = 85;                // "&Open...\tCtr+O"
+constexpr int kTextMenuSave = 86;                // "&Save\tCtr+S"
+constexpr int kTextMenuSaveAs = 87;              // "Save &As...\tCtr+A"
+constexpr int kTextMenuMoveTime = 88;            // "&Move time...\tCtr+T"
+constexpr int kTextMenuConvert = 89;             // "&Convert..."
+constexpr int kTextMenuRepair = 90;              // "&Repair..."
+constexpr int kTextMenuSynchronize = 91;         // "S&ynchronize..."
+constexpr int kTextMenuExit = 92;                // "E&xit"
+constexpr int kTextMenuJoin = 93;                // "&Join two files..."
+constexpr int kTextMenuSplit = 94;               // "S&plit file..."
+constexpr int kTextMenuCheckUpgrade = 98;        // "Check for &upgrade...\tCtr+U"
+constexpr int kTextMenuReadme = 99;              // "&Readme"
+constexpr int kTextMenuAbout = 100;              // "&About..."
+constexpr int kTextMenuCredits = 101;            // "&Credits..."
+constexpr int kTextMenuAviInformation = 256;     // "&AVI file information..."
+constexpr int kTextMenuConfiguration = 285;      // "&Configuration...\tCtr+C"
+constexpr int kTextMenuSubtitleInformation = 307;  // "Subtitle file &information..."
+constexpr int kTextMenuFaq = 330;                // "&FAQ (Frequently Asked Questions)"
+constexpr int kTextMenuForum = 351;              // "Discussion &FORUM\tCtr+F"
+constexpr int kTextMenuAddStampLine = 382;       // "Add stamp-line to output file..."
 constexpr int kTextDifferentFormats = 191;
 constexpr int kTextFaqDocument = 332;
 constexpr int kTextRepairLineEnds = 354;
@@ -99,15 +122,86 @@ constexpr int kTextSameOldStarts = 390;
 // ---- command dialogs (one block per dialog, in the order of the menu) --------
 
 // ---- move time ---------------------------------------------------------------
+constexpr int kTextFileFormatGroup = 9;         // "File format:"
+constexpr int kTextDirectionGroup = 10;         // "What about the text ?"
+constexpr int kTextTimeAdjustmentGroup = 11;    // "Time adjustment:"
+constexpr int kTextSecondsGroup = 12;
+constexpr int kTextMinutesGroup = 13;
+constexpr int kTextHoursGroup = 14;
+constexpr int kTextLater = 15;                  // "&text will appear later"
+constexpr int kTextEarlier = 16;                // "text will appear &earlier"
+constexpr int kTextMoveTimeCaption = 19;        // "Making text to appear earlier or later..."
+constexpr int kTextAdjustmentGroup = 27;        // "Adjustment:" (frames or TPOS)
 constexpr int kTextFramesGroup = 26;
 constexpr int kTextTposGroup = 230;
 constexpr int kTextTposUnit = 231;
 constexpr int kTextFramesUnit = 232;
 
+// ---- convert -----------------------------------------------------------------
+constexpr int kTextTargetFormatGroup = 29;      // "After conversion:"
+constexpr int kTextConvertCaption = 31;         // "File converting..."
+constexpr int kTextAviFrameRateGroup = 255;     // "Load FPS from AVI:"
+
+// ---- repair and its advanced settings ------------------------------------------
+constexpr int kTextLineEndsGroup = 39;          // "Damaged files dloaded via FTP in BINARY mode ..."
+constexpr int kTextSortGroup = 40;              // "Sort lines in source file, using time as a base."
+constexpr int kTextRepairCaption = 41;          // "What to repair ?"
+constexpr int kTextRepairIt = 42;               // "Repair IT !"
+constexpr int kTextLengthenGroup = 337;         // "Repair too quickly disappearing subtitles."
+constexpr int kTextDefaultLengthen = 338;       // "Use default settings."
+constexpr int kTextAdvancedLengthen = 339;      // "Advanced settings." (also the caption of its dialog)
+constexpr int kTextLengthenBaseLabel = 341;     // "How many TPOS'es show each line ..."
+constexpr int kTextLengthenPerCharacterLabel = 342;
+constexpr int kTextLengthenJoinLines = 343;     // "Allow to join lines and limit maximum no. of lines to:"
+constexpr int kTextLengthenCharacterLimit = 344;
+
+// ---- synchronize -----------------------------------------------------------------
+constexpr int kTextFirstHalfGroup = 32;         // "First 50% of file:"
+constexpr int kTextSecondHalfGroup = 34;        // "Last 50% of file:"
+constexpr int kTextSynchronizeCaption = 36;     // "Synchronizing text with video..."
+
+// ---- join and split ----------------------------------------------------------------
+constexpr int kTextClockGroup = 35;             // "hh    :    mm    :    ss"
+constexpr int kTextJoinCaption = 187;           // "Joining two files..."
+constexpr int kTextJoinByFrames = 188;
+constexpr int kTextJoinByClock = 189;
+constexpr int kTextJoinReferenceGroup = 190;    // "First file ends at:"
+constexpr int kTextSplitCaption = 192;          // "Splitting file..."
+constexpr int kTextSplitByFrames = 193;
+constexpr int kTextSplitByClock = 194;
+constexpr int kTextSplitReferenceGroup = 195;   // "First will be ending at:"
+constexpr int kTextSaveTwoCaption = 201;        // "Pick names for output files..."
+constexpr int kTextSaveFirstGroup = 202;        // "Save first file ?"
+constexpr int kTextSaveSecondGroup = 203;       // "Save second file ?"
+constexpr int kTextPickName = 204;              // "Pick a name..."
+constexpr int kTextJoinByTpos = 234;
+constexpr int kTextSplitByTpos = 235;
+
 // ---- stamp-line --------------------------------------------------------------
+constexpr int kTextStampWhereGroup = 376;       // "Where to add stamp-line ?"
+constexpr int kTextStampAtStart = 377;
+constexpr int kTextStampAtEnd = 378;
+constexpr int kTextStampAtBoth = 379;
+constexpr int kTextStampStartLabel = 380;       // "What text should appear on the beginning of file ?:"
+constexpr int kTextStampEndLabel = 381;
+constexpr int kTextStampAutomatic = 383;        // "Auto-add a stamp-line while working with subtitles."
 constexpr int kTextStampProposedStart = 384;
+constexpr int kTextStampApply = 386;            // "Apply changes."
+constexpr int kTextStampAddNow = 387;           // "Add stamp-line(s) to current file."
+
+// ---- the SSA settings panel of convert ---------------------------------------------
+constexpr int kTextSsaFontName = 367;
+constexpr int kTextSsaFontSize = 368;
+constexpr int kTextSsaOutline = 369;
+constexpr int kTextSsaShadow = 370;
+constexpr int kTextSsaBottomMargin = 371;
+constexpr int kTextSsaBorderStyle = 372;
 
 // ---- subtitle file information -----------------------------------------------
+constexpr int kTextInfoCaption = 308;           // "Information about subtitle files..."
+constexpr int kTextInfoFilesGroup = 309;        // "Subtitle files loaded:"
+constexpr int kTextInfoSelectedGroup = 310;     // "Info about selected file:"
+constexpr int kTextInfoShowOnOpening = 311;
 constexpr int kTextInfoSource2 = 116;
 constexpr int kTextInfoOutput2 = 119;
 constexpr int kTextInfoUnknownFormat = 317;  // 318-325: the eight formats by code
@@ -135,6 +229,13 @@ constexpr int kTextNegativeTime = 423;           // "Line %d holds a negative ti
 constexpr int kTextNoResultAllDropped = 415;     // "No result was made: all %d subtitles would have been dropped..."
 constexpr int kTextNoResultNoSubtitle = 416;     // "No result was made: it would hold no subtitle."
 constexpr int kTextSaveShortenedResult = 417;    // "This result is shorter than its source file:\n%s ..."
+
+// ---- why the command line cannot read or write a file ------------------------
+constexpr int kTextPermissionDenied = 400;
+constexpr int kTextNoSuchFolder = 401;
+constexpr int kTextNoSuchFile = 402;
+constexpr int kTextDiskFull = 403;
+constexpr int kTextLargerThanAnySubtitleFile = 404;  // %s: the most bytes
 
 // ---- Unicode subtitle files: refusals, the encoding's name, conversions -------
 constexpr int kTextUtf32Text = 480;             // "It is UTF-32 text, ..."
@@ -198,7 +299,18 @@ constexpr int kTextTooFewToAlign = 511;
 constexpr int kTextAssumedFrameRate = 512;       // "... %s frames per second were assumed."
 constexpr int kTextNothingToAlignTo = 513;
 
-// ---- a film that cannot be opened (AVI information and the player) ----------
+// ---- AVI information (254 is the player's too) ------------------------------
+constexpr int kTextAviFileTypeGroup = 241;      // "File type:"
+constexpr int kTextAviPickGroup = 242;          // "Load AVI file:"
+constexpr int kTextAviInformationGroup = 243;   // "AVI information:"
+constexpr int kTextAviMaxBytes = 244;           // "Max Bytes per sec:"
+constexpr int kTextAviStreams = 245;            // "Number of streams:"
+constexpr int kTextAviWidth = 246;
+constexpr int kTextAviHeight = 247;
+constexpr int kTextAviScale = 248;
+constexpr int kTextAviRate = 249;
+constexpr int kTextAviLength = 250;             // "Length (frames):"
+constexpr int kTextAviCaption = 253;            // "Extracting AVI file information:"
 constexpr int kTextCannotOpenFile = 254;        // "I can't open this file !"
 
 // ---- why a film cannot be opened (the player and AVI information): each text
@@ -265,7 +377,16 @@ constexpr int kTextUpgradeNotStarted = 477;     // "The check could not be made.
 // ---- setup.exe and uninstall.exe -----------------------------------------------
 constexpr int kTextSetupProgram = 125;            // "Program:  "
 constexpr int kTextSetupSpaceRequired = 126;      // "\n\nHDD space required:  "
+constexpr int kTextSetupPathGroup = 127;          // "Installation path:"
+constexpr int kTextSetupChangeFolder = 128;       // "Change..."
 constexpr int kTextSetupBrowseTitle = 129;        // "Select folder where Sublira will be installed:"
+constexpr int kTextSetupStart = 130;              // "Start installation"
+constexpr int kTextSetupQuit = 131;               // "Quit installation"
+constexpr int kTextSetupCompleted = 133;          // "Installation completed."
+constexpr int kTextSetupOpenReadme = 134;         // "Open README.TXT"
+constexpr int kTextSetupLaunch = 135;             // "Launch Sublira."
+constexpr int kTextSetupDesktopShortcut = 136;    // "Create shortcut to SL on DESKTOP."
+constexpr int kTextSetupStartMenuShortcut = 137;  // "Create shortcut to SL in Start Menu."
 constexpr int kTextSetupPreviousVersion = 138;    // "I found that there is previous version of Sublira..."
 constexpr int kTextSetupPreviousVersionCaption = 139;  // "Previous version found !"
 constexpr int kTextUninstallConfirm = 148;        // "Are you sure to remove Sublira and all it's components ?..."

@@ -68,16 +68,18 @@ constexpr UINT kStepMs = 20;
 // Posted to itself once the window shows: opens the film used last.
 constexpr UINT kOpenLastFilm = WM_APP + 1;
 
-class PlayerWindow : public DialogBase<PlayerWindow> {
+class PlayerWindow : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_PLAYER;
-    static constexpr const char* kHelpKeyword = nullptr;
+    // The rows' texts with the player's English words behind them (playerText).
+    PlayerWindow() : Dialog(IDD_PLAYER, nullptr, kTexts, playerText) {}
 
 protected:
     bool onInit() override;
     bool onOk() override { return false; }
     bool onCancel() override;
     bool onCommand(int id, int code, HWND control) override;
+    bool onTimer(UINT_PTR timer) override;
+    bool onScroll(int control, int code, int position) override;
     INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
@@ -114,8 +116,6 @@ private:
 
 bool PlayerWindow::onInit()
 {
-    // The rows' texts with the player's English words behind them.
-    for (const ControlText& row : kTexts) setControlText(window(), row.controlId, playerText(row.textId));
     HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CINEVUE));
     SendMessageA(window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -165,19 +165,29 @@ bool PlayerWindow::onCommand(int id, int code, HWND)
     }
 }
 
-INT_PTR PlayerWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+bool PlayerWindow::onTimer(UINT_PTR timer)
+{
+    switch (timer) {
+    case kRefreshTimer: refreshPosition(false); return true;
+    case kWaitingTimer: checkWaitingWindow(); return true;
+    case kStepTimer: stepPlayback(); return true;
+    default: return false;
+    }
+}
+
+bool PlayerWindow::onScroll(int control, int code, int)
+{
+    switch (control) {
+    case IDC_PLAYER_POSITION: onPositionScroll(code); return true;
+    case IDC_PLAYER_SPEED: onSpeedScroll(); return true;
+    default: return false;
+    }
+}
+
+INT_PTR PlayerWindow::onMessage(UINT message, WPARAM, LPARAM, bool& handled)
 {
     handled = true;
     switch (message) {
-    case WM_TIMER:
-        if (wParam == kRefreshTimer) refreshPosition(false);
-        if (wParam == kWaitingTimer) checkWaitingWindow();
-        if (wParam == kStepTimer) stepPlayback();
-        return TRUE;
-    case WM_HSCROLL:
-        if (reinterpret_cast<HWND>(lParam) == control(IDC_PLAYER_POSITION)) onPositionScroll(LOWORD(wParam));
-        if (reinterpret_cast<HWND>(lParam) == control(IDC_PLAYER_SPEED)) onSpeedScroll();
-        return TRUE;
     case kOpenLastFilm: {
         const std::string last = lastFilm();
         if (last.empty())

@@ -16,18 +16,8 @@ runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# An MPL2 file of `count` records, 1.6 s apart (within nine hours, so every
-# format can hold every time).
-make_mpl2() {
-  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) {
-      s = 10 + i * 16; printf "[%d][%d]Subtitle number %d of the film|and its second line\r\n", s, s + 12, i + 1 } }'
-}
-make_mpl2 20000 >"$work/large.mpl2.txt"
-make_mpl2 10000 >"$work/ssa_source.mpl2.txt"
-"$cli" convert "$work/large.mpl2.txt" --to 5 -o "$work/large.srt" 2>/dev/null
-"$cli" convert "$work/large.mpl2.txt" --to 3 --fps 25 -o "$work/large.sub" 2>/dev/null
-"$cli" convert "$work/large.mpl2.txt" --to 8 -o "$work/large.subviewer2.sub" 2>/dev/null
-"$cli" convert "$work/ssa_source.mpl2.txt" --to 7 -o "$work/large.ssa" 2>/dev/null
+# The files of every format at their largest (tools/make_large_subtitles.sh).
+bash "$root/tools/make_large_subtitles.sh" "$work" "$cli"
 
 # Best wall time in milliseconds of `runs` runs of the command.
 best_ms() {
@@ -61,7 +51,6 @@ LIST
 
 # The work commands on the largest inputs they accept: shift and sync read
 # 20,000 records, lengthen and sort hold 10,000 in memory.
-make_mpl2 10000 >"$work/memory.mpl2.txt"
 printf '\n%-44s %10s %10s %8s\n' "command" "cli ms" "cp ms" "ratio"
 while read -r file command; do
   # shellcheck disable=SC2086

@@ -107,6 +107,10 @@ wine_check() {
     wine_job_start "$@"
 }
 
+# sublira-cli.exe against the native sublira-cli on every command and format,
+# byte for byte.
+wine_check cross_build python3 tools/cross_build_check.py --jobs 4
+
 wine_jobs_wait
 trap - INT TERM
 

@@ -5,18 +5,19 @@
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
 
-class CheckingWindow : public DialogBase<CheckingWindow> {
-public:
-    static constexpr int kTemplate = IDD_UPGRADE_CHECKING;
-    static constexpr const char* kHelpKeyword = nullptr;
+namespace {
 
-protected:
-    bool onInit() override
-    {
-        setControlText(window(), kDialogCaption, upgradeText(kTextUpgradeCaption));
-        setControlText(window(), IDC_UPGRADE_CHECKING_TEXT, upgradeText(kTextChecking));
-        return true;
-    }
+// The checker's own words (upgradeText), not Sublira's language texts.
+constexpr ControlText kTexts[] = {
+    {kDialogCaption, kTextUpgradeCaption},
+    {IDC_UPGRADE_CHECKING_TEXT, kTextChecking},
+};
+
+}  // namespace
+
+class CheckingWindow : public Dialog {
+public:
+    CheckingWindow() : Dialog(IDD_UPGRADE_CHECKING, nullptr, kTexts, upgradeText) {}
 };
 
 CheckingNotice::CheckingNotice() : window_(std::make_unique<CheckingWindow>())

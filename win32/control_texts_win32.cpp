@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/language_texts.h"
 #include "platform/win32/wide_text_win32.h"
 
 void setWindowText(HWND window, const std::string& text)
@@ -15,11 +14,6 @@ void setWindowText(HWND window, const std::string& text)
 void setControlText(HWND dialog, int controlId, const std::string& text)
 {
     setWindowText(controlId == kDialogCaption ? dialog : GetDlgItem(dialog, controlId), text);
-}
-
-void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i) setControlText(dialog, rows[i].controlId, text(rows[i].textId));
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Control texts from the language file: each dialog declares one table of
-// {control id, text number} rows and sets them all at WM_INITDIALOG. Every
-// text a window shows goes through these functions, which hand it to the
-// system in UTF-16 converted from the language's code page.
+// {control id, text by name} rows, which the dialog base sets before onInit
+// (dialog_base_win32.h). Every text a window shows goes through these
+// functions, which hand it to the system in UTF-16 converted from the
+// language's code page.
 #pragma once
 
 #include <windows.h>
@@ -17,13 +18,17 @@ struct ControlText {
 // The row that names the dialog's caption instead of a control.
 constexpr int kDialogCaption = -0x7fff;
 
-void applyControlTexts(HWND dialog, const ControlText* rows, std::size_t count);
+// A dialog's text table as the dialog base takes it: any array of rows.
+struct ControlTexts {
+    const ControlText* rows = nullptr;
+    std::size_t count = 0;
 
-template <std::size_t N>
-void applyControlTexts(HWND dialog, const ControlText (&rows)[N])
-{
-    applyControlTexts(dialog, rows, N);
-}
+    constexpr ControlTexts() = default;
+    template <std::size_t N>
+    constexpr ControlTexts(const ControlText (&table)[N]) : rows(table), count(N)
+    {
+    }
+};
 
 // One window's or control's text.
 void setWindowText(HWND window, const std::string& text);

@@ -1,5 +1,7 @@
 #include "win32/dialog_base_win32.h"
 
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/help_win32.h"
 
@@ -18,6 +20,14 @@ void readRightToLeft(HWND dialog)
     EnumChildWindows(dialog, readChildRightToLeft, 0);
 }
 
+std::string languageText(int id)
+{
+    return text(id);
+}
+
+// The standard buttons and their texts, for a template that leaves them blank.
+constexpr ControlText kStandardButtons[] = {{IDOK, kTextOk}, {IDCANCEL, kTextCancel}};
+
 }  // namespace
 
 INT_PTR Dialog::runModal(HWND owner)
@@ -34,6 +44,35 @@ HWND Dialog::createModeless(HWND parent)
                               reinterpret_cast<LPARAM>(this));
 }
 
+void Dialog::applyTexts()
+{
+    const TextOfNumber textOf = textOf_ ? textOf_ : languageText;
+    for (const ControlText& button : kStandardButtons) {
+        HWND control = GetDlgItem(window_, button.controlId);
+        if (control && GetWindowTextLengthW(control) == 0) setWindowText(control, textOf(button.textId));
+    }
+    for (std::size_t i = 0; i < texts_.count; ++i)
+        setControlText(window_, texts_.rows[i].controlId, textOf(texts_.rows[i].textId));
+}
+
+// The messages with a handler of their own; true when the handler took it.
+bool Dialog::named(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_NOTIFY:
+        return lParam && onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_TIMER:
+        return onTimer(wParam);
+    case WM_HSCROLL:
+        // A window's own scroll bar (no control) has no handler.
+        return lParam && onScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam));
+    case WM_PAINT:
+        return onPaint();
+    default:
+        return false;
+    }
+}
+
 void Dialog::end(INT_PTR result)
 {
     if (modal_)
@@ -48,6 +87,7 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
     switch (message) {
     case WM_INITDIALOG:
     {
+        applyTexts();
         const bool focusByDefault = onInit();
         if (wideTextReadsRightToLeft()) readRightToLeft(window_);
         return focusByDefault ? TRUE : FALSE;
@@ -75,6 +115,7 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
         break;
     }
     default:
+        if (named(message, wParam, lParam)) return TRUE;
         break;
     }
     handled = false;

@@ -1,4 +1,4 @@
-#include "win32/safe_save.h"
+#include "win32/safe_save_win32.h"
 
 #include <windows.h>
 

@@ -21,6 +21,7 @@
 #include "video/avi_information/avi_information_dialog.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
+#include "win32/radio_buttons_win32.h"
 
 namespace {
 
@@ -30,27 +31,27 @@ constexpr UINT kHideSsaPanel = WM_USER + 8;
 
 constexpr int kAviIconPixels = 16;
 
-struct FormatRadios {
-    int format;
-    int source;
-    int target;
+// The two columns of format radios, by format code 1..8.
+constexpr RadioButton kSourceRadios[] = {
+    {Clock2, IDC_CONVERT_SOURCE_CLOCK2},       {Clock1, IDC_CONVERT_SOURCE_CLOCK1},
+    {MicroDvd, IDC_CONVERT_SOURCE_MICRODVD},   {Mpl2, IDC_CONVERT_SOURCE_MPL2},
+    {Srt, IDC_CONVERT_SOURCE_SRT},             {SubViewer1, IDC_CONVERT_SOURCE_SUBVIEWER1},
+    {Ssa, IDC_CONVERT_SOURCE_SSA},             {SubViewer2, IDC_CONVERT_SOURCE_SUBVIEWER2},
 };
-
-constexpr FormatRadios kRadios[] = {
-    {Clock2, IDC_CONVERT_SOURCE_CLOCK2, IDC_CONVERT_TARGET_CLOCK2},
-    {Clock1, IDC_CONVERT_SOURCE_CLOCK1, IDC_CONVERT_TARGET_CLOCK1},
-    {MicroDvd, IDC_CONVERT_SOURCE_MICRODVD, IDC_CONVERT_TARGET_MICRODVD},
-    {Mpl2, IDC_CONVERT_SOURCE_MPL2, IDC_CONVERT_TARGET_MPL2},
-    {Srt, IDC_CONVERT_SOURCE_SRT, IDC_CONVERT_TARGET_SRT},
-    {SubViewer1, IDC_CONVERT_SOURCE_SUBVIEWER1, IDC_CONVERT_TARGET_SUBVIEWER1},
-    {Ssa, IDC_CONVERT_SOURCE_SSA, IDC_CONVERT_TARGET_SSA},
-    {SubViewer2, IDC_CONVERT_SOURCE_SUBVIEWER2, IDC_CONVERT_TARGET_SUBVIEWER2},
+constexpr RadioButton kTargetRadios[] = {
+    {Clock2, IDC_CONVERT_TARGET_CLOCK2},       {Clock1, IDC_CONVERT_TARGET_CLOCK1},
+    {MicroDvd, IDC_CONVERT_TARGET_MICRODVD},   {Mpl2, IDC_CONVERT_TARGET_MPL2},
+    {Srt, IDC_CONVERT_TARGET_SRT},             {SubViewer1, IDC_CONVERT_TARGET_SUBVIEWER1},
+    {Ssa, IDC_CONVERT_TARGET_SSA},             {SubViewer2, IDC_CONVERT_TARGET_SUBVIEWER2},
 };
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 31},          {IDC_CONVERT_FILE_NAME_GROUP, 8},  {IDC_CONVERT_SOURCE_GROUP, 28},
-    {IDC_CONVERT_TARGET_GROUP, 29}, {IDC_CONVERT_FRAME_RATE_GROUP, 30}, {IDC_CONVERT_AVI_GROUP, 255},
-    {IDOK, 20},                    {IDCANCEL, 21},
+    {kDialogCaption, kTextConvertCaption},
+    {IDC_CONVERT_FILE_NAME_GROUP, kTextFileNameGroup},
+    {IDC_CONVERT_SOURCE_GROUP, kTextSourceFormat},
+    {IDC_CONVERT_TARGET_GROUP, kTextTargetFormatGroup},
+    {IDC_CONVERT_FRAME_RATE_GROUP, kTextFrameRateGroup},
+    {IDC_CONVERT_AVI_GROUP, kTextAviFrameRateGroup},
 };
 
 ScreenRect screenRectOf(const RECT& r)
@@ -63,10 +64,9 @@ RECT rectOf(const ScreenRect& r)
     return {r.left, r.top, r.right, r.bottom};
 }
 
-class ConvertDialog : public DialogBase<ConvertDialog> {
+class ConvertDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_CONVERT;
-    static constexpr const char* kHelpKeyword = kHelpKeywordConvert;
+    ConvertDialog() : Dialog(IDD_CONVERT, kHelpKeywordConvert, kTexts) {}
 
     int targetFormat() const { return targetFormat_; }
     float factor() const { return factor_; }
@@ -78,21 +78,15 @@ private:
         GetWindowRect(window(), &savedRect_);
         sourceFormat_ = appState().sourceFormat;
         targetFormat_ = 0;
-        applyControlTexts(window(), kTexts);
         const HANDLE icon = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_AVI_INFORMATION),
                                        IMAGE_ICON, kAviIconPixels, kAviIconPixels, LR_SHARED);
         SendDlgItemMessageA(window(), IDC_CONVERT_FRAME_RATE_FROM_AVI, BM_SETIMAGE, IMAGE_ICON,
                             reinterpret_cast<LPARAM>(icon));
         setControlText(window(), IDC_CONVERT_FRAME_RATE, kDefaultFrameRateText);
-        for (const FormatRadios& radios : kRadios) {
-            const bool source = radios.format == sourceFormat_;
-            setControlText(window(), radios.source, formatLabel(radios.format));
-            setControlText(window(), radios.target, formatLabel(radios.format));
-            enable(radios.source, source);
-            setChecked(radios.source, source);
-            // A file cannot be converted into its own format.
-            enable(radios.target, !source);
-        }
+        showFixedChoice(window(), kSourceRadios, sourceFormat_, formatLabel);
+        labelRadioButtons(window(), kTargetRadios, formatLabel);
+        // A file cannot be converted into its own format.
+        for (const RadioButton& target : kTargetRadios) enable(target.control, target.value != sourceFormat_);
         enable(IDC_CONVERT_FRAME_RATE, needsFrameRate(sourceFormat_, 0));
         // A file name is in the system's code page, not the language's.
         SetWindowTextW(control(IDC_CONVERT_FILE_NAME), widenSystemText(appState().sourceTitle).c_str());
@@ -106,9 +100,9 @@ private:
             frameRateFromAvi();
             return true;
         }
-        for (const FormatRadios& radios : kRadios) {
-            if (radios.target != id) continue;
-            chooseTarget(radios.format);
+        for (const RadioButton& target : kTargetRadios) {
+            if (target.control != id) continue;
+            chooseTarget(target.value);
             return true;
         }
         return false;
@@ -163,7 +157,7 @@ private:
         enable(IDC_CONVERT_FRAME_RATE, needsFrameRate(sourceFormat_, format));
         enable(IDOK, true);
         targetFormat_ = format;
-        for (const FormatRadios& radios : kRadios) setChecked(radios.target, radios.format == format);
+        checkRadioButton(window(), kTargetRadios, format);
         PostMessageA(window(), format == Ssa ? kShowSsaPanel : kHideSsaPanel, 0, 0);
     }
 

@@ -3,6 +3,7 @@
 #include "operations/convert/ssa_panel_dialog.h"
 
 #include "core/help_keywords.h"
+#include "core/text_ids.h"
 #include "operations/convert/ssa_panel_dialog_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
@@ -23,17 +24,20 @@ constexpr int kFields[kSsaSettingCount] = {
 };
 
 constexpr ControlText kTexts[] = {
-    {IDC_SSA_FONT_NAME_LABEL, 367}, {IDC_SSA_FONT_SIZE_LABEL, 368},     {IDC_SSA_OUTLINE_LABEL, 369},
-    {IDC_SSA_SHADOW_LABEL, 370},    {IDC_SSA_BOTTOM_MARGIN_LABEL, 371}, {IDC_SSA_BORDER_STYLE_LABEL, 372},
-    {IDC_SSA_RESTORE_DEFAULTS, 340},
+    {IDC_SSA_FONT_NAME_LABEL, kTextSsaFontName},
+    {IDC_SSA_FONT_SIZE_LABEL, kTextSsaFontSize},
+    {IDC_SSA_OUTLINE_LABEL, kTextSsaOutline},
+    {IDC_SSA_SHADOW_LABEL, kTextSsaShadow},
+    {IDC_SSA_BOTTOM_MARGIN_LABEL, kTextSsaBottomMargin},
+    {IDC_SSA_BORDER_STYLE_LABEL, kTextSsaBorderStyle},
+    {IDC_SSA_RESTORE_DEFAULTS, kTextRestoreDefaults},
 };
 
 }  // namespace
 
-class SsaPanel::Pane : public DialogBase<SsaPanel::Pane> {
+class SsaPanel::Pane : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_SSA_PANEL;
-    static constexpr const char* kHelpKeyword = kHelpKeywordConvert;
+    Pane() : Dialog(IDD_SSA_PANEL, kHelpKeywordConvert, kTexts) {}
 
     SsaSettingTexts fieldTexts() const
     {
@@ -46,7 +50,6 @@ public:
 private:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         for (std::size_t field = 0; field < kSsaSettingCount; ++field)
             SendDlgItemMessageA(window(), kFields[field], EM_LIMITTEXT,
                                 field == 0 ? kFontNameCharacters : kNumberDigits, 0);

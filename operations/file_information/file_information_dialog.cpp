@@ -22,25 +22,27 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 308},        {IDC_INFO_FILES_GROUP, 309},     {IDC_INFO_SELECTED_GROUP, 310},
-    {IDC_INFO_SIZE_LABEL, 313},   {IDC_INFO_COUNT_LABEL, 314},     {IDC_INFO_FORMAT_LABEL, 315},
+    {kDialogCaption, kTextInfoCaption},
+    {IDC_INFO_FILES_GROUP, kTextInfoFilesGroup},
+    {IDC_INFO_SELECTED_GROUP, kTextInfoSelectedGroup},
+    {IDC_INFO_SIZE_LABEL, kTextFileSize},
+    {IDC_INFO_COUNT_LABEL, kTextTextLines},
+    {IDC_INFO_FORMAT_LABEL, kTextFileFormat},
     {IDC_INFO_ENCODING_LABEL, kTextEncodingLabel},
-    {IDC_INFO_SHOW_ON_OPENING, 311}, {IDOK, 20},
+    {IDC_INFO_SHOW_ON_OPENING, kTextInfoShowOnOpening},
 };
 
 // Where the path starts in a list line, in dialog template units: past the
 // longest caption ("Output file no 2:").
 constexpr int kPathTabStop = 62;
 
-class FileInformationDialog : public DialogBase<FileInformationDialog> {
+class FileInformationDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_FILE_INFORMATION;
-    static constexpr const char* kHelpKeyword = kHelpKeywordSubtitleInformation;
+    FileInformationDialog() : Dialog(IDD_FILE_INFORMATION, kHelpKeywordSubtitleInformation, kTexts) {}
 
 private:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         setChecked(IDC_INFO_SHOW_ON_OPENING, showsOnOpening());
         HWND list = control(IDC_INFO_FILES);
         int tabStop = kPathTabStop;

@@ -23,21 +23,30 @@ namespace {
 constexpr int kCountLimit = 100;
 constexpr int kFieldLimit = 20;
 
-// The texts in which join and split differ.
-struct CommandTexts {
-    int caption;
-    int referenceGroup;
-    int countInFrames;
-    int countInTpos;
-    int clock;
+constexpr ControlText kJoinTexts[] = {
+    {kDialogCaption, kTextJoinCaption},
+    {IDC_JOIN_SPLIT_REFERENCE_GROUP, kTextJoinReferenceGroup},
+    {IDC_JOIN_SPLIT_BY_CLOCK, kTextJoinByClock},
+    {IDC_JOIN_SPLIT_CLOCK_LABEL, kTextClockGroup},
+    {IDC_JOIN_SPLIT_CLOCK_GROUP, kTextClockGroup},
+    {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, kTextFrameRateGroup},
 };
-constexpr CommandTexts kJoinTexts{187, 190, 188, 234, 189};
-constexpr CommandTexts kSplitTexts{192, 195, 193, 235, 194};
+constexpr ControlText kSplitTexts[] = {
+    {kDialogCaption, kTextSplitCaption},
+    {IDC_JOIN_SPLIT_REFERENCE_GROUP, kTextSplitReferenceGroup},
+    {IDC_JOIN_SPLIT_BY_CLOCK, kTextSplitByClock},
+    {IDC_JOIN_SPLIT_CLOCK_LABEL, kTextClockGroup},
+    {IDC_JOIN_SPLIT_CLOCK_GROUP, kTextClockGroup},
+    {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, kTextFrameRateGroup},
+};
 
-constexpr ControlText kSharedTexts[] = {
-    {IDC_JOIN_SPLIT_CLOCK_LABEL, 35}, {IDC_JOIN_SPLIT_CLOCK_GROUP, 35}, {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, 30},
-    {IDOK, 20},                       {IDCANCEL, 21},
+// The way by a number, named for the source's unit.
+struct CountTexts {
+    int inFrames;
+    int inTpos;
 };
+constexpr CountTexts kJoinCountTexts{kTextJoinByFrames, kTextJoinByTpos};
+constexpr CountTexts kSplitCountTexts{kTextSplitByFrames, kTextSplitByTpos};
 
 struct AmountControl {
     AmountField field;
@@ -51,8 +60,9 @@ constexpr AmountControl kAmountControls[] = {
 
 class JoinSplitDialog : public Dialog {
 public:
-    JoinSplitDialog(int templateId, const char* helpKeyword, const CommandTexts& texts, int reference)
-        : Dialog(templateId, helpKeyword), texts_(texts), reference_(reference)
+    JoinSplitDialog(int templateId, const char* helpKeyword, ControlTexts texts, const CountTexts& countTexts,
+                    int reference)
+        : Dialog(templateId, helpKeyword, texts), countTexts_(countTexts), reference_(reference)
     {
     }
 
@@ -62,14 +72,10 @@ private:
     bool onInit() override
     {
         frameBased_ = sourceIsFrameBased();
-        applyControlTexts(window(), kSharedTexts);
-        setControlText(window(), kDialogCaption, text(texts_.caption));
-        setControlText(window(), IDC_JOIN_SPLIT_REFERENCE_GROUP, text(texts_.referenceGroup));
         setControlText(window(), IDC_JOIN_SPLIT_UNIT_GROUP,
                        text(frameBased_ ? kTextFramesGroup : kTextTposGroup));
         setControlText(window(), IDC_JOIN_SPLIT_BY_COUNT,
-                       text(frameBased_ ? texts_.countInFrames : texts_.countInTpos));
-        setControlText(window(), IDC_JOIN_SPLIT_BY_CLOCK, text(texts_.clock));
+                       text(frameBased_ ? countTexts_.inFrames : countTexts_.inTpos));
 
         const ReferenceShown shown = referenceShown(reference_, frameBased_);
         setControlText(window(), IDC_JOIN_SPLIT_REFERENCE, shown.count);
@@ -148,7 +154,7 @@ private:
         }
     }
 
-    CommandTexts texts_;
+    CountTexts countTexts_;
     int reference_;
     bool frameBased_ = false;
     AmountWay way_ = AmountWay::None;
@@ -159,7 +165,7 @@ private:
 
 void showJoinDialog(HWND frame)
 {
-    JoinSplitDialog dialog(IDD_JOIN, kHelpKeywordJoin, kJoinTexts, joinReferenceTime());
+    JoinSplitDialog dialog(IDD_JOIN, kHelpKeywordJoin, kJoinTexts, kJoinCountTexts, joinReferenceTime());
     if (dialog.runModal(frame) == IDOK) joinFiles(dialog.amount());
 }
 
@@ -176,6 +182,7 @@ void showSplitDialog(HWND frame)
         showTextMessage(frame, kTextSplitLine, kTextWarningCaption, Icon::Warning, Buttons::Ok);
         return;
     }
-    JoinSplitDialog dialog(IDD_SPLIT, kHelpKeywordSplit, kSplitTexts, splitReferenceTime(firstSecondRecord));
+    JoinSplitDialog dialog(IDD_SPLIT, kHelpKeywordSplit, kSplitTexts, kSplitCountTexts,
+                           splitReferenceTime(firstSecondRecord));
     if (dialog.runModal(frame) == IDOK) splitFile(firstSecondRecord, dialog.amount());
 }

@@ -15,14 +15,16 @@
 #include "platform/platform.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
-#include "win32/safe_save.h"
+#include "win32/safe_save_win32.h"
 
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 201},          {IDC_SAVE_FIRST_GROUP, 202}, {IDC_SAVE_SECOND_GROUP, 203},
-    {IDC_SAVE_PICK_FIRST, 204},     {IDC_SAVE_PICK_SECOND, 204}, {IDOK, 20},
-    {IDCANCEL, 21},
+    {kDialogCaption, kTextSaveTwoCaption},
+    {IDC_SAVE_FIRST_GROUP, kTextSaveFirstGroup},
+    {IDC_SAVE_SECOND_GROUP, kTextSaveSecondGroup},
+    {IDC_SAVE_PICK_FIRST, kTextPickName},
+    {IDC_SAVE_PICK_SECOND, kTextPickName},
 };
 
 // The controls of one result.
@@ -68,18 +70,11 @@ void closeSavedResult(Result result)
     }
 }
 
-class SaveTwoFilesDialog : public DialogBase<SaveTwoFilesDialog> {
+class SaveTwoFilesDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_SAVE_TWO_FILES;
-    static constexpr const char* kHelpKeyword = kHelpKeywordSplit;
+    SaveTwoFilesDialog() : Dialog(IDD_SAVE_TWO_FILES, kHelpKeywordSplit, kTexts) {}
 
 private:
-    bool onInit() override
-    {
-        applyControlTexts(window(), kTexts);
-        return true;
-    }
-
     bool onCommand(int id, int code, HWND) override
     {
         if (code != BN_CLICKED) return false;

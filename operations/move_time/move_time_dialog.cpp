@@ -17,6 +17,7 @@
 #include "platform/win32/wide_text_win32.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
+#include "win32/radio_buttons_win32.h"
 
 static_assert(static_cast<int>(ScrollRequest::LineLeft) == SB_LINELEFT, "scroll codes");
 static_assert(static_cast<int>(ScrollRequest::PageRight) == SB_PAGERIGHT, "scroll codes");
@@ -27,18 +28,13 @@ namespace {
 constexpr int kCountBarMax = 30000;
 
 // The format radios of one dialog, by format code 1..8.
-struct FormatRadio {
-    int format;
-    int control;
-};
-
-constexpr FormatRadio kClockFormatRadios[] = {
+constexpr RadioButton kClockFormatRadios[] = {
     {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
     {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
     {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
     {Ssa, IDC_MOVE_FORMAT_SSA},         {SubViewer2, IDC_MOVE_FORMAT_SUBVIEWER2},
 };
-constexpr FormatRadio kCountFormatRadios[] = {
+constexpr RadioButton kCountFormatRadios[] = {
     {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
     {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
     {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
@@ -46,32 +42,30 @@ constexpr FormatRadio kCountFormatRadios[] = {
 };
 
 constexpr ControlText kClockTexts[] = {
-    {kDialogCaption, 19},          {IDC_MOVE_FILE_NAME_GROUP, 8}, {IDC_MOVE_FORMAT_GROUP, 9},
-    {IDC_MOVE_DIRECTION_GROUP, 10}, {IDC_MOVE_ADJUSTMENT_GROUP, 11}, {IDC_MOVE_SECONDS_GROUP, 12},
-    {IDC_MOVE_MINUTES_GROUP, 13},   {IDC_MOVE_HOURS_GROUP, 14},    {IDC_MOVE_LATER, 15},
-    {IDC_MOVE_EARLIER, 16},         {IDOK, 20},                    {IDCANCEL, 21},
+    {kDialogCaption, kTextMoveTimeCaption},
+    {IDC_MOVE_FILE_NAME_GROUP, kTextFileNameGroup},
+    {IDC_MOVE_FORMAT_GROUP, kTextFileFormatGroup},
+    {IDC_MOVE_DIRECTION_GROUP, kTextDirectionGroup},
+    {IDC_MOVE_ADJUSTMENT_GROUP, kTextTimeAdjustmentGroup},
+    {IDC_MOVE_SECONDS_GROUP, kTextSecondsGroup},
+    {IDC_MOVE_MINUTES_GROUP, kTextMinutesGroup},
+    {IDC_MOVE_HOURS_GROUP, kTextHoursGroup},
+    {IDC_MOVE_LATER, kTextLater},
+    {IDC_MOVE_EARLIER, kTextEarlier},
 };
 constexpr ControlText kCountTexts[] = {
-    {kDialogCaption, 19},           {IDC_MOVE_FILE_NAME_GROUP, 8},  {IDC_MOVE_FORMAT_GROUP, 9},
-    {IDC_MOVE_DIRECTION_GROUP, 10}, {IDC_MOVE_ADJUSTMENT_GROUP, 27}, {IDC_MOVE_LATER, 15},
-    {IDC_MOVE_EARLIER, 16},         {IDOK, 20},                     {IDCANCEL, 21},
+    {kDialogCaption, kTextMoveTimeCaption},
+    {IDC_MOVE_FILE_NAME_GROUP, kTextFileNameGroup},
+    {IDC_MOVE_FORMAT_GROUP, kTextFileFormatGroup},
+    {IDC_MOVE_DIRECTION_GROUP, kTextDirectionGroup},
+    {IDC_MOVE_ADJUSTMENT_GROUP, kTextAdjustmentGroup},
+    {IDC_MOVE_LATER, kTextLater},
+    {IDC_MOVE_EARLIER, kTextEarlier},
 };
 
 void setNumber(HWND dialog, int controlId, int value)
 {
     setControlText(dialog, controlId, std::to_string(value));
-}
-
-// Labels every format radio; only the source's is enabled and checked.
-template <std::size_t N>
-void showSourceFormat(HWND dialog, const FormatRadio (&radios)[N], int sourceFormat)
-{
-    for (const FormatRadio& radio : radios) {
-        setControlText(dialog, radio.control, formatLabel(radio.format));
-        const bool source = radio.format == sourceFormat;
-        EnableWindow(GetDlgItem(dialog, radio.control), source ? TRUE : FALSE);
-        CheckDlgButton(dialog, radio.control, source ? BST_CHECKED : BST_UNCHECKED);
-    }
 }
 
 void setBar(HWND dialog, int barId, int maximum, int position)
@@ -83,10 +77,12 @@ void setBar(HWND dialog, int barId, int maximum, int position)
 
 // What the two forms share: the file name, the format radios, the direction
 // radios and the summary's sign. The form adds its bars and its shift.
-template <class T>
-class MoveTimeDialog : public DialogBase<T> {
+class MoveTimeDialog : public Dialog {
 public:
-    static constexpr const char* kHelpKeyword = kHelpKeywordMoveTime;
+    MoveTimeDialog(int templateId, ControlTexts texts, RadioButtons formatRadios)
+        : Dialog(templateId, kHelpKeywordMoveTime, texts), formatRadios_(formatRadios)
+    {
+    }
 
     int shift() const { return shift_; }
 
@@ -95,40 +91,30 @@ protected:
     {
         const AppState& state = appState();
         // A file name is in the system's code page, not the language's.
-        SetWindowTextW(this->control(IDC_MOVE_FILE_NAME), widenSystemText(state.sourceTitle).c_str());
-        this->setChecked(IDC_MOVE_LATER, true);
-        this->setChecked(IDC_MOVE_EARLIER, false);
+        SetWindowTextW(control(IDC_MOVE_FILE_NAME), widenSystemText(state.sourceTitle).c_str());
+        showFixedChoice(window(), formatRadios_, state.sourceFormat, formatLabel);
+        setChecked(IDC_MOVE_LATER, true);
+        setChecked(IDC_MOVE_EARLIER, false);
     }
 
     bool onCommand(int id, int code, HWND) override
     {
         if (code != BN_CLICKED || (id != IDC_MOVE_LATER && id != IDC_MOVE_EARLIER)) return false;
         later_ = id == IDC_MOVE_LATER;
-        this->setChecked(IDC_MOVE_LATER, later_);
-        this->setChecked(IDC_MOVE_EARLIER, !later_);
-        setControlText(this->window(), IDC_MOVE_SUMMARY,
-                       withDirection(controlText(this->window(), IDC_MOVE_SUMMARY), later_));
+        setChecked(IDC_MOVE_LATER, later_);
+        setChecked(IDC_MOVE_EARLIER, !later_);
+        setControlText(window(), IDC_MOVE_SUMMARY, withDirection(controlText(window(), IDC_MOVE_SUMMARY), later_));
         return true;
     }
 
-    INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override
-    {
-        handled = false;
-        if (message != WM_HSCROLL || !lParam) return 0;
-        handled = true;
-        onScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    }
-
-    virtual void onScroll(int barId, int request, int thumb) = 0;
-
+    RadioButtons formatRadios_;
     bool later_ = true;
     int shift_ = 0;
 };
 
-class MoveTimeClockDialog : public MoveTimeDialog<MoveTimeClockDialog> {
+class MoveTimeClockDialog : public MoveTimeDialog {
 public:
-    static constexpr int kTemplate = IDD_MOVE_TIME_CLOCK;
+    MoveTimeClockDialog() : MoveTimeDialog(IDD_MOVE_TIME_CLOCK, kClockTexts, kClockFormatRadios) {}
 
 private:
     struct Bar {
@@ -156,9 +142,7 @@ private:
     {
         const int format = appState().sourceFormat;
         hoursMax_ = hoursLimit(format);
-        applyControlTexts(window(), kClockTexts);
         initCommon();
-        showSourceFormat(window(), kClockFormatRadios, format);
         setBar(window(), IDC_MOVE_SECONDS_BAR, 59, 0);
         setBar(window(), IDC_MOVE_MINUTES_BAR, 59, 0);
         setBar(window(), IDC_MOVE_HOURS_BAR, hoursMax_, 0);
@@ -168,20 +152,21 @@ private:
         return true;
     }
 
-    void onScroll(int barId, int request, int thumb) override
+    bool onScroll(int barId, int request, int thumb) override
     {
         for (const Bar& bar : kBars) {
             if (bar.barId != barId) continue;
             int& value = valueOf(bar.which);
             const std::optional<int> next = clockBarValue(bar.which, value, request, thumb, hoursMax_);
-            if (!next) return;
+            if (!next) return true;
             value = *next;
             SetScrollPos(control(barId), SB_CTL, value, TRUE);
             setNumber(window(), bar.valueId, value);
             setControlText(window(), IDC_MOVE_SUMMARY, clockSummary(later_, hours_, minutes_, seconds_));
             enable(IDOK, hours_ != 0 || minutes_ != 0 || seconds_ != 0);
-            return;
+            return true;
         }
+        return false;
     }
 
     bool onOk() override
@@ -196,9 +181,9 @@ private:
     int hours_ = 0;
 };
 
-class MoveTimeCountDialog : public MoveTimeDialog<MoveTimeCountDialog> {
+class MoveTimeCountDialog : public MoveTimeDialog {
 public:
-    static constexpr int kTemplate = IDD_MOVE_TIME_COUNT;
+    MoveTimeCountDialog() : MoveTimeDialog(IDD_MOVE_TIME_COUNT, kCountTexts, kCountFormatRadios) {}
 
 private:
     bool onInit() override
@@ -206,10 +191,8 @@ private:
         const int format = appState().sourceFormat;
         const bool frames = format == MicroDvd;
         unit_ = text(frames ? kTextFramesUnit : kTextTposUnit);
-        applyControlTexts(window(), kCountTexts);
         setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextFramesGroup : kTextTposGroup));
         initCommon();
-        showSourceFormat(window(), kCountFormatRadios, format);
         setBar(window(), IDC_MOVE_COUNT_BAR, kCountBarMax, 0);
         setNumber(window(), IDC_MOVE_COUNT_VALUE, 0);
         setControlText(window(), IDC_MOVE_SUMMARY, initialCountSummary(unit_));
@@ -217,16 +200,17 @@ private:
         return true;
     }
 
-    void onScroll(int barId, int request, int thumb) override
+    bool onScroll(int barId, int request, int thumb) override
     {
-        if (barId != IDC_MOVE_COUNT_BAR) return;
+        if (barId != IDC_MOVE_COUNT_BAR) return false;
         const std::optional<int> next = countBarValue(count_, request, thumb);
-        if (!next) return;
+        if (!next) return true;
         count_ = *next;
         SetScrollPos(control(barId), SB_CTL, count_, TRUE);
         setNumber(window(), IDC_MOVE_COUNT_VALUE, count_);
         setControlText(window(), IDC_MOVE_SUMMARY, countSummary(later_, count_, unit_));
         enable(IDOK, count_ != 0);
+        return true;
     }
 
     bool onOk() override

@@ -20,14 +20,12 @@ namespace {
 constexpr int kFieldLimit = 20;
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 339},
-    {IDC_LENGTHEN_BASE_LABEL, 341},
-    {IDC_LENGTHEN_PER_CHAR_LABEL, 342},
-    {IDC_LENGTHEN_JOIN, 343},
-    {IDC_LENGTHEN_LIMIT_CHARS, 344},
-    {IDC_LENGTHEN_RESTORE_DEFAULTS, 340},
-    {IDOK, 20},
-    {IDCANCEL, 21},
+    {kDialogCaption, kTextAdvancedLengthen},
+    {IDC_LENGTHEN_BASE_LABEL, kTextLengthenBaseLabel},
+    {IDC_LENGTHEN_PER_CHAR_LABEL, kTextLengthenPerCharacterLabel},
+    {IDC_LENGTHEN_JOIN, kTextLengthenJoinLines},
+    {IDC_LENGTHEN_LIMIT_CHARS, kTextLengthenCharacterLimit},
+    {IDC_LENGTHEN_RESTORE_DEFAULTS, kTextRestoreDefaults},
 };
 
 // Each field with the label that names it in a refusal.
@@ -37,10 +35,10 @@ struct Field {
     int labelText;
 };
 constexpr Field kFields[] = {
-    {LengthenField::Base, IDC_LENGTHEN_BASE, 341},
-    {LengthenField::PerChar, IDC_LENGTHEN_PER_CHAR, 342},
-    {LengthenField::MaxLines, IDC_LENGTHEN_MAX_LINES, 343},
-    {LengthenField::MaxChars, IDC_LENGTHEN_MAX_CHARS, 344},
+    {LengthenField::Base, IDC_LENGTHEN_BASE, kTextLengthenBaseLabel},
+    {LengthenField::PerChar, IDC_LENGTHEN_PER_CHAR, kTextLengthenPerCharacterLabel},
+    {LengthenField::MaxLines, IDC_LENGTHEN_MAX_LINES, kTextLengthenJoinLines},
+    {LengthenField::MaxChars, IDC_LENGTHEN_MAX_CHARS, kTextLengthenCharacterLimit},
 };
 
 // The settings of the process: the defaults until an OK here changes them.
@@ -68,17 +66,15 @@ void store(const StoredLengthenValues& values)
     configSet(kLengthenMaxCharsValue, values.maxChars);
 }
 
-class LengthenSettingsDialog : public DialogBase<LengthenSettingsDialog> {
+class LengthenSettingsDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_LENGTHEN_SETTINGS;
-    static constexpr const char* kHelpKeyword = kHelpKeywordRepair;
+    LengthenSettingsDialog() : Dialog(IDD_LENGTHEN_SETTINGS, kHelpKeywordRepair, kTexts) {}
 
     const LengthenSettings& settings() const { return settings_; }
 
 private:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         for (const Field& field : kFields) SendMessageW(control(field.control), EM_LIMITTEXT, kFieldLimit, 0);
         show(fieldsToShow(storedValues(), currentSettings()));
         return true;

@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/help_keywords.h"
+#include "core/text_ids.h"
 #include "operations/repair/lengthen_settings_dialog.h"
 #include "operations/repair/repair_dialog_ids.h"
 #include "operations/work/commands.h"
@@ -14,33 +15,26 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 41},
-    {IDC_REPAIR_LINE_ENDS_GROUP, 39},
-    {IDC_REPAIR_LINE_ENDS, 42},
-    {IDC_REPAIR_ORDER_GROUP, 40},
-    {IDC_REPAIR_ORDER, 42},
-    {IDC_REPAIR_LENGTHEN_GROUP, 337},
-    {IDC_REPAIR_DEFAULT_LENGTHEN, 338},
-    {IDC_REPAIR_ADVANCED_LENGTHEN, 339},
-    {IDCANCEL, 21},
+    {kDialogCaption, kTextRepairCaption},
+    {IDC_REPAIR_LINE_ENDS_GROUP, kTextLineEndsGroup},
+    {IDC_REPAIR_LINE_ENDS, kTextRepairIt},
+    {IDC_REPAIR_ORDER_GROUP, kTextSortGroup},
+    {IDC_REPAIR_ORDER, kTextRepairIt},
+    {IDC_REPAIR_LENGTHEN_GROUP, kTextLengthenGroup},
+    {IDC_REPAIR_DEFAULT_LENGTHEN, kTextDefaultLengthen},
+    {IDC_REPAIR_ADVANCED_LENGTHEN, kTextAdvancedLengthen},
 };
 
 enum class Repair { None, LineEnds, Order, DefaultLengthen, AdvancedLengthen };
 
-class RepairDialog : public DialogBase<RepairDialog> {
+class RepairDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_REPAIR;
-    static constexpr const char* kHelpKeyword = kHelpKeywordRepair;
+    RepairDialog() : Dialog(IDD_REPAIR, kHelpKeywordRepair, kTexts) {}
 
     Repair chosen() const { return chosen_; }
     const LengthenSettings& settings() const { return settings_; }
 
 private:
-    bool onInit() override
-    {
-        applyControlTexts(window(), kTexts);
-        return true;
-    }
 
     bool onCommand(int id, int code, HWND) override
     {

@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/help_keywords.h"
+#include "core/text_ids.h"
 #include "operations/stamp_line/stamp_line_dialog_ids.h"
 #include "operations/stamp_line/stamp_line_rules.h"
 #include "operations/work/commands.h"
@@ -17,10 +18,16 @@ namespace {
 constexpr INT_PTR kAddNow = IDC_STAMP_ADD_NOW;
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 382},       {IDC_STAMP_WHERE_GROUP, 376}, {IDC_STAMP_AT_START, 377},
-    {IDC_STAMP_AT_END, 378},     {IDC_STAMP_AT_BOTH, 379},     {IDC_STAMP_START_LABEL, 380},
-    {IDC_STAMP_END_LABEL, 381},  {IDC_STAMP_AUTOMATIC, 383},   {IDOK, 386},
-    {IDC_STAMP_ADD_NOW, 387},    {IDCANCEL, 21},
+    {kDialogCaption, kTextMenuAddStampLine},
+    {IDC_STAMP_WHERE_GROUP, kTextStampWhereGroup},
+    {IDC_STAMP_AT_START, kTextStampAtStart},
+    {IDC_STAMP_AT_END, kTextStampAtEnd},
+    {IDC_STAMP_AT_BOTH, kTextStampAtBoth},
+    {IDC_STAMP_START_LABEL, kTextStampStartLabel},
+    {IDC_STAMP_END_LABEL, kTextStampEndLabel},
+    {IDC_STAMP_AUTOMATIC, kTextStampAutomatic},
+    {IDOK, kTextStampApply},
+    {IDC_STAMP_ADD_NOW, kTextStampAddNow},
 };
 
 struct PositionRadio {
@@ -33,10 +40,9 @@ constexpr PositionRadio kRadios[] = {
     {IDC_STAMP_AT_BOTH, kStampAtBoth},
 };
 
-class StampLineDialog : public DialogBase<StampLineDialog> {
+class StampLineDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_STAMP_LINE;
-    static constexpr const char* kHelpKeyword = kHelpKeywordStampLine;
+    StampLineDialog() : Dialog(IDD_STAMP_LINE, kHelpKeywordStampLine, kTexts) {}
 
     int selection() const { return selection_; }
     const std::string& startText() const { return startText_; }
@@ -47,7 +53,6 @@ private:
     {
         initialising_ = true;
         const StampSettings settings = loadStampSettings(platform().registeredOwner());
-        applyControlTexts(window(), kTexts);
         SendDlgItemMessageA(window(), IDC_STAMP_START_TEXT, EM_LIMITTEXT, kStampTextLimit, 0);
         SendDlgItemMessageA(window(), IDC_STAMP_END_TEXT, EM_LIMITTEXT, kStampTextLimit, 0);
         setControlText(window(), IDC_STAMP_START_TEXT, settings.startText);

@@ -70,16 +70,17 @@ SIZE textSize(HWND control, HFONT font, const std::string& text, int width, bool
     return SIZE{area.right - area.left, area.bottom - area.top};
 }
 
-class SyncPointPane : public DialogBase<SyncPointPane> {
+class SyncPointPane : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_SYNC_POINT_PANE;
-    static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
-
-    SyncPointPane(int number, bool frameBased) : number_(number), frameBased_(frameBased) {}
+    SyncPointPane(int number, bool frameBased)
+        : Dialog(IDD_SYNC_POINT_PANE, kHelpKeywordSynchronize), number_(number), frameBased_(frameBased)
+    {
+    }
 
 protected:
     bool onInit() override;
     bool onCommand(int id, int code, HWND control) override;
+    bool onNotify(const NMHDR& notification) override;
     INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
@@ -331,7 +332,18 @@ bool SyncPointPane::onCommand(int id, int code, HWND)
     return true;
 }
 
-INT_PTR SyncPointPane::onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+bool SyncPointPane::onNotify(const NMHDR& notification)
+{
+    if (frameBased_ || notification.idFrom != IDC_PANE_TABS || notification.code != TCN_SELCHANGE) return false;
+    keepTypedValue();
+    if (SendMessageA(notification.hwndFrom, TCM_GETCURSEL, 0, 0) == 1)
+        showClockTab();
+    else
+        showCountTab();
+    return true;
+}
+
+INT_PTR SyncPointPane::onMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
 {
     handled = true;
     switch (message) {
@@ -352,16 +364,6 @@ INT_PTR SyncPointPane::onMessage(UINT message, WPARAM wParam, LPARAM lParam, boo
         int* value = reinterpret_cast<int*>(wParam);
         const bool read = value && readValue(*value);
         SetWindowLongPtrA(window(), DWLP_MSGRESULT, read ? 1 : 0);
-        return TRUE;
-    }
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (frameBased_ || header->idFrom != IDC_PANE_TABS || header->code != TCN_SELCHANGE) break;
-        keepTypedValue();
-        if (SendMessageA(header->hwndFrom, TCM_GETCURSEL, 0, 0) == 1)
-            showClockTab();
-        else
-            showCountTab();
         return TRUE;
     }
     default:

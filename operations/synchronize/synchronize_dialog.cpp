@@ -27,7 +27,9 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 36}, {IDC_SYNC_FIRST_GROUP, 32}, {IDC_SYNC_SECOND_GROUP, 34}, {IDOK, 20}, {IDCANCEL, 21},
+    {kDialogCaption, kTextSynchronizeCaption},
+    {IDC_SYNC_FIRST_GROUP, kTextFirstHalfGroup},
+    {IDC_SYNC_SECOND_GROUP, kTextSecondHalfGroup},
     {IDC_SYNC_FIND_AUTOMATICALLY, kTextFindAutomatically},
 };
 
@@ -36,10 +38,9 @@ constexpr UINT kShowTooFewRecords = WM_APP + 1;
 // The margin around the panes, in dialog units.
 constexpr int kMarginUnits = 5;
 
-class SynchronizeDialog : public DialogBase<SynchronizeDialog> {
+class SynchronizeDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_SYNCHRONIZE;
-    static constexpr const char* kHelpKeyword = kHelpKeywordSynchronize;
+    SynchronizeDialog() : Dialog(IDD_SYNCHRONIZE, kHelpKeywordSynchronize, kTexts) {}
 
     const SyncPoints& points() const { return points_; }
     // The reference picked through "Find automatically..." (the dialog then
@@ -77,7 +78,6 @@ bool SynchronizeDialog::onInit()
     points_ = SyncPoints{};
     chosen_[0] = chosen_[1] = false;
     appState().outputModified = 0;
-    applyControlTexts(window(), kTexts);
     createPanes();
     fillLists();
     return true;

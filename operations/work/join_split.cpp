@@ -111,7 +111,13 @@ int clockAmountInTpos(int hours, int minutes, int seconds)
 
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond)
 {
-    return saturatedAmount(static_cast<double>(clockSeconds(hours, minutes, seconds)) * framesPerSecond);
+    return tenthsInFrames(clockSeconds(hours, minutes, seconds) * 10, framesPerSecond);
+}
+
+int tenthsInFrames(long long tenths, double framesPerSecond)
+{
+    // Ten times any clock of int fields divides back to its seconds exactly.
+    return saturatedAmount(static_cast<double>(tenths) / 10 * framesPerSecond);
 }
 
 void joinFiles(int amount)

@@ -28,6 +28,9 @@ int clockAmountInTpos(int hours, int minutes, int seconds);
 // held within int likewise (the dialog refuses a rate that is not above 0
 // with text 0074 / 0073).
 int clockAmountInFrames(int hours, int minutes, int seconds, double framesPerSecond);
+// `tenths` of a second in frames at `framesPerSecond`, by the same rule: a
+// whole number of seconds gives what clockAmountInFrames gives for it.
+int tenthsInFrames(long long tenths, double framesPerSecond);
 
 // Whether the file at `secondPath` may be joined to the source: two ANSI
 // files, or two Unicode files (the second one's text is then written in the

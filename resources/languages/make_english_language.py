@@ -494,6 +494,13 @@ TEXTS = [
 
     # Texts added after version 2.9: each group keeps to its range of numbers.
 
+    # Why the command line cannot read or write a file (0400-0409).
+    (400, "permission denied"),
+    (401, "no such folder"),
+    (402, "no such file"),
+    (403, "the disk is full"),
+    (404, "it is larger than any subtitle file can be (more than %s bytes): nothing was read"),
+
     # 0410-0414: a join of two MicroDVD files that declare their frame rates
     (410, "The two files declare different frame rates: the first %s, the second %s frames per second. The joined file keeps the first file's frame-rate line."),
     (411, "The second file declares %s frames per second, the first file no frame rate: the joined file leaves the second file's frame-rate line out."),

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/text_ids.h"
 #include "setup/completion_page/completion_page_ids.h"
 #include "setup/shortcuts_win32.h"
 #include "win32/control_texts_win32.h"
@@ -13,21 +14,24 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {IDC_COMPLETION_GROUP, 133},   {IDC_COMPLETION_README, 134},     {IDC_COMPLETION_LAUNCH, 135},
-    {IDC_COMPLETION_DESKTOP, 136}, {IDC_COMPLETION_START_MENU, 137}, {IDOK, 20},
+    {IDC_COMPLETION_GROUP, kTextSetupCompleted},
+    {IDC_COMPLETION_README, kTextSetupOpenReadme},
+    {IDC_COMPLETION_LAUNCH, kTextSetupLaunch},
+    {IDC_COMPLETION_DESKTOP, kTextSetupDesktopShortcut},
+    {IDC_COMPLETION_START_MENU, kTextSetupStartMenuShortcut},
 };
 
-class CompletionPage : public DialogBase<CompletionPage> {
+class CompletionPage : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_COMPLETION_PAGE;
-    static constexpr const char* kHelpKeyword = nullptr;
 
-    explicit CompletionPage(const InstallChoice& choice) : choice_(choice) {}
+    explicit CompletionPage(const InstallChoice& choice)
+        : Dialog(IDD_COMPLETION_PAGE, nullptr, kTexts), choice_(choice)
+    {
+    }
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         setChecked(IDC_COMPLETION_LAUNCH, true);
         setChecked(IDC_COMPLETION_DESKTOP, true);
         setChecked(IDC_COMPLETION_START_MENU, true);

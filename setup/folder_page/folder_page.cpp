@@ -19,7 +19,10 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {IDC_FOLDER_PATH_GROUP, 127}, {IDC_FOLDER_CHANGE, 128}, {IDOK, 130}, {IDCANCEL, 131},
+    {IDC_FOLDER_PATH_GROUP, kTextSetupPathGroup},
+    {IDC_FOLDER_CHANGE, kTextSetupChangeFolder},
+    {IDOK, kTextSetupStart},
+    {IDCANCEL, kTextSetupQuit},
 };
 
 std::string systemText(const wchar_t* text)
@@ -45,17 +48,14 @@ int CALLBACK browserEvent(HWND browser, UINT message, LPARAM parameter, LPARAM)
     return 0;
 }
 
-class FolderPage : public DialogBase<FolderPage> {
+class FolderPage : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_FOLDER_PAGE;
-    static constexpr const char* kHelpKeyword = nullptr;
 
-    explicit FolderPage(InstallChoice& choice) : choice_(choice) {}
+    explicit FolderPage(InstallChoice& choice) : Dialog(IDD_FOLDER_PAGE, nullptr, kTexts), choice_(choice) {}
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         std::string line = text(kTextSetupProgram);
         line += kProductTitle;
         line += text(kTextSetupSpaceRequired);

@@ -20,12 +20,13 @@ std::string temporaryLanguageFile()
     return std::string(folder) + "\\_TMP_LANGUAGE_FILE.TMP";
 }
 
-class LanguagePage : public DialogBase<LanguagePage> {
+class LanguagePage : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_LANGUAGE_PAGE;
-    static constexpr const char* kHelpKeyword = nullptr;
 
-    LanguagePage(const EarlierInstallation& earlier, InstallChoice& choice) : earlier_(earlier), choice_(choice) {}
+    LanguagePage(const EarlierInstallation& earlier, InstallChoice& choice)
+        : Dialog(IDD_LANGUAGE_PAGE, nullptr), earlier_(earlier), choice_(choice)
+    {
+    }
     bool failed() const { return failed_; }
 
 protected:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/product.h"
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"
@@ -17,15 +18,18 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {IDC_PROGRESS_GROUP, 17}, {IDC_PROGRESS_STATUS_GROUP, 18}, {IDC_PROGRESS_WORKING, 23},
+    {IDC_PROGRESS_GROUP, kTextProgressBarTitle},
+    {IDC_PROGRESS_STATUS_GROUP, kTextProgressStatusTitle},
+    {IDC_PROGRESS_WORKING, kTextProgressWorkingStatus},
 };
 
-class ProgressPage : public DialogBase<ProgressPage> {
+class ProgressPage : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_PROGRESS_PAGE;
-    static constexpr const char* kHelpKeyword = nullptr;
 
-    explicit ProgressPage(const InstallChoice& choice) : choice_(choice) {}
+    explicit ProgressPage(const InstallChoice& choice)
+        : Dialog(IDD_PROGRESS_PAGE, nullptr, kTexts), choice_(choice)
+    {
+    }
     ~ProgressPage() override
     {
         if (thread_) {
@@ -38,7 +42,6 @@ public:
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
         thread_ = startCopying(window(), choice_);
         if (!thread_) fail("The copying could not start.");

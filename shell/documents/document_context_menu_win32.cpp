@@ -1,4 +1,4 @@
-#include "shell/documents/document_context_menu.h"
+#include "shell/documents/document_context_menu_win32.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,24 +31,24 @@ std::vector<MenuLine> contextMenuLines(DocumentKind kind)
     const bool firstSourceAlone = kind == DocumentKind::Source && !state.source2Open;
     if (firstSourceAlone) {
         for (const auto& [command, textId] :
-             {std::pair{IDM_MOVE_TIME, 88}, {IDM_CONVERT, 89}, {IDM_REPAIR, 90},
-              {IDM_SYNCHRONIZE, 91}})
+             {std::pair{IDM_MOVE_TIME, kTextMenuMoveTime}, {IDM_CONVERT, kTextMenuConvert},
+              {IDM_REPAIR, kTextMenuRepair}, {IDM_SYNCHRONIZE, kTextMenuSynchronize}})
             lines.push_back({command, textId, Item::Plain});
         lines.push_back(separator);
-        lines.push_back({IDM_SPLIT, 94, state.selectedLine >= 2 ? Item::Plain : Item::Grayed});
+        lines.push_back({IDM_SPLIT, kTextMenuSplit, state.selectedLine >= 2 ? Item::Plain : Item::Grayed});
     }
     if (isSourceKind(kind)) {
-        lines.push_back({IDM_JOIN, 93, Item::Plain});
+        lines.push_back({IDM_JOIN, kTextMenuJoin, Item::Plain});
     } else {
         // Save is grayed while the other result exists too.
         const bool otherResult =
             kind == DocumentKind::Output ? state.output2Open : state.outputOpen;
-        lines.push_back({IDM_SAVE, 86, otherResult ? Item::Grayed : Item::Plain});
-        lines.push_back({IDM_SAVE_AS, 87, Item::Plain});
+        lines.push_back({IDM_SAVE, kTextMenuSave, otherResult ? Item::Grayed : Item::Plain});
+        lines.push_back({IDM_SAVE_AS, kTextMenuSaveAs, Item::Plain});
     }
     lines.push_back(separator);
-    lines.push_back({IDM_SUBTITLE_INFORMATION, 307, Item::Plain});
-    lines.push_back({IDM_HELP_FILE, 60, Item::Plain});
+    lines.push_back({IDM_SUBTITLE_INFORMATION, kTextMenuSubtitleInformation, Item::Plain});
+    lines.push_back({IDM_HELP_FILE, kTextMenuHelpFile, Item::Plain});
     lines.push_back(separator);
     lines.push_back({IDM_EXIT, kTextCloseItem, Item::Plain});
     return lines;

@@ -9,17 +9,16 @@
 #include "formats/standard_file.h"
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/command_state.h"
-#include "ui/toolbar/toolbar_ids.h"
+#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_context_menu.h"
+#include "shell/documents/document_context_menu_win32.h"
 #include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/documents/list_filling.h"
-#include "shell/status_bar/status_bar.h"
-#include "shell/startup/window_classes.h"
+#include "shell/status_bar/status_bar_window.h"
+#include "shell/frame/window_class_names.h"
 #include "win32/window_base_win32.h"
 #include "platform/win32/wide_text_win32.h"
 
@@ -179,6 +178,7 @@ void DocumentWindow::onCreate()
                             nullptr);
     createListFont();
     fillList();
+    showCommandAvailability(state.frame);
 }
 
 void DocumentWindow::createListFont()
@@ -281,16 +281,6 @@ bool DocumentWindow::mayClose()
             return false;
     }
     state.*entry_.resultFlag = 0;
-    const int otherResult =
-        entry_.kind == DocumentKind::Output ? state.output2Modified : state.outputModified;
-    if (state.sourceOpen && !state.source2Open && !otherResult) {
-        enableCommands(state.frame, 1, 0);
-    } else if (state.sourceOpen && state.source2Open) {
-        enableCommands(state.frame, 0, 0);
-        enableToolbarButton(IDC_TOOLBAR_JOIN, 1);
-    } else if (!state.sourceOpen && !state.source2Open) {
-        enableCommands(state.frame, 0, 0);
-    }
     return true;
 }
 
@@ -303,23 +293,19 @@ void DocumentWindow::onDestroy()
         delete state.sourceReader;
         state.sourceReader = nullptr;
         closeDocumentWindow(DocumentKind::Source2);
-        enableCommands(state.frame, 0, kLeaveUnchanged);
         state.selectedLine = kNoSelectedLine;
         break;
     case DocumentKind::Source2:
-        if (!state.outputModified) enableCommands(state.frame, 1, kLeaveUnchanged);
         break;
     case DocumentKind::Output:
         if (state.output2Open) {
             // The second result becomes the one Save writes.
             if (copyFileOver(state.output2Path, state.outputPath)) removeFile(state.output2Path);
-            enableSaveCommand(state.frame, 1);
         } else {
             removeFile(state.outputPath);
         }
         break;
     case DocumentKind::Output2:
-        if (state.outputOpen) enableSaveCommand(state.frame, 1);
         removeFile(state.output2Path);
         break;
     }
@@ -328,6 +314,7 @@ void DocumentWindow::onDestroy()
     state.*entry_.flag = 0;
     state.*entry_.handle = nullptr;
     layoutDocumentWindows();
+    showCommandAvailability(state.frame);
 }
 
 // The places of the first and second window of a column.
@@ -393,13 +380,6 @@ bool documentWindowExists(DocumentKind kind)
 void reloadDocumentWindow(DocumentKind kind)
 {
     if (HWND window = handleOf(kind)) SendMessageA(window, kReloadList, 0, 0);
-}
-
-bool anyDocumentWindowExists()
-{
-    for (const DocumentKindEntry& entry : kDocuments)
-        if (documentWindowExists(entry.kind)) return true;
-    return false;
 }
 
 void layoutDocumentWindows()

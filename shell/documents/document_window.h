@@ -24,7 +24,6 @@ void closeDocumentWindow(DocumentKind kind);
 bool documentWindowExists(DocumentKind kind);
 // Lists the window's file again (a new result in the same work file).
 void reloadDocumentWindow(DocumentKind kind);
-bool anyDocumentWindowExists();
 
 // Sources in the left column, results in the right one; two windows of a
 // column share its height. Applied on every frame size change and whenever a

@@ -1,18 +1,10 @@
-#include "shell/file_commands/after_command.h"
+#include "shell/file_commands/after_command_win32.h"
 
 #include "core/app_state.h"
 #include "shell/documents/document_window.h"
-#include "shell/frame/command_state.h"
 
-void afterCommandDialog(HWND frame)
+void afterCommandDialog()
 {
-    AppState& state = appState();
-    enableToolbar(1);
-    if (state.outputModified != 1) {
-        enableCommands(frame, kLeaveUnchanged, 0);
-        return;
-    }
-    enableCommands(frame, 0, 1);
     // A new result replaces the one a window may still show.
-    showDocumentWindow(DocumentKind::Output);
+    if (appState().outputModified == 1) showDocumentWindow(DocumentKind::Output);
 }

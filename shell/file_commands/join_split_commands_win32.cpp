@@ -4,12 +4,11 @@
 #include "formats/format_handler.h"
 #include "operations/work/join_split.h"
 #include "core/app_state.h"
-#include "ui/toolbar/toolbar_ids.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/command_state.h"
+#include "shell/frame/command_state_win32.h"
 #include "shell/documents/document_window.h"
-#include "shell/file_commands/after_command.h"
-#include "shell/file_commands/join_split_commands.h"
+#include "shell/file_commands/after_command_win32.h"
+#include "shell/file_commands/join_split_commands_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
@@ -19,18 +18,17 @@ namespace {
 
 
 // The second file goes into the second source's buffers.
-bool chooseSecondSource()
+bool chooseSecondSource(HWND frame)
 {
     AppState& state = appState();
     OpenDialogSettings& settings = openDialogSettings();
     settings.name = &state.source2Path;
     settings.title = &state.source2Title;
     state.outputModified = 0;
-    enableToolbar(0);
+    const ToolbarRest rest(frame);
     const bool chosen = showOpenDialog();
     settings.name = &state.sourcePath;
     settings.title = &state.sourceTitle;
-    enableToolbar(1);
     return chosen;
 }
 
@@ -38,7 +36,7 @@ bool chooseSecondSource()
 void pickSecondSource(HWND frame)
 {
     AppState& state = appState();
-    if (!chooseSecondSource()) return;
+    if (!chooseSecondSource(frame)) return;
     const int format = detectFormat(frame, state.source2Path);
     // A file in no known format has already been reported.
     if (format == 0) return;
@@ -48,22 +46,19 @@ void pickSecondSource(HWND frame)
     }
     if (!secondSourceEncodingJoins(frame, state.source2Path)) return;
     createDocumentWindow(DocumentKind::Source2);
-    enableCommands(frame, 0, 0);
-    enableToolbarButton(IDC_TOOLBAR_JOIN, 1);
 }
 
 // Second stage: read the second file and let the join dialog join them.
 void joinSources(HWND frame, DialogEntry joinDialog)
 {
     AppState& state = appState();
-    enableToolbar(0);
+    const ToolbarRest rest(frame);
     if (!state.sourceReader || state.sourceReader->readJoined(state.source2Path, state.standardFile2) == -1) {
         closeDocumentWindow(DocumentKind::Source2);
-        enableToolbar(1);
         return;
     }
     if (joinDialog) joinDialog(frame);
-    afterCommandDialog(frame);
+    afterCommandDialog();
 }
 
 }  // namespace
@@ -80,16 +75,11 @@ void splitCommand(HWND frame, DialogEntry splitDialog)
 {
     AppState& state = appState();
     if (state.selectedLine < 1) return;
-    enableToolbar(0);
-    if (splitDialog) splitDialog(frame);
-    enableToolbar(1);
-    if (state.outputModified != 1) {
-        enableCommands(frame, kLeaveUnchanged, 0);
-        return;
+    {
+        const ToolbarRest rest(frame);
+        if (splitDialog) splitDialog(frame);
     }
-    enableCommands(frame, 0, 1);
-    // Two results cannot be saved over one source: Save waits until one goes.
-    enableSaveCommand(frame, 0);
+    if (state.outputModified != 1) return;
     showDocumentWindow(DocumentKind::Output);
     showDocumentWindow(DocumentKind::Output2);
 }

@@ -5,16 +5,16 @@
 #include "operations/work/fix_line_ends.h"
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/command_state.h"
+#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
 #include "shell/documents/document_window.h"
-#include "shell/file_commands/after_command.h"
-#include "shell/file_commands/open_command.h"
+#include "shell/file_commands/after_command_win32.h"
+#include "shell/file_commands/open_command_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/status_bar/recent_folder_menu.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
 
 namespace {
 
@@ -51,11 +51,8 @@ bool passQuickLineEndScan(HWND frame)
 {
     AppState& state = appState();
     if (!switchOn("_CNF_ASK_10")) return true;
-    enableToolbar(0);
-    if (checkLineEnds(state.sourcePath) != -1) {
-        enableToolbar(1);
-        return true;
-    }
+    const ToolbarRest rest(frame);
+    if (checkLineEnds(state.sourcePath) != -1) return true;
     // No source is open while the scan has the file.
     state.sourceFormat = 0;
     // Lines ended by CR alone are named as such; a lone LF (or a file that
@@ -66,9 +63,8 @@ bool passQuickLineEndScan(HWND frame)
     if (answer == Answer::Yes) {
         fixLineEnds(state.sourcePath);
         // The repaired file is shown as a result, as after a command.
-        afterCommandDialog(frame);
+        afterCommandDialog();
     }
-    enableToolbar(1);
     return false;
 }
 
@@ -77,7 +73,6 @@ void openRecognisedFile(HWND frame)
     AppState& state = appState();
     rememberFolderInMenu(frame, state.sourcePath);
     createDocumentWindow(DocumentKind::Source);
-    enableCommands(frame, 1, kLeaveUnchanged);
 }
 
 void readSource()
@@ -111,25 +106,16 @@ void openCommand(HWND frame, LPARAM parameter)
     state.outputModified = 0;
     state.output2Modified = 0;
     closeAllDocumentWindows();
-    enableToolbar(0);
     if (parameter != OPEN_DROPPED_FILE) {
         if (parameter != OPEN_FROM_RECENT_FOLDER)
             openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
-        if (!showOpenDialog()) {
-            enableCommands(frame, 0, 0);
-            enableToolbar(1);
-            return;
-        }
+        const ToolbarRest rest(frame);
+        if (!showOpenDialog()) return;
     }
-    enableToolbar(1);
-    enableCommands(frame, kLeaveUnchanged, 0);
     if (!passQuickLineEndScan(frame)) return;
 
     state.sourceFormat = detectFormat(frame, state.sourcePath);
-    if (state.sourceFormat != 0)
-        openRecognisedFile(frame);
-    else
-        enableCommands(frame, 0, kLeaveUnchanged);
+    if (state.sourceFormat != 0) openRecognisedFile(frame);
     readSource();
     // Only once the read and whatever it had to say are over: posted before,
     // the information would open over a warning of the read and hide it.

@@ -2,16 +2,16 @@
 
 #include "formats/standard_file.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state.h"
+#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
 #include "shell/documents/document_window.h"
-#include "shell/file_commands/save_commands.h"
+#include "shell/file_commands/save_commands_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/save_as_name.h"
-#include "win32/safe_save.h"
+#include "win32/safe_save_win32.h"
 
 namespace {
 
@@ -22,12 +22,11 @@ void countSavedFile()
 }
 
 // The saved result's windows go; the commands wait for the next open.
-void closeSavedResult(HWND frame)
+void closeSavedResult()
 {
     AppState& state = appState();
     state.outputModified = 0;
     state.output2Modified = 0;
-    enableCommands(frame, 0, 0);
     for (DocumentKind kind : {DocumentKind::Source, DocumentKind::Output, DocumentKind::Output2})
         closeDocumentWindow(kind);
     countSavedFile();
@@ -66,21 +65,19 @@ void saveCommand(HWND frame)
         reportSaveFailure(frame);
         return;
     }
-    closeSavedResult(frame);
+    closeSavedResult();
 }
 
 void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
 {
     AppState& state = appState();
     if (!state.outputOpen && !state.output2Open) return;
+    const ToolbarRest rest(frame);
     if (state.outputOpen && state.output2Open) {
         // Two results are saved together by their own dialog.
-        enableToolbar(0);
         if (saveTwoFilesDialog) saveTwoFilesDialog(frame);
-        enableToolbar(1);
         return;
     }
-    enableToolbar(0);
     const std::string previousPath = state.sourcePath;
     const std::string previousTitle = state.sourceTitle;
     // The proposal carries the result's own extension (an SRT result of a
@@ -90,16 +87,13 @@ void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
     if (!showSaveDialog(extension)) {
         state.sourcePath = previousPath;
         state.sourceTitle = previousTitle;
-        enableToolbar(1);
         return;
     }
-    const bool saved = saveFileOver(state.outputPath, state.sourcePath);
-    enableToolbar(1);
-    if (!saved) {
+    if (!saveFileOver(state.outputPath, state.sourcePath)) {
         state.sourcePath = previousPath;
         state.sourceTitle = previousTitle;
         reportSaveFailure(frame);
         return;
     }
-    closeSavedResult(frame);
+    closeSavedResult();
 }

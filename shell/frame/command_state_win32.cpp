@@ -1,47 +1,37 @@
-#include "shell/frame/command_state.h"
-
-#include <windows.h>
+#include "shell/frame/command_state_win32.h"
 
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/command_table.h"
+#include "shell/frame/command_availability.h"
+#include "shell/frame/command_rows.h"
 
-namespace {
-
-void setControl(HWND frame, const FrameCommand& command, int flag)
+void showCommandAvailability(HWND frame)
 {
-    if (HMENU menu = frame ? GetMenu(frame) : nullptr)
-        EnableMenuItem(menu, command.id, MF_BYCOMMAND | (flag ? MF_ENABLED : MF_GRAYED));
-    if (command.button) enableToolbarButton(command.button, flag);
+    const AppState& state = appState();
+    const CommandAvailability availability = commandAvailability(state);
+    HMENU menu = frame ? GetMenu(frame) : nullptr;
+    HWND toolbar = state.toolbarWindow;
+    for (const FrameCommand* command = frameCommandsBegin(); command != frameCommandsEnd(); ++command) {
+        if (command->side == Side::None) continue;
+        if (menu) {
+            const bool on = commandEnabled(availability, command->side, Control::MenuItem);
+            EnableMenuItem(menu, command->id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+        }
+        if (HWND button = toolbar && command->button ? GetDlgItem(toolbar, command->button) : nullptr) {
+            const bool on = commandEnabled(availability, command->side, Control::ToolbarButton);
+            EnableWindow(button, on ? TRUE : FALSE);
+        }
+    }
+    if (toolbar) EnableWindow(toolbar, availability.toolbar ? TRUE : FALSE);
 }
 
-void setSide(HWND frame, Side side, int state)
+ToolbarRest::ToolbarRest(HWND frame) : frame_(frame)
 {
-    if (state != 0 && state != 1) return;
-    for (const FrameCommand* command = frameCommandsBegin(); command != frameCommandsEnd(); ++command)
-        if (command->side == side) setControl(frame, *command, state);
+    ++appState().commandsRunning;
+    showCommandAvailability(frame_);
 }
 
-}  // namespace
-
-void enableToolbarButton(int button, int flag)
+ToolbarRest::~ToolbarRest()
 {
-    if (HWND toolbar = appState().toolbarWindow)
-        if (HWND control = GetDlgItem(toolbar, button)) EnableWindow(control, flag ? TRUE : FALSE);
-}
-
-void enableSaveCommand(WindowHandle frame, int flag)
-{
-    setControl(frame, *findFrameCommand(IDM_SAVE), flag);
-}
-
-void enableCommands(WindowHandle frame, int sourceState, int outputState)
-{
-    setSide(frame, Side::Source, sourceState);
-    setSide(frame, Side::Output, outputState);
-}
-
-void enableToolbar(int flag)
-{
-    if (HWND toolbar = appState().toolbarWindow) EnableWindow(toolbar, flag ? TRUE : FALSE);
+    --appState().commandsRunning;
+    showCommandAvailability(frame_);
 }

@@ -1,11 +1,12 @@
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/frame_menu_win32.h"
 
 #include <string>
 
 #include "resources/resource_ids.h"
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
-#include "shell/frame/command_table.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
+#include "shell/frame/command_rows.h"
 #include "ui/small_dialogs/donation/donate_picture_win32.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"

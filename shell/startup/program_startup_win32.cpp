@@ -1,4 +1,4 @@
-#include "shell/startup/program_startup.h"
+#include "shell/startup/program_startup_win32.h"
 
 #include <commctrl.h>
 
@@ -9,15 +9,16 @@
 #include "resources/resource_ids.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
-#include "shell/status_bar/cpu_meter.h"
+#include "shell/status_bar/cpu_meter_win32.h"
 #include "shell/frame/frame_placement.h"
 #include "shell/frame/frame_layout.h"
 #include "shell/frame/frame_window.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
-#include "shell/startup/startup_dialogs.h"
-#include "shell/status_bar/status_bar.h"
-#include "shell/startup/window_classes.h"
+#include "shell/startup/startup_dialogs_win32.h"
+#include "shell/status_bar/status_bar_window.h"
+#include "shell/startup/window_classes_win32.h"
+#include "shell/frame/window_class_names.h"
 
 namespace {
 

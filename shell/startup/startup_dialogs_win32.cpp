@@ -1,4 +1,4 @@
-#include "shell/startup/startup_dialogs.h"
+#include "shell/startup/startup_dialogs_win32.h"
 
 #include "core/app_state.h"
 #include "core/config_store.h"

@@ -1,9 +1,10 @@
-#include "shell/startup/window_classes.h"
+#include "shell/startup/window_classes_win32.h"
 
+#include "platform/win32/wide_text_win32.h"
 #include "resources/resource_ids.h"
 #include "shell/documents/document_window.h"
 #include "shell/frame/frame_window.h"
-#include "platform/win32/wide_text_win32.h"
+#include "shell/frame/window_class_names.h"
 
 namespace {
 

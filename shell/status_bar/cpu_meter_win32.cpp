@@ -1,4 +1,4 @@
-#include "shell/status_bar/cpu_meter.h"
+#include "shell/status_bar/cpu_meter_win32.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,4 +1,4 @@
-#include "shell/status_bar/status_bar.h"
+#include "shell/status_bar/status_bar_window.h"
 
 #include <commctrl.h>
 
@@ -11,9 +11,9 @@
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
+#include "shell/documents/document_kind.h"
 #include "shell/frame/frame_layout.h"
-#include "ui/idle_animation/idle_animation.h"
+#include "ui/idle_animation/idle_animation_win32.h"
 #include "core/language_texts.h"
 #include "shell/status_bar/status_bar_layout.h"
 #include "platform/win32/wide_text_win32.h"
@@ -207,7 +207,7 @@ void onStatusBarNotify(HWND frame, const NMHDR& notification)
         PostMessageA(frame, WM_COMMAND, IDM_TIP_OF_THE_DAY, 0);
     } else if (field == 2) {
         if (isRightClick(notification.code)) {
-            if (anyDocumentWindowExists())
+            if (anyDocumentOpen(appState()))
                 PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
         } else {
             toggleLineDisplay();

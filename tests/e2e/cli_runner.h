@@ -11,6 +11,8 @@ namespace e2e {
 // Runs sublira-cli with `arguments` (each quoted); its exit status, or -1
 // when it could not be started or did not end in time.
 int runCli(const std::vector<std::string>& arguments);
+// The same, with what the program wrote on stderr in `messages`.
+int runCli(const std::vector<std::string>& arguments, std::string& messages);
 
 // A file of the shared collection (by default ../shared beside the work
 // tree), NAME relative to it.

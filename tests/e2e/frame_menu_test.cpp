@@ -1,5 +1,5 @@
 // The frame's menu as the frame menu probe builds it from the installed
-// English language file, and the command groups of enableCommands.
+// English language file, and its command groups in each state of the work.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -128,24 +128,39 @@ TEST_F(FrameMenuTest, IsBuiltFromTheLanguageTextsWithItsInitialStates)
     EXPECT_EQ(built.size(), std::size(kBuiltMenu)) << "no other items; the recent folders start empty";
 }
 
-TEST_F(FrameMenuTest, EnableCommandsSwitchesTheSourceAndOutputGroups)
+// What the menu allows in each state of the work: the source-side items
+// (move time, convert, repair, synchronize, join, split), Save and Save As.
+struct StateOfTheWork {
+    const char* stage;
+    bool sourceSide;
+    bool save;
+    bool saveAs;
+};
+
+const StateOfTheWork kStatesOfTheWork[] = {
+    {"source-open", true, false, false},
+    {"result-waiting", false, true, true},
+    {"two-results", false, false, true},
+    {"two-sources", false, false, false},
+    {"result-without-source", false, true, true},
+    {"command-running", true, false, false},
+    {"nothing-open", false, false, false},
+};
+
+TEST_F(FrameMenuTest, TheSourceAndOutputGroupsFollowTheStateOfTheWork)
 {
     const MenuDump dump = probe();
-    ASSERT_EQ(dump.count("enabled"), 1u);
-    ASSERT_EQ(dump.count("output-off"), 1u);
     const char* sourceSide[] = {"0.4", "0.5", "0.6", "0.7", "0.10", "0.11"};
-    const char* outputSide[] = {"0.1", "0.2"};
-    for (const char* position : sourceSide) {
-        SCOPED_TRACE(position);
-        EXPECT_EQ(grayedAt(dump, "enabled", position), "");
-        EXPECT_EQ(grayedAt(dump, "output-off", position), "") << "left unchanged";
+    const auto grayedUnless = [](bool on) { return on ? "" : "grayed"; };
+    for (const StateOfTheWork& work : kStatesOfTheWork) {
+        SCOPED_TRACE(work.stage);
+        ASSERT_EQ(dump.count(work.stage), 1u);
+        for (const char* position : sourceSide)
+            EXPECT_EQ(grayedAt(dump, work.stage, position), grayedUnless(work.sourceSide)) << position;
+        EXPECT_EQ(grayedAt(dump, work.stage, "0.1"), grayedUnless(work.save)) << "Save";
+        EXPECT_EQ(grayedAt(dump, work.stage, "0.2"), grayedUnless(work.saveAs)) << "Save As";
+        // Commands outside both groups are always on.
+        for (const char* position : {"0.0", "0.8", "0.13", "0.14", "0.18", "1.0"})
+            EXPECT_EQ(grayedAt(dump, work.stage, position), "") << position;
     }
-    for (const char* position : outputSide) {
-        SCOPED_TRACE(position);
-        EXPECT_EQ(grayedAt(dump, "enabled", position), "");
-        EXPECT_EQ(grayedAt(dump, "output-off", position), "grayed");
-    }
-    // Commands outside both groups keep their state.
-    EXPECT_EQ(grayedAt(dump, "output-off", "0.0"), "");
-    EXPECT_EQ(grayedAt(dump, "output-off", "0.8"), "");
 }

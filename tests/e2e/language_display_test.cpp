@@ -121,6 +121,8 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     constexpr int kCaptionText = 19;
     constexpr int kLaterText = 15;
     constexpr int kEarlierText = 16;
+    constexpr int kOkText = 20;
+    constexpr int kCancelText = 21;
     launch();
     ASSERT_NE(openSource(fileIn("film", "film.srt", documents::kSrtFile)), nullptr);
     postCommand(frame(), IDM_MOVE_TIME);
@@ -133,6 +135,9 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     ASSERT_NE(dialog, nullptr) << "no dialog captioned " << languageText(kCaptionText);
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_LATER)), languageText(kLaterText));
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDC_MOVE_EARLIER)), languageText(kEarlierText));
+    // The template leaves the standard buttons blank: the language's own words.
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDOK)), languageText(kOkText));
+    EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDCANCEL)), languageText(kCancelText));
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
 }
 

@@ -143,6 +143,8 @@ TEST_F(SmallDialogsTest, DonationRequestAtStartupStartsTheCountAgain)
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "before the frame";
     EXPECT_EQ(GetWindow(request, GW_OWNER), nullptr);
     EXPECT_EQ(windowText(GetDlgItem(request, IDCANCEL)), "&Close");
+    EXPECT_EQ(windowText(GetDlgItem(request, IDOK)), "Visit DONATIONS page for more details !")
+        << "a standard button the template names keeps its words";
     EXPECT_FALSE(isChecked(request, IDC_DONATION_NEVER_ASK));
     holdForScreenshot();
     ASSERT_TRUE(pressButton(request, IDCANCEL));

@@ -1,4 +1,5 @@
 // The status bar: the CPU meter, the rotating tips and the line display.
+#include "tests/e2e/command_dialog_support.h"
 #include "tests/e2e/document_fixture.h"
 
 #include <fstream>
@@ -25,9 +26,10 @@ std::set<std::string> tipTexts()
     return tips;
 }
 
-// A left click at a point of a window, with the cursor there too: the
-// status bar's owner reads the cursor's position when it hears of the click.
-bool clickAt(HWND window, int x, int y)
+// A click at a point of a window (the left button unless told), with the
+// cursor there too: the status bar's owner reads the cursor's position when
+// it hears of the click.
+bool clickAt(HWND window, int x, int y, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP)
 {
     POINT point{x, y};
     ClientToScreen(window, &point);
@@ -44,8 +46,8 @@ bool clickAt(HWND window, int x, int y)
             return false;
         }, 3000))
         return false;
-    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PostMessageA(window, down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, up, 0, MAKELPARAM(x, y));
     return roundTrip(window);
 }
 
@@ -94,4 +96,25 @@ TEST_F(StatusBarTest, ClicksOnTheLineDisplayToggleBetweenLineAndRecordCount)
         << statusBarText(bar, 2);
     ASSERT_TRUE(clickAt(bar, x, y));
     EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
+}
+
+TEST_F(StatusBarTest, ARightClickOnTheLineDisplayShowsTheFileInformationOnlyWhileAFileIsShown)
+{
+    constexpr const char* kInformationCaption = "Information about subtitle files...";
+    launch();
+    HWND bar = statusBar();
+    ASSERT_NE(bar, nullptr);
+    RECT client{};
+    GetClientRect(bar, &client);
+    const int x = client.right - 45;
+    const int y = client.bottom / 2;
+    ASSERT_TRUE(clickAt(bar, x, y, WM_RBUTTONDOWN, WM_RBUTTONUP));
+    EXPECT_EQ(waitForDialog(processId(), kInformationCaption, 1500), nullptr) << "no file is shown yet";
+
+    ASSERT_NE(openSource(fileIn("status_information", "four.srt", kSrtFile)), nullptr);
+    ASSERT_EQ(waitForDialog(processId(), kInformationCaption, 500), nullptr) << "not shown after an open";
+    ASSERT_TRUE(clickAt(bar, x, y, WM_RBUTTONDOWN, WM_RBUTTONUP));
+    HWND dialog = waitForDialog(processId(), kInformationCaption);
+    ASSERT_NE(dialog, nullptr) << "a right click with the source shown";
+    EXPECT_TRUE(pressButton(dialog, IDOK));
 }

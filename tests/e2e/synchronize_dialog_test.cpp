@@ -157,6 +157,24 @@ TEST_F(SynchronizeDialogTest, TimesTypedOnBothTabsGiveWhatTheCommandLineWrites)
     EXPECT_EQ(result, cliSync("1=150", "11=0:02:00"));
 }
 
+TEST_F(SynchronizeDialogTest, TheSecondLineLandsExactlyOnTheTimeTyped)
+{
+    // 1:50 stretched to 2:10 with the first line kept: the ratio 1.2 times
+    // 1000 tenths must come back as 1200 (2:10.0), not as 1199.99… (2:09.9).
+    launch();
+    std::vector<HWND> panes;
+    HWND dialog = openWithPanes("eleven.srt", elevenSubtitles(), panes);
+    ASSERT_EQ(panes.size(), 2u);
+    ASSERT_TRUE(waitUntil([&] { return box(panes[1], IDC_PANE_TPOS) == "1100"; }));
+    showTab(panes[1], 1);
+    type(panes[1], IDC_PANE_MINUTES, "2");
+    type(panes[1], IDC_PANE_SECONDS, "10");
+
+    const std::string result = pressOkForResult(dialog);
+    EXPECT_NE(result.find("11\r\n00:02:10,000 --> 00:02:12,000\r\n"), std::string::npos) << result;
+    EXPECT_NE(result.find("1\r\n00:00:10,000 --> 00:00:12,000\r\n"), std::string::npos) << result;
+}
+
 TEST_F(SynchronizeDialogTest, ARealFileSynchronizedByItsFirstAndLastLinesMatchesTheCommandLine)
 {
     const std::string real = realWorldFile("010__pysrt__windows-1252.srt");

@@ -230,6 +230,12 @@ TEST_F(ToolbarProbeTest, EveryButtonIsEnabledExactlyWhenItsMenuItemIs)
     std::set<std::string> stages;
     int states = 0;
     for (const ProbeLine& line : dump) {
+        if (line.fields[0] == "strip") {
+            ASSERT_EQ(line.fields.size(), 3u);
+            EXPECT_EQ(line.fields[2], line.fields[1] == "command-running" ? "0" : "1")
+                << line.fields[1] << ": the strip rests exactly while a command runs";
+            continue;
+        }
         if (line.fields[0] != "state") continue;
         ++states;
         stages.insert(line.fields[1]);
@@ -237,12 +243,17 @@ TEST_F(ToolbarProbeTest, EveryButtonIsEnabledExactlyWhenItsMenuItemIs)
         ASSERT_EQ(line.rest.size(), 3u) << "MENU_GRAYED BUTTON_ENABLED";
         const bool grayed = line.rest[0] == '1';
         const bool enabled = line.rest[2] == '1';
-        EXPECT_NE(grayed, enabled) << "the menu item and the button disagree";
+        if (line.fields[1] == "two-sources" && std::stoi(line.fields[2]) == 1054) {
+            EXPECT_TRUE(grayed) << "the join item waits like the other source-side items";
+            EXPECT_TRUE(enabled) << "the join button runs the join's second stage";
+        } else {
+            EXPECT_NE(grayed, enabled) << "the menu item and the button disagree";
+        }
         if (line.fields[1] == "start")
             EXPECT_EQ(enabled, rowOf(std::stoi(line.fields[2])).enabledAtStart);
     }
-    EXPECT_EQ(stages.size(), 5u);
-    EXPECT_EQ(states, 5 * 14);
+    EXPECT_EQ(stages.size(), 8u);
+    EXPECT_EQ(states, 8 * 14);
 }
 
 TEST_F(ToolbarProbeTest, EachButtonSendsItsCommandWithParameterZero)

@@ -43,7 +43,7 @@ std::string shellQuote(const std::string& word)
 
 // "{F}" stands for the fixture folder, "{R}" for the reproducers of real
 // files' faults, "{OUT}" and "{OUT2}" for result files in the test's own
-// folder.
+// folder "{DIR}", "{LAN}" for the language files' folder.
 std::string expand(std::string word, const fs::path& folder)
 {
     const std::pair<const char*, std::string> names[] = {
@@ -52,6 +52,8 @@ std::string expand(std::string word, const fs::path& folder)
         {"{R}", kReproducers},
         {"{OUT}", (folder / "out").string()},
         {"{OUT2}", (folder / "out2").string()},
+        {"{DIR}", folder.string()},
+        {"{LAN}", std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/"},
     };
     for (const auto& [name, value] : names)
         for (std::size_t at; (at = word.find(name)) != std::string::npos;)
@@ -126,7 +128,7 @@ TEST_P(CliCommandTest, StatusOutputAndResultFile)
         EXPECT_NE(run.out.find(c.stdoutHas), std::string::npos) << run.out;
     }
     if (!c.stderrHas.empty()) {
-        EXPECT_NE(run.err.find(c.stderrHas), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(expand(c.stderrHas, folder_)), std::string::npos) << run.err;
     }
     if (c.outFile == kNoFile) {
         if (c.existingOut.empty())
@@ -200,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps",
                  "0.000000000000000000000000000000000000000000000001", "-o", "{OUT}"},
                 1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        // The convert dialog's rule: a factor a float holds as a normal number.
+        CliCase{"fps_below_the_smallest_float",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps",
+                 "0.00000000000000000000000000000000000001", "-o", "{OUT}"},
+                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        CliCase{"fps_1e_minus_40_written_out",
+                {"convert", "{F}microdvd_three_records.sub", "--to", "4", "--fps",
+                 "0.0000000000000000000000000000000000000001", "-o", "{OUT}"},
+                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
+        CliCase{"shift_fps_below_the_smallest_float",
+                {"shift", "{F}microdvd_three_records.sub", "--by", "0:00:01", "--fps",
+                 "0.00000000000000000000000000000000000001", "-o", "{OUT}"},
+                1, "", "Invalid \"Frames Per Second\" (FPS) value.", kNoFile},
         CliCase{"target_by_name",
                 {"convert", "{F}microdvd_three_records.sub", "--to", "SRT", "--fps", "25", "-o", "{OUT}"},
                 0, "", "", kSrtFromMicroDvd},
@@ -212,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                 0, "", "taken from its first line: 23.976 frames per second",
                 "1\r\n00:00:04,100 --> 00:00:06,200\r\nHello\r\n\r\n"
                 "2\r\n00:01:40,100 --> 00:01:42,100\r\nWorld\r\n\r\n"},
+        // Every digit of the declared rate counts, not the six a short text keeps.
+        CliCase{"fps_from_a_long_frame_rate_line",
+                {"convert", "{F}microdvd_long_frame_rate_line.sub", "--to", "mpl2", "-o", "{OUT}"},
+                0, "", "23.97602397 frames per second", "[2085416][2085437]Late line\r\n"},
         CliCase{"shift_leaves_the_frame_rate_line",
                 {"shift", "{F}microdvd_frame_rate_line.sub", "--by", "25", "-o", "{OUT}"},
                 0, "", "", "{1}{1}23.976\r\n{125}{175}Hello\r\n{2425}{2475}World\r\n"},
@@ -314,6 +333,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0, "", "",
                 "1\r\n00:00:10,000 --> 00:00:12,400\r\nHi there\r\n\r\n"
                 "2\r\n00:00:20,000 --> 00:00:25,000\r\nLong enough to stay\r\n\r\n"},
+        // The repair dialog's fields: a decimal number with '.', nothing else.
+        CliCase{"lengthen_per_char_in_hexadecimal",
+                {"lengthen", "{F}srt_short_records.srt", "--per-char", "0x1", "-o", "{OUT}"},
+                1, "", "--per-char needs a number from 0 to 1000", kNoFile},
+        CliCase{"lengthen_per_char_with_an_exponent",
+                {"lengthen", "{F}srt_short_records.srt", "--per-char", "5e-1", "-o", "{OUT}"},
+                1, "", "--per-char needs a number from 0 to 1000", kNoFile},
         CliCase{"lengthen_conflicting_options",
                 {"lengthen", "{F}srt_short_records.srt", "--max-lines", "2", "--no-join", "-o",
                  "{OUT}"},
@@ -366,6 +392,41 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"split_both_parts_into_one_file",
                 {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{OUT}"},
                 1, "", "-o and -o2 name the same file", kNoFile},
+        // One file however it is written: a path through "." or "//", or a
+        // file that exists already.
+        CliCase{"split_both_parts_into_one_file_written_two_ways",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}/./out"},
+                1, "", "-o and -o2 name the same file", kNoFile},
+        CliCase{"split_both_parts_into_one_existing_file",
+                {"split", "{F}mpl2_three_records.txt", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}//out"},
+                1, "", "-o and -o2 name the same file", kNoFile, "kept\r\n"},
+        // The part that replaces the source is written last: the other part
+        // failing leaves the source whole.
+        CliCase{"split_over_its_source_keeps_it_when_the_other_part_fails",
+                {"split", "{OUT}", "--at", "2", "-o", "{OUT}", "-o2", "{DIR}/missing/second.txt"},
+                2, "", "second.txt: no such folder", kNoFile,
+                "[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n"},
+        CliCase{"split_over_its_source_as_the_second_part",
+                {"split", "{OUT}", "--at", "2", "-o", "{OUT2}", "-o2", "{OUT}"},
+                0, "", "", "[37][64]Second\r\n[685][708]Third\r\n",
+                "[15][40]First|line\r\n[52][79]Second\r\n[700][723]Third\r\n", "[15][40]First|line\r\n"},
+        // "cannot write" names the cause, in the language file's words.
+        CliCase{"cannot_write_into_a_missing_folder",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "{DIR}/missing/out.txt"},
+                2, "", "cannot write {DIR}/missing/out.txt: no such folder\n"},
+        CliCase{"cannot_write_a_full_disk",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "/dev/full"},
+                2, "", "cannot write /dev/full: the disk is full\n"},
+        CliCase{"cannot_write_where_creating_files_is_denied",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "-o", "/sys/sublira_out.txt"},
+                2, "", "cannot write /sys/sublira_out.txt: permission denied\n"},
+        CliCase{"cannot_write_in_german",
+                {"shift", "{F}mpl2_three_records.txt", "--by", "1", "--language", "{LAN}GERMAN_language.lan",
+                 "-o", "{DIR}/missing/out.txt"},
+                2, "", "/missing/out.txt: Ordner nicht vorhanden\n"},
+        CliCase{"reading_names_the_cause_in_german",
+                {"read", "{F}no_such_file.srt", "--language", "{LAN}GERMAN_language.lan"},
+                2, "", "no_such_file.srt: Datei nicht vorhanden\n"},
         CliCase{"bad_line_with_yes_points_to_the_editor",
                 {"read", "{F}microdvd_bad_second_line.sub", "--yes"}, 2, "",
                 "(repair it in a text editor, then run the command again)"},

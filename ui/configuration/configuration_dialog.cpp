@@ -21,7 +21,6 @@ namespace {
 
 constexpr ControlText kTexts[] = {
     {kDialogCaption, kTextConfigurationCaption},
-    {IDOK, kTextOk},
 };
 
 // The tabs in their order; the index of each is the page it shows.
@@ -35,15 +34,13 @@ constexpr int kPageTop = 35;
 constexpr int kPageNarrower = 9;
 constexpr int kPageLower = 30;
 
-class ConfigurationDialog : public DialogBase<ConfigurationDialog> {
+class ConfigurationDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_CONFIGURATION;
-    static constexpr const char* kHelpKeyword = kHelpKeywordConfiguration;
+    ConfigurationDialog() : Dialog(IDD_CONFIGURATION, kHelpKeywordConfiguration, kTexts) {}
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         for (int tab = 0; tab < static_cast<int>(std::size(kTabTexts)); ++tab)
             addTabItem(tabs(), tab, text(kTabTexts[tab]));
         openPage(kImportantSettingsTab);
@@ -62,16 +59,12 @@ protected:
         return true;
     }
 
-    INT_PTR onMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override
+    bool onNotify(const NMHDR& notification) override
     {
-        handled = false;
-        if (message != WM_NOTIFY) return 0;
-        const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
-        if (notice->idFrom != IDC_CONFIGURATION_TABS || notice->code != TCN_SELCHANGE) return 0;
-        handled = true;
+        if (notification.idFrom != IDC_CONFIGURATION_TABS || notification.code != TCN_SELCHANGE) return false;
         closePage();
         openPage(static_cast<int>(SendMessageW(tabs(), TCM_GETCURSEL, 0, 0)));
-        return 0;
+        return true;
     }
 
 private:

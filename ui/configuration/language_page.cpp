@@ -36,12 +36,11 @@ std::vector<std::string> filesIn(const std::string& folder)
 
 class LanguagePage : public Dialog {
 public:
-    LanguagePage() : Dialog(IDD_LANGUAGES_PAGE, kHelpKeywordConfiguration) {}
+    LanguagePage() : Dialog(IDD_LANGUAGES_PAGE, kHelpKeywordConfiguration, kTexts) {}
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         showCurrentFile();
         return false;
     }

@@ -18,7 +18,7 @@ public:
     explicit SwitchPage(SwitchPageKind kind)
         : Dialog(kind == SwitchPageKind::ImportantSettings ? IDD_IMPORTANT_SETTINGS_PAGE
                                                            : IDD_CONFIRMATIONS_PAGE,
-                 kHelpKeywordConfiguration),
+                 kHelpKeywordConfiguration, kTexts),
           changes_(kind)
     {
     }
@@ -26,7 +26,6 @@ public:
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         for (const ConfigSwitch& entry : changes_.switches()) {
             setControlText(window(), entry.boxId, text(entry.textId));
             setChecked(entry.boxId, changes_.storedChecked(entry));

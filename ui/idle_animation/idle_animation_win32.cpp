@@ -1,7 +1,7 @@
 // ui/idle_animation/idle_animation_win32.cpp — the scene's thread: a figure
 // walks along the cursor's row to the cursor, then pushes it aside and flies
 // off. It draws straight onto the screen and owns no window.
-#include "ui/idle_animation/idle_animation.h"
+#include "ui/idle_animation/idle_animation_win32.h"
 
 #include <atomic>
 #include <vector>

@@ -52,10 +52,9 @@ bool isToolbarButton(int id)
     return false;
 }
 
-class ToolbarDialog : public DialogBase<ToolbarDialog> {
+class ToolbarDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_TOOLBAR;
-    static constexpr const char* kHelpKeyword = nullptr;
+    ToolbarDialog() : Dialog(IDD_TOOLBAR, nullptr) {}
 
     void connect(CommandOfButton commandOf, LPARAM droppedFileParameter)
     {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "uninstall/log_dialog/log_dialog_ids.h"
 #include "uninstall/removal_plan.h"
@@ -11,19 +12,21 @@
 
 namespace {
 
-constexpr ControlText kTexts[] = {{kDialogCaption, 149}, {IDOK, 20}};
+constexpr ControlText kTexts[] = {
+    {kDialogCaption, kTextUninstallCaption},
+};
 
-class RemovalLogDialog : public DialogBase<RemovalLogDialog> {
+class RemovalLogDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_REMOVAL_LOG;
-    static constexpr const char* kHelpKeyword = nullptr;
 
-    explicit RemovalLogDialog(const std::string& log) : log_(log) {}
+    explicit RemovalLogDialog(const std::string& log)
+        : Dialog(IDD_REMOVAL_LOG, nullptr, kTexts), log_(log)
+    {
+    }
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         HWND list = control(IDC_REMOVAL_LOG_LIST);
         // The paths are in the system's code page.
         for (const std::string& line : logLines(log_))

@@ -32,21 +32,20 @@ constexpr const char* kLastFileValue = "_AVI_SYNCHRO_LASTFILE_";
 constexpr char kFilter[] = "AVI files (*.avi)\0*.avi\0";
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, 253},
-    {IDC_AVI_FILE_NAME_GROUP, 8},
-    {IDC_AVI_INFORMATION_GROUP, 243},
-    {IDC_AVI_PREVIEW_PICK_GROUP, 242},
-    {IDC_AVI_PICK_GROUP, 242},
-    {IDC_AVI_FILE_TYPE_GROUP, 241},
-    {IDC_AVI_MAX_BYTES_LABEL, 244},
-    {IDC_AVI_STREAMS_LABEL, 245},
-    {IDC_AVI_WIDTH_LABEL, 246},
-    {IDC_AVI_HEIGHT_LABEL, 247},
-    {IDC_AVI_SCALE_LABEL, 248},
-    {IDC_AVI_RATE_LABEL, 249},
-    {IDC_AVI_LENGTH_LABEL, 250},
-    {IDC_AVI_FRAMES_PER_SECOND_LABEL, 30},
-    {IDOK, 20},
+    {kDialogCaption, kTextAviCaption},
+    {IDC_AVI_FILE_NAME_GROUP, kTextFileNameGroup},
+    {IDC_AVI_INFORMATION_GROUP, kTextAviInformationGroup},
+    {IDC_AVI_PREVIEW_PICK_GROUP, kTextAviPickGroup},
+    {IDC_AVI_PICK_GROUP, kTextAviPickGroup},
+    {IDC_AVI_FILE_TYPE_GROUP, kTextAviFileTypeGroup},
+    {IDC_AVI_MAX_BYTES_LABEL, kTextAviMaxBytes},
+    {IDC_AVI_STREAMS_LABEL, kTextAviStreams},
+    {IDC_AVI_WIDTH_LABEL, kTextAviWidth},
+    {IDC_AVI_HEIGHT_LABEL, kTextAviHeight},
+    {IDC_AVI_SCALE_LABEL, kTextAviScale},
+    {IDC_AVI_RATE_LABEL, kTextAviRate},
+    {IDC_AVI_LENGTH_LABEL, kTextAviLength},
+    {IDC_AVI_FRAMES_PER_SECOND_LABEL, kTextFrameRateGroup},
 };
 
 // The AVI file library, initialised for one file and shut down with it.
@@ -96,10 +95,9 @@ void setButtonIcon(HWND dialog, int button, int icon)
     SendDlgItemMessageA(dialog, button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
 }
 
-class AviInformationDialog : public DialogBase<AviInformationDialog> {
+class AviInformationDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_AVI_INFORMATION;
-    static constexpr const char* kHelpKeyword = kHelpKeywordAviInformation;
+    AviInformationDialog() : Dialog(IDD_AVI_INFORMATION, kHelpKeywordAviInformation, kTexts) {}
 
     // The frame rate shown at OK; empty until then.
     const std::string& chosenFrameRate() const { return chosenFrameRate_; }
@@ -118,7 +116,6 @@ private:
         request_.nMaxFileTitle = kFileNameSize;
         request_.lpstrDefExt = "avi";
         request_.Flags = OFN_CREATEPROMPT;
-        applyControlTexts(window(), kTexts);
         setButtonIcon(window(), IDC_AVI_PICK_WITH_PREVIEW, IDI_AVI_PREVIEW);
         setButtonIcon(window(), IDC_AVI_PICK, IDI_OPEN_MENU);
         return true;

@@ -33,12 +33,9 @@ bool playerClaimExists()
     return true;
 }
 
-class PlayerWaitWindow : public DialogBase<PlayerWaitWindow> {
+class PlayerWaitWindow : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_PLAYER_WAIT;
-    static constexpr const char* kHelpKeyword = nullptr;
-
-    explicit PlayerWaitWindow(HANDLE player) : player_(player) {}
+    explicit PlayerWaitWindow(HANDLE player) : Dialog(IDD_PLAYER_WAIT, nullptr), player_(player) {}
 
 protected:
     bool onInit() override
@@ -56,7 +53,22 @@ protected:
         return true;
     }
 
-    INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM, bool& handled) override
+    bool onTimer(UINT_PTR timer) override
+    {
+        if (timer == kWaitTimer) {
+            stopTimers();
+            end(kPlayerSilent);
+            return true;
+        }
+        if (timer != kWatchTimer) return false;
+        if (playerGone()) {
+            KillTimer(window(), kWatchTimer);
+            PostMessageA(window(), kPlayerGoneSeen, 0, 0);
+        }
+        return true;
+    }
+
+    INT_PTR onMessage(UINT message, WPARAM, LPARAM, bool& handled) override
     {
         handled = true;
         if (message == kPlayerKeepAliveMessage) {
@@ -65,14 +77,6 @@ protected:
             platform().sleepMs(kPlayerAnswerPauseMs);
             stopTimers();
             end(kPlayerAnswered);
-        } else if (message == WM_TIMER && wParam == kWaitTimer) {
-            stopTimers();
-            end(kPlayerSilent);
-        } else if (message == WM_TIMER && wParam == kWatchTimer) {
-            if (playerGone()) {
-                KillTimer(window(), kWatchTimer);
-                PostMessageA(window(), kPlayerGoneSeen, 0, 0);
-            }
         } else if (message == kPlayerGoneSeen) {
             stopTimers();
             end(kPlayerEnded);

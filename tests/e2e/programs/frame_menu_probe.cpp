@@ -1,8 +1,9 @@
 // Builds the frame's menu bar from the installed language file on a window
 // of its own and writes every item to the file named by its first
-// parameter: once as built, then after enableCommands(window, 1, 1), then
-// after enableCommands(window, kLeaveUnchanged, 0). Menus of another process
-// cannot be read, so the end-to-end tests read this instead.
+// parameter: once as built, then as showCommandAvailability leaves it in
+// each state of the work (work_states.h), the stage named after the state.
+// Menus of another process cannot be read, so the end-to-end tests read
+// this instead.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,11 +12,12 @@
 #include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state.h"
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
 #include "tests/e2e/programs/probe_arguments.h"
+#include "tests/e2e/programs/work_states.h"
 
 namespace {
 
@@ -73,10 +75,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     std::FILE* out = std::fopen(arguments[0].c_str(), "wb");
     if (!out) return 4;
     writeMenu(out, "built", GetMenu(window), "");
-    enableCommands(window, 1, 1);
-    writeMenu(out, "enabled", GetMenu(window), "");
-    enableCommands(window, kLeaveUnchanged, 0);
-    writeMenu(out, "output-off", GetMenu(window), "");
+    for (const WorkState& work : kWorkStates) {
+        enterWorkState(work);
+        showCommandAvailability(window);
+        writeMenu(out, work.name, GetMenu(window), "");
+    }
     std::fclose(out);
 
     DestroyWindow(window);

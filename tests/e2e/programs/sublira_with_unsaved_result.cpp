@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "core/app_state.h"
-#include "shell/startup/program_startup.h"
+#include "shell/startup/program_startup_win32.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)

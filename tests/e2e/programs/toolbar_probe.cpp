@@ -1,6 +1,7 @@
 // Creates the frame's menu and the toolbar on a window of its own and writes
 // to the file named by its first parameter what another process cannot read:
 //   state STAGE BUTTON COMMAND MENU_GRAYED BUTTON_ENABLED   per button and stage
+//   strip STAGE ENABLED                                     the toolbar as a whole
 //   click BUTTON COMMAND LPARAM                             what each button sent
 //   tip INDEX BUTTON TEXT                                   the registered tools (UTF-8)
 //   drop COMMAND LPARAM TEXTBUFFER                          a drop of three files
@@ -18,10 +19,11 @@
 #include "core/language_texts.h"
 #include "core/product.h"
 #include "platform/win32/win32_platform.h"
-#include "shell/frame/command_state.h"
-#include "shell/frame/command_table.h"
-#include "shell/frame/frame_menu.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/command_rows.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "tests/e2e/programs/probe_arguments.h"
+#include "tests/e2e/programs/work_states.h"
 #include "ui/toolbar/toolbar_dialog.h"
 
 namespace {
@@ -56,6 +58,7 @@ void writeStates(std::FILE* out, const char* stage, HWND window, HWND toolbar)
                      menuGrayed(window, command->id) ? 1 : 0,
                      IsWindowEnabled(GetDlgItem(toolbar, command->button)) ? 1 : 0);
     }
+    std::fprintf(out, "strip %s %d\n", stage, IsWindowEnabled(toolbar) ? 1 : 0);
 }
 
 void writeClicks(std::FILE* out, HWND toolbar)
@@ -152,15 +155,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     std::FILE* out = std::fopen(arguments[0].c_str(), "wb");
     if (!out) return 5;
     writeStates(out, "start", window, toolbar);
-    enableCommands(window, 1, 1);
-    writeStates(out, "enabled", window, toolbar);
-    enableCommands(window, kLeaveUnchanged, 0);
-    writeStates(out, "output-off", window, toolbar);
-    enableCommands(window, 0, 1);
-    writeStates(out, "source-off", window, toolbar);
-    enableSaveCommand(window, 0);
-    writeStates(out, "save-off", window, toolbar);
-    enableCommands(window, 1, 1);
+    for (const WorkState& work : kWorkStates) {
+        enterWorkState(work);
+        showCommandAvailability(window);
+        writeStates(out, work.name, window, toolbar);
+    }
+    // Every button on for the clicks.
+    enterWorkState(kWorkStates[0]);
+    showCommandAvailability(window);
+    for (const FrameCommand* command = frameCommandsBegin(); command != frameCommandsEnd(); ++command)
+        if (command->button) EnableWindow(GetDlgItem(toolbar, command->button), TRUE);
     writeClicks(out, toolbar);
     writeTips(out);
     writeDrop(out, toolbar);

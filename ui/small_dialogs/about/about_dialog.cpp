@@ -16,20 +16,17 @@ namespace {
 
 constexpr ControlText kTexts[] = {
     {IDC_ABOUT_HOME_PAGE_GROUP, kTextHomePageGroup},
-    {IDOK, kTextOk},
 };
 
-class AboutDialog : public DialogBase<AboutDialog> {
+class AboutDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_ABOUT;
-    static constexpr const char* kHelpKeyword = nullptr;
+    AboutDialog() : Dialog(IDD_ABOUT, nullptr, kTexts) {}
 
 protected:
     bool onInit() override
     {
         const AppState& state = appState();
         setWindowText(window(), state.textBuffer);
-        applyControlTexts(window(), kTexts);
         setControlText(window(), IDC_ABOUT_TITLE_GROUP, state.titleText);
         setControlText(window(), IDC_ABOUT_HOME_PAGE, kHomePage);
         setControlText(window(), IDC_ABOUT_WRITE_TO_US, kContactAddress);

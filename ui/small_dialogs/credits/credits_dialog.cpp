@@ -15,19 +15,16 @@ namespace {
 constexpr ControlText kTexts[] = {
     {IDC_CREDITS_LANGUAGES_GROUP, kTextTranslatorsGroup},
     {IDC_CREDITS_TRANSLATE_GROUP, kTextTranslationHelpGroup},
-    {IDOK, kTextOk},
 };
 
-class CreditsDialog : public DialogBase<CreditsDialog> {
+class CreditsDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_CREDITS;
-    static constexpr const char* kHelpKeyword = nullptr;
+    CreditsDialog() : Dialog(IDD_CREDITS, nullptr, kTexts) {}
 
 protected:
     bool onInit() override
     {
         setWindowText(window(), appState().titleText);
-        applyControlTexts(window(), kTexts);
         setControlText(window(), IDC_CREDITS_TRANSLATION_PAGE, kTranslationPage);
         SetFocus(control(IDOK));  // Enter closes the box rather than opening a page
         return false;

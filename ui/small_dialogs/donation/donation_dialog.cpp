@@ -19,12 +19,11 @@ constexpr ControlText kTexts[] = {
 
 class DonationDialog : public Dialog {
 public:
-    explicit DonationDialog(bool polish) : Dialog(polish ? IDD_DONATION_POLISH : IDD_DONATION, nullptr) {}
+    explicit DonationDialog(bool polish) : Dialog(polish ? IDD_DONATION_POLISH : IDD_DONATION, nullptr, kTexts) {}
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         setChecked(IDC_DONATION_NEVER_ASK, donationNeverAskStored());
         picture_.reset(makeDonatePicture(GetModuleHandleW(nullptr)));
         SendMessageW(control(IDC_DONATION_PICTURE), BM_SETIMAGE, IMAGE_BITMAP,

@@ -13,10 +13,9 @@ namespace {
 // How long the logo stays once the frame is ready.
 constexpr unsigned kLogoStaysMs = 2000;
 
-class LogoWindow : public DialogBase<LogoWindow> {
+class LogoWindow : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_LOGO_WINDOW;
-    static constexpr const char* kHelpKeyword = nullptr;
+    LogoWindow() : Dialog(IDD_LOGO_WINDOW, nullptr) {}
 
 protected:
     bool onInit() override
@@ -37,15 +36,7 @@ protected:
         return true;
     }
 
-    INT_PTR onMessage(UINT message, WPARAM, LPARAM, bool& handled) override
-    {
-        handled = message == WM_PAINT;
-        if (handled) paint();
-        return handled ? TRUE : 0;
-    }
-
-private:
-    void paint()
+    bool onPaint() override
     {
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(window(), &paint);
@@ -58,8 +49,10 @@ private:
             StretchBlt(dc, 0, 0, area.right, area.bottom, canvas.dc(), 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
         }
         EndPaint(window(), &paint);
+        return true;
     }
 
+private:
     GdiObject<HBITMAP> picture_;
 };
 

@@ -42,15 +42,13 @@ HFONT makeFont(const std::string& face, int height, int weight, DWORD quality)
                        CLIP_DEFAULT_PRECIS, quality, DEFAULT_PITCH | FF_DONTCARE, widen(face).c_str());
 }
 
-class TipOfTheDayDialog : public DialogBase<TipOfTheDayDialog> {
+class TipOfTheDayDialog : public Dialog {
 public:
-    static constexpr int kTemplate = IDD_TIP_OF_THE_DAY;
-    static constexpr const char* kHelpKeyword = nullptr;
+    TipOfTheDayDialog() : Dialog(IDD_TIP_OF_THE_DAY, nullptr, kTexts) {}
 
 protected:
     bool onInit() override
     {
-        applyControlTexts(window(), kTexts);
         setChecked(IDC_TIP_ON_STARTUP, switchOn("_CNF_ASK_12"));
         createFonts();
         SendMessageW(control(IDC_TIP_HEADING), WM_SETFONT, reinterpret_cast<WPARAM>(headingFont_.get()), FALSE);
@@ -72,18 +70,19 @@ protected:
         return true;
     }
 
+    bool onPaint() override
+    {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window(), &paint);
+        GdiObject<HBRUSH> band(CreateSolidBrush(kBandColour));
+        FillRect(dc, &kBand, band.get());
+        EndPaint(window(), &paint);
+        return true;
+    }
+
     INT_PTR onMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override
     {
         handled = false;
-        if (message == WM_PAINT) {
-            PAINTSTRUCT paint{};
-            HDC dc = BeginPaint(window(), &paint);
-            GdiObject<HBRUSH> band(CreateSolidBrush(kBandColour));
-            FillRect(dc, &kBand, band.get());
-            EndPaint(window(), &paint);
-            handled = true;
-            return TRUE;
-        }
         if (message == WM_CTLCOLORSTATIC && onPanel(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)))) {
             SetBkColor(reinterpret_cast<HDC>(wParam), kPanelColour);
             handled = true;

@@ -1,4 +1,4 @@
-#include "shell/status_bar/recent_folders.h"
+#include "shell/file_commands/recent_folders.h"
 
 #include "core/app_state.h"
 #include "shell/frame/command_ids.h"

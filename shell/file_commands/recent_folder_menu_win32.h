@@ -6,6 +6,12 @@
 
 #include <string>
 
+// Position of the recent-folder sub-menu in the File menu, counting from 0
+// and including separators.
+constexpr int kRecentFolderMenuPosition = 16;
+
+// The recent-folder sub-menu, titled with text 0057 by its caller.
+HMENU buildRecentFolderMenu();
 // Stores the folder of `path` (rememberFolder) and, when the list changed,
 // rebuilds the sub-menu.
 void rememberFolderInMenu(HWND frame, const std::string& path);

@@ -1,18 +1,12 @@
-#include "shell/status_bar/recent_folder_menu.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
 
 #include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/frame/frame_menu.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/status_bar/recent_folders.h"
+#include "shell/file_commands/recent_folders.h"
 #include "platform/win32/wide_text_win32.h"
-
-namespace {
-
-
-}  // namespace
 
 HMENU buildRecentFolderMenu()
 {

@@ -27,7 +27,7 @@ int OpenedSource::open(const std::string& given)
     if (format_ == NotRecognised) return kRefused;
     AppState& state = appState();
     state.sourceFormat = format_;
-    handler_.reset(createHandler(format_, path));
+    handler_ = createHandler(format_, path);
     state.sourceReader = handler_.get();
     state.sourceOpen = 1;
     return state.textBuffer.rfind('-', 0) == 0 ? kRefused : kSuccess;

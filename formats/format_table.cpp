@@ -87,17 +87,17 @@ SsaHandler::SsaHandler() : FormatHandler(Ssa) { applyEntry(*this); }
 
 // ---- creation -----------------------------------------------------------------
 
-FormatHandler* createWriterHandler(int code)
+std::unique_ptr<FormatHandler> createWriterHandler(int code)
 {
     const FormatEntry* entry = findFormat(code);
     if (!entry) return nullptr;
     standardPaths();
-    return entry->make().release();
+    return entry->make();
 }
 
-FormatHandler* createHandler(int code, const std::string& sourcePath)
+std::unique_ptr<FormatHandler> createHandler(int code, const std::string& sourcePath)
 {
-    FormatHandler* handler = createWriterHandler(code);
+    std::unique_ptr<FormatHandler> handler = createWriterHandler(code);
     if (!handler) {
         setTextBuffer("-");
         return nullptr;

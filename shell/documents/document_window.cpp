@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "shell/documents/list_filling.h"
+#include "shell/documents/source_reader.h"
 #include "shell/status_bar/status_bar_window.h"
 #include "shell/frame/window_class_names.h"
 #include "win32/window_base_win32.h"
@@ -156,8 +157,7 @@ void DocumentWindow::onCreate()
     state.*entry_.flag = 1;
     state.*entry_.handle = window_;
     if (entry_.kind == DocumentKind::Source) {
-        delete state.sourceReader;
-        state.sourceReader = nullptr;
+        releaseSourceReader();
         state.selectedLine = kNoSelectedLine;
     }
     // The caption's word is a language text, the file's name the system's.
@@ -290,8 +290,7 @@ void DocumentWindow::onDestroy()
     switch (entry_.kind) {
     case DocumentKind::Source:
         clearLineDisplay();
-        delete state.sourceReader;
-        state.sourceReader = nullptr;
+        releaseSourceReader();
         closeDocumentWindow(DocumentKind::Source2);
         state.selectedLine = kNoSelectedLine;
         break;

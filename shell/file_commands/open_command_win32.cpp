@@ -8,6 +8,7 @@
 #include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
 #include "shell/documents/document_window.h"
+#include "shell/documents/source_reader.h"
 #include "shell/file_commands/after_command_win32.h"
 #include "shell/file_commands/open_command_win32.h"
 #include "core/language_texts.h"
@@ -78,10 +79,9 @@ void openRecognisedFile(HWND frame)
 void readSource()
 {
     AppState& state = appState();
-    delete state.sourceReader;
-    state.sourceReader = nullptr;
+    releaseSourceReader();
     if (state.sourceFormat < 1 || state.sourceFormat > 8) return;
-    state.sourceReader = createHandler(state.sourceFormat, state.sourcePath);
+    holdSourceReader(createHandler(state.sourceFormat, state.sourcePath));
     // A source that cannot be read leaves no window (and no reader) behind.
     if (state.textBuffer.rfind('-', 0) == 0) closeDocumentWindow(DocumentKind::Source);
 }

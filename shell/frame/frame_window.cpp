@@ -12,6 +12,7 @@
 #include "core/config_store.h"
 #include "shell/status_bar/cpu_meter_win32.h"
 #include "shell/documents/document_window.h"
+#include "shell/documents/source_reader.h"
 #include "shell/frame/command_dispatch_win32.h"
 #include "shell/frame/command_rows.h"
 #include "shell/frame/frame_menu_win32.h"
@@ -112,8 +113,6 @@ void FrameWindow::onCreate(const CREATESTRUCTW& creation)
     AppState& state = appState();
     state.frame = window_;
     state.dialogUnitHeight = HIWORD(GetDialogBaseUnits());
-    state.sourceReader = nullptr;
-    state.convertWriter = nullptr;
     SetWindowTextW(window_, widen(state.titleText).c_str());
 
     outputPaths();
@@ -222,10 +221,7 @@ void FrameWindow::onDestroy()
     state.toolbarWindow = nullptr;
     freeTexts();
 
-    delete state.sourceReader;
-    state.sourceReader = nullptr;
-    delete state.convertWriter;
-    state.convertWriter = nullptr;
+    releaseSourceReader();
     deleteMenuPictures();
     PostQuitMessage(0);
 }

@@ -34,7 +34,7 @@ protected:
         AppState& state = appState();
         state.sourcePath = path;
         state.sourceFormat = detectFormat(nullptr, path);
-        handler.reset(createHandler(state.sourceFormat, path));
+        handler = createHandler(state.sourceFormat, path);
         state.sourceReader = handler.get();
         state.sourceOpen = 1;
     }

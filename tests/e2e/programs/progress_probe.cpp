@@ -24,6 +24,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/product.h"
@@ -132,10 +133,9 @@ int convertedRun(const std::string& outputFile)
         for (int record = 0; record < 20000; ++record)
             file.write(formatStandardLine(record * 50 + 25, record * 50 + 60, "Line|two\r\n"));
     }
-    FormatHandler* writer = createWriterHandler(Mpl2);
+    const std::unique_ptr<FormatHandler> writer = createWriterHandler(Mpl2);
     conversionFactor = 25.0f;
     writer->write(standard, outputFile, 0, 1, 0);
-    delete writer;
     if (platform().progressWindow()) return 7;  // the finished window must be forgotten
     pumpWhileProgressWindowsShown();
     return appState().outputModified == 1 ? 0 : 6;

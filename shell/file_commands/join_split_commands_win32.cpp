@@ -17,19 +17,13 @@
 namespace {
 
 
-// The second file goes into the second source's buffers.
+// The second file's name and title go to the second source's.
 bool chooseSecondSource(HWND frame)
 {
     AppState& state = appState();
-    OpenDialogSettings& settings = openDialogSettings();
-    settings.name = &state.source2Path;
-    settings.title = &state.source2Title;
     state.outputModified = 0;
     const ToolbarRest rest(frame);
-    const bool chosen = showOpenDialog();
-    settings.name = &state.sourcePath;
-    settings.title = &state.sourceTitle;
-    return chosen;
+    return showOpenDialog(state.source2Path, state.source2Title);
 }
 
 // First stage: pick the second file and show both sources.

@@ -110,7 +110,7 @@ void openCommand(HWND frame, LPARAM parameter)
         if (parameter != OPEN_FROM_RECENT_FOLDER)
             openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
         const ToolbarRest rest(frame);
-        if (!showOpenDialog()) return;
+        if (!showOpenDialog(state.sourcePath, state.sourceTitle)) return;
     }
     if (!passQuickLineEndScan(frame)) return;
 

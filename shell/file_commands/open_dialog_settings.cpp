@@ -11,7 +11,6 @@ OpenDialogSettings& openDialogSettings()
 void fillOpenDialogSettings(WindowHandle frame)
 {
     OpenDialogSettings& settings = openDialogSettings();
-    AppState& state = appState();
     settings.request = FileDialogRequest{};
     settings.request.owner = frame;
     settings.request.filters = {
@@ -23,8 +22,6 @@ void fillOpenDialogSettings(WindowHandle frame)
         {"All files (*.*)", "*.*"},
     };
     settings.request.defaultExtension = "txt";
-    settings.name = &state.sourcePath;
-    settings.title = &state.sourceTitle;
 }
 
 namespace {
@@ -38,10 +35,9 @@ int filterOfExtension(const FileDialogRequest& request, const std::string& exten
     return 0;
 }
 
-bool showFileDialog(bool save, const std::string& extension)
+bool showFileDialog(bool save, const std::string& extension, std::string& name, std::string& title)
 {
-    OpenDialogSettings& settings = openDialogSettings();
-    FileDialogRequest request = settings.request;
+    FileDialogRequest request = openDialogSettings().request;
     if (!extension.empty()) request.defaultExtension = extension;
     // The first filter lists several extensions, and the dialog would give a
     // name typed without one the first of them (".txt") whatever the result.
@@ -50,22 +46,22 @@ bool showFileDialog(bool save, const std::string& extension)
     request.save = save;
     request.promptCreate = !save;
     request.promptOverwrite = save;
-    std::string name = *settings.name;
-    std::string title = *settings.title;
-    if (!platform().fileDialog(request, name, title)) return false;
-    *settings.name = fitTo(name, kPathSize);
-    *settings.title = fitTo(title, kPathSize);
+    std::string chosenName = name;
+    std::string chosenTitle = title;
+    if (!platform().fileDialog(request, chosenName, chosenTitle)) return false;
+    name = fitTo(chosenName, kPathSize);
+    title = fitTo(chosenTitle, kPathSize);
     return true;
 }
 
 }  // namespace
 
-bool showOpenDialog()
+bool showOpenDialog(std::string& name, std::string& title)
 {
-    return showFileDialog(false, std::string());
+    return showFileDialog(false, std::string(), name, title);
 }
 
-bool showSaveDialog(const std::string& extension)
+bool showSaveDialog(std::string& name, std::string& title, const std::string& extension)
 {
-    return showFileDialog(true, extension);
+    return showFileDialog(true, extension, name, title);
 }

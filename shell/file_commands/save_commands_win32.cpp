@@ -78,22 +78,18 @@ void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
         if (saveTwoFilesDialog) saveTwoFilesDialog(frame);
         return;
     }
-    const std::string previousPath = state.sourcePath;
-    const std::string previousTitle = state.sourceTitle;
     // The proposal carries the result's own extension (an SRT result of a
-    // converted .sub file is proposed as .srt).
+    // converted .sub file is proposed as .srt). The source's name becomes the
+    // saved file's only once the copy is made.
     const std::string extension = resultExtension(resultFormat(state.outputPath));
-    state.sourcePath = fitTo(nameWithExtension(state.sourcePath, extension), kPathSize);
-    if (!showSaveDialog(extension)) {
-        state.sourcePath = previousPath;
-        state.sourceTitle = previousTitle;
-        return;
-    }
-    if (!saveFileOver(state.outputPath, state.sourcePath)) {
-        state.sourcePath = previousPath;
-        state.sourceTitle = previousTitle;
+    std::string path = fitTo(nameWithExtension(state.sourcePath, extension), kPathSize);
+    std::string title = state.sourceTitle;
+    if (!showSaveDialog(path, title, extension)) return;
+    if (!saveFileOver(state.outputPath, path)) {
         reportSaveFailure(frame);
         return;
     }
+    state.sourcePath = path;
+    state.sourceTitle = title;
     closeSavedResult();
 }

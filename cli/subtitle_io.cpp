@@ -7,12 +7,12 @@
 #include "cli/result_file.h"
 #include "cli/source_file.h"
 #include "cli/terminal_text.h"
-#include "formats/detect_format.h"
-#include "formats/standard_file.h"
-#include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/standard_file.h"
+#include "platform/console/console_platform.h"
 
 OpenedSource::~OpenedSource()
 {

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "core/app_state.h"
 #include "formats/encoded_files.h"
 #include "formats/format_handlers.h"
 #include "formats/standard_file.h"
-#include "core/app_state.h"
 
 namespace {
 

@@ -1,21 +1,22 @@
+#include "shell/file_commands/open_command_win32.h"
+
 #include <string>
 
-#include "formats/detect_format.h"
-#include "formats/format_handler.h"
-#include "operations/work/fix_line_ends.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
-#include "shell/documents/source_reader.h"
-#include "shell/file_commands/after_command_win32.h"
-#include "shell/file_commands/open_command_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "operations/work/fix_line_ends.h"
+#include "shell/documents/document_window.h"
+#include "shell/documents/source_reader.h"
+#include "shell/file_commands/after_command_win32.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/recent_folder_menu_win32.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state_win32.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
+#include "shell/file_commands/save_commands_win32.h"
+
 #include <string>
 
-#include "formats/standard_file.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
-#include "shell/file_commands/save_commands_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "shell/documents/document_window.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/save_as_name.h"
+#include "shell/frame/command_state_win32.h"
 #include "win32/safe_save_win32.h"
 
 namespace {

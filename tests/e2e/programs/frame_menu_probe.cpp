@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/product.h"
-#include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state_win32.h"
-#include "shell/frame/frame_menu_win32.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/product.h"
+#include "platform/win32/win32_platform.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "tests/e2e/programs/probe_arguments.h"
 #include "tests/e2e/programs/work_states.h"
 

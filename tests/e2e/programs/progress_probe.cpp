@@ -27,14 +27,14 @@
 #include <memory>
 #include <string>
 
-#include "core/product.h"
-#include "formats/format_handler.h"
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/product.h"
+#include "formats/format_handler.h"
+#include "formats/standard_file.h"
+#include "platform/win32/win32_platform.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
 namespace {

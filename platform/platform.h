@@ -39,6 +39,11 @@ struct FileDialogRequest {
     bool promptOverwrite = false;
 };
 
+// A save dialog that proposes `extension` ("srt"): it shows the filter of
+// exactly that extension where the list has one, so that a name typed without
+// an extension gets this one and not the first of a filter listing several.
+void proposeExtension(FileDialogRequest& request, const std::string& extension);
+
 // What the progress window shows when it opens.
 struct ProgressTexts {
     std::string caption;

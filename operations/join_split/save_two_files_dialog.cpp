@@ -10,6 +10,7 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/result_file_name.h"
 #include "operations/join_split/join_split_rules.h"
 #include "operations/join_split/save_two_files_dialog_ids.h"
 #include "platform/platform.h"
@@ -39,19 +40,22 @@ constexpr ResultControls kResults[] = {
     {Result::Second, IDC_SAVE_PICK_SECOND, IDC_SAVE_SECOND, IDC_SAVE_SECOND_NAME},
 };
 
-FileDialogRequest pickRequest(HWND owner)
+// The file dialog for one result's name, proposing the result's own
+// extension (".srt" for an SRT part, not ".txt").
+FileDialogRequest pickRequest(HWND owner, const std::string& resultPath)
 {
     FileDialogRequest request;
     request.owner = owner;
     request.startFolder = configGet("LDIRCURRENT");
     request.filters = {
-        {"all supported formats", "*.txt;*.srt;*.sub"},
+        {"all supported formats", "*.txt;*.srt;*.sub;*.ssa"},
         {"TXT files (*.txt)", "*.txt"},
         {"SUB files (*.sub)", "*.sub"},
         {"SRT files (*.srt)", "*.srt"},
+        {"SSA files (*.ssa)", "*.ssa"},
         {"All files (*.*)", "*.*"},
     };
-    request.defaultExtension = "txt";
+    proposeExtension(request, resultExtension(resultFormat(resultPath)));
     request.save = true;
     request.promptOverwrite = true;
     return request;
@@ -99,7 +103,9 @@ private:
         for (const ResultControls& each : kResults) enable(each.pick, false);
         std::string name = controls.result == Result::First ? choice_.firstName : choice_.secondName;
         std::string title;
-        const bool chosen = platform().fileDialog(pickRequest(window()), name, title);
+        const AppState& state = appState();
+        const std::string& resultPath = controls.result == Result::First ? state.outputPath : state.output2Path;
+        const bool chosen = platform().fileDialog(pickRequest(window(), resultPath), name, title);
         for (const ResultControls& each : kResults) enable(each.pick, true);
         if (chosen) {
             name = fitTo(name, kPathSize);

@@ -26,23 +26,10 @@ void fillOpenDialogSettings(WindowHandle frame)
 
 namespace {
 
-// The filter of files with exactly this extension ("*.srt"), counted from 1;
-// 0 when the list has none.
-int filterOfExtension(const FileDialogRequest& request, const std::string& extension)
-{
-    for (std::size_t i = 0; i < request.filters.size(); ++i)
-        if (request.filters[i].second == "*." + extension) return static_cast<int>(i) + 1;
-    return 0;
-}
-
 bool showFileDialog(bool save, const std::string& extension, std::string& name, std::string& title)
 {
     FileDialogRequest request = openDialogSettings().request;
-    if (!extension.empty()) request.defaultExtension = extension;
-    // The first filter lists several extensions, and the dialog would give a
-    // name typed without one the first of them (".txt") whatever the result.
-    if (save && filterOfExtension(request, request.defaultExtension) > 0)
-        request.filterIndex = filterOfExtension(request, request.defaultExtension);
+    if (save && !extension.empty()) proposeExtension(request, extension);
     request.save = save;
     request.promptCreate = !save;
     request.promptOverwrite = save;

@@ -7,10 +7,10 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/result_file_name.h"
 #include "formats/standard_file.h"
 #include "shell/documents/document_window.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/file_commands/save_as_name.h"
 #include "shell/frame/command_state_win32.h"
 #include "win32/safe_save_win32.h"
 

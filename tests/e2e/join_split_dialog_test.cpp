@@ -346,6 +346,30 @@ TEST_F(JoinSplitTest, FailedCopyInTheTwoFileSaveNamesItsTargetAndKeepsThatResult
     ASSERT_TRUE(pressButton(question.window, IDNO));
 }
 
+TEST_F(JoinSplitTest, NamesTypedWithoutExtensionInTheTwoFileSaveGetTheResultsOwn)
+{
+    launch();
+    // Split at the number line of the third record: two SRT results.
+    splitAtProposal(caseFile("four.srt", kSrtFile), 9);
+    HWND save = openSaveTwoFiles();
+    ASSERT_NE(save, nullptr);
+    const std::string first = besideSource("part_one");
+    const std::string second = besideSource("part_two");
+    pickName(save, IDC_SAVE_PICK_FIRST, first);
+    pickName(save, IDC_SAVE_PICK_SECOND, second);
+    EXPECT_EQ(controlText(save, IDC_SAVE_FIRST_NAME), first + ".srt");
+    EXPECT_EQ(controlText(save, IDC_SAVE_SECOND_NAME), second + ".srt");
+    EXPECT_TRUE(waitUntil([&] { return isChecked(save, IDC_SAVE_FIRST) && isChecked(save, IDC_SAVE_SECOND); }));
+    ASSERT_TRUE(pressButton(save, IDOK));
+    EXPECT_TRUE(waitUntil([&] { return fileExists(second + ".srt"); }));
+    EXPECT_EQ(fileBytes(first + ".srt").rfind("1\r\n00:00:01,500 --> ", 0), 0u);
+    const std::string secondPart = fileBytes(second + ".srt");
+    EXPECT_NE(secondPart.find("\r\nThird\r\n"), std::string::npos) << secondPart;
+    EXPECT_EQ(secondPart.find("Second"), std::string::npos) << secondPart;
+    EXPECT_FALSE(fileExists(first + ".txt"));
+    EXPECT_FALSE(fileExists(second + ".txt"));
+}
+
 TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDialog)
 {
     launch();

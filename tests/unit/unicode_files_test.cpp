@@ -8,12 +8,12 @@
 #include "formats/detect_format.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
+#include "formats/result_file_name.h"
 #include "formats/standard_file.h"
 #include "operations/file_information/file_information_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "operations/work/join_split.h"
-#include "shell/file_commands/save_as_name.h"
 #include "tests/unit/iconv_text.h"
 #include "tests/unit/test_support.h"
 

@@ -1,4 +1,4 @@
-// The name Save As proposes for a result: the source's name with the
+// The name a save proposes for a result: the source's name with the
 // extension of the result's own format.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "shell/file_commands/save_as_name.h"
+#include "formats/result_file_name.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "shell/file_commands/open_dialog_settings.h"
 #include "tests/unit/test_support.h"
 
-TEST(SaveAsName, EachFormatItsOwnExtension)
+TEST(ResultFileName, EachFormatItsOwnExtension)
 {
     const struct {
         int format;
@@ -16,7 +16,7 @@ TEST(SaveAsName, EachFormatItsOwnExtension)
     for (const auto& entry : cases) EXPECT_STREQ(resultExtension(entry.format), entry.extension) << entry.format;
 }
 
-TEST(SaveAsName, TheFileNamesExtensionIsReplacedOrAdded)
+TEST(ResultFileName, TheFileNamesExtensionIsReplacedOrAdded)
 {
     const struct {
         const char* source;

@@ -1,4 +1,4 @@
-#include "shell/file_commands/save_as_name.h"
+#include "formats/result_file_name.h"
 
 #include "formats/detect_format.h"
 #include "formats/format_handler.h"

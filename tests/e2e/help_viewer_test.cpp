@@ -7,8 +7,8 @@
 #include <fstream>
 #include <utility>
 
-#include "tests/e2e/help_viewer.h"
 #include "core/help_keywords.h"
+#include "tests/e2e/help_viewer.h"
 
 using namespace e2e;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "setup/install_plan.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "setup/install_plan.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "uninstall/removal_plan.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
 #include "setup/install_plan.h"
+#include "uninstall/removal_plan.h"
 
 namespace {
 

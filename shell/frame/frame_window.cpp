@@ -10,7 +10,6 @@
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
-#include "formats/format_handler.h"
 #include "formats/standard_file.h"
 #include "platform/win32/wide_text_win32.h"
 #include "shell/documents/document_window.h"

@@ -1,6 +1,6 @@
 // The player's words: texts of the language file named by LANGUAGE, or the
 // English ones built in when that file cannot be read (the player then
-// still works), and the few texts the language file has none for.
+// still works).
 #pragma once
 
 #include <string>
@@ -12,7 +12,3 @@
 bool loadPlayerTexts(const std::string& path);
 // Text `id` in the loaded language, or in English.
 std::string playerText(int id);
-
-// Texts the language file does not have.
-extern const char* const kNothingWaitingText;
-extern const char* const kFilmFilterName;

@@ -8,7 +8,9 @@
 #include "core/config_store.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
 #include "core/product.h"
+#include "core/text_ids.h"
 #include "platform/win32/win32_platform.h"
 #include "resources/resource_ids.h"
 #include "shell/frame/frame_layout.h"
@@ -85,8 +87,7 @@ int runProgram(HINSTANCE instance, int showCommand)
     showStartupDialogs(instance);
 
     if (!registerFrameClass(instance)) {
-        platform().messageBox(nullptr, "This program requires Windows NT!", "ERROR", Icon::Error,
-                              Buttons::Ok);
+        showMessage(nullptr, text(kTextNeedsWindowsNt), kTextErrorCaption, Icon::Error, Buttons::Ok);
         return 0;
     }
     registerDocumentClasses(instance);

@@ -1,6 +1,7 @@
 #include "shell/file_commands/open_dialog_settings.h"
 
 #include "core/app_state.h"
+#include "formats/subtitle_file_filters.h"
 
 OpenDialogSettings& openDialogSettings()
 {
@@ -13,14 +14,7 @@ void fillOpenDialogSettings(WindowHandle frame)
     OpenDialogSettings& settings = openDialogSettings();
     settings.request = FileDialogRequest{};
     settings.request.owner = frame;
-    settings.request.filters = {
-        {"all supported formats", "*.txt;*.srt;*.sub;*.ssa"},
-        {"TXT files (*.txt)", "*.txt"},
-        {"SUB files (*.sub)", "*.sub"},
-        {"SRT files (*.srt)", "*.srt"},
-        {"SSA files (*.ssa)", "*.ssa"},
-        {"All files (*.*)", "*.*"},
-    };
+    settings.request.filters = subtitleFileFilters();
     settings.request.defaultExtension = "txt";
 }
 

@@ -5,12 +5,12 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "core/app_state.h"
 #include "formats/encoded_files.h"
 #include "operations/repair/lengthen_settings_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
 
 namespace {
 

@@ -578,11 +578,11 @@ void checkAlignToItself(const Sweeper& sweeper, const Source& source)
     const std::vector<std::string> arguments{"align", source.path.string(), "--to", source.path.string(), "-o",
                                              result.string()};
     if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, result);
-    // A result or a refusal with its cause (too few subtitles to tell); its
-    // times are the alignment tests' matter.
+    // The file is its own reference: its times stay as they are, or it is
+    // refused with the cause (too few subtitles to tell).
     const Outcome outcome = sweeper.runCommand(source, arguments, result);
     if (outcome.written) {
-        EXPECT_EQ(outcome.result.size(), source.records.size()) << outcome.run.err;
+        EXPECT_EQ(startsAndTexts(outcome.result), startsAndTexts(source.records)) << outcome.run.err;
     }
 }
 

@@ -282,6 +282,7 @@ constexpr int kTextTipOnStartup = 360;
 constexpr int kTextTipCaption = 361;
 constexpr int kTextTipHeading = 362;
 constexpr int kTextNextTip = 363;
+constexpr int kTextDonateWord = 592;            // "DONATE...": the Donate picture's word; its first O is the icon
 
 // ---- automatic synchronization (the synchronize dialog's "Find automatically..." and sublira-cli align)
 constexpr int kTextFindAutomatically = 500;      // "Find automatically..."
@@ -312,6 +313,7 @@ constexpr int kTextAviRate = 249;
 constexpr int kTextAviLength = 250;             // "Length (frames):"
 constexpr int kTextAviCaption = 253;            // "Extracting AVI file information:"
 constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
+constexpr int kTextAviFilesFilter = 591;       // "AVI files (*.avi)": the open dialogs' filter (the player too)
 
 // ---- why a film cannot be opened (the player and AVI information): each text
 // follows "I can't open this file !" on a line of its own ----------------------
@@ -334,6 +336,7 @@ constexpr int kTextFilmPictureDamaged = 464;    // "its picture format is damage
 // ---- the wait for the AVI player ------------------------------------------------
 constexpr int kTextPlayerNotResponding = 465;   // "PLAYER is not responding !\n\nLet's go back to Sublira !"
 constexpr int kTextPlayerWaitCaption = 466;     // "Waiting for the AVI player"
+constexpr int kTextPlayerNothingWaiting = 590;  // "Sublira is not waiting for a position: the player works on its own."
 
 // ---- why the upgrade check failed (text 157 when there is no connection) -------
 constexpr int kTextUpgradeHostUnknown = 467;    // "I can't connect to the Internet: the host %s cannot be found..."
@@ -363,6 +366,7 @@ constexpr int kTextSetupDesktopShortcut = 136;    // "Create shortcut to SL on D
 constexpr int kTextSetupStartMenuShortcut = 137;  // "Create shortcut to SL in Start Menu."
 constexpr int kTextSetupPreviousVersion = 138;    // "I found that there is previous version of Sublira..."
 constexpr int kTextSetupPreviousVersionCaption = 139;  // "Previous version found !"
+constexpr int kTextSetupNotInstalled = 143;       // "Installation was cancelled.\nSublira was not installed."
 constexpr int kTextUninstallConfirm = 148;        // "Are you sure to remove Sublira and all it's components ?..."
 constexpr int kTextUninstallCaption = 149;        // "Uninstallation process."
 constexpr int kTextUninstallRemovedAskLog = 150;  // "Sublira was REMOVED from your system..."
@@ -376,3 +380,10 @@ constexpr int kTextUninstallNothingRemoved = 446;  // "Nothing was removed: no f
 constexpr int kTextSetupUsersFiles = 447;         // "This folder already holds files of yours with the names..."
 constexpr int kTextSetupReplaceUsersFiles = 448;  // "Setup would replace them... Replace them ?"
 constexpr int kTextSetupUsersFilesCaption = 449;  // "Your files found !"
+constexpr int kTextNeedsWindowsNt = 593;          // "This program requires Windows NT!" (setup and Sublira)
+constexpr int kTextSetupNoSystemRegistry = 594;   // "I can't find system registry !"
+constexpr int kTextSetupOptionRefused = 595;      // "This option cannot be used: %s"
+constexpr int kTextSetupFileNotOpened = 596;      // "Can't open TEMP file." (an installed file too)
+constexpr int kTextSetupLanguageFileUnread = 597; // "ERROR: Can't open language file:"
+constexpr int kTextSetupCreatingRegistry = 598;   // "Creating registry..."
+constexpr int kTextSetupKeyNotCreated = 599;      // "The registry key %s could not be created.\nRun setup as an administrator."

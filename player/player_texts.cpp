@@ -2,10 +2,6 @@
 
 #include "core/texts_with_fallback.h"
 
-const char* const kNothingWaitingText =
-    "Sublira is not waiting for a position: the player works on its own.";
-const char* const kFilmFilterName = "AVI files (*.avi)";
-
 namespace {
 
 struct EnglishText {
@@ -32,6 +28,8 @@ constexpr EnglishText kEnglish[] = {
     {kTextTime, "Time:"},
     {kTextCannotOpenFile, "I can't open this file !"},
     {kTextNoFilmLoaded, "No AVI file loaded."},
+    {kTextPlayerNothingWaiting, "Sublira is not waiting for a position: the player works on its own."},
+    {kTextAviFilesFilter, "AVI files (*.avi)"},
     {kTextFilmMissing, "the file does not exist"},
     {kTextFilmHeld, "another program holds the file, or it may not be read"},
     {kTextFilmNotAvi, "it is not an AVI film"},

@@ -1,14 +1,15 @@
 // The player's words: texts of the language file named by LANGUAGE, or the
 // English ones built in when that file cannot be read (the player then
-// still works), and the few texts the language file has none for.
+// still works).
 #pragma once
 
 #include <string>
 
 #include "core/text_ids.h"
 
-// Language texts the player shows, by number (with kTextErrorCaption and the
-// causes of a refused film, kTextFilmMissing to kTextFilmPictureDamaged).
+// Language texts the player shows, by number (with kTextErrorCaption,
+// kTextPlayerNothingWaiting, kTextAviFilesFilter and the causes of a refused
+// film, kTextFilmMissing to kTextFilmPictureDamaged).
 constexpr int kTextPlayerCaption = 213;   // "Load AVI file, play it and point me when line is in movie..."
 constexpr int kTextControlPanel = 214;
 constexpr int kTextLineToFind = 215;      // "Remember: we're seeking for that line:"
@@ -32,7 +33,3 @@ constexpr int kTextNoFilmLoaded = 260;    // "No AVI file loaded."
 bool loadPlayerTexts(const std::string& path);
 // Text `id` in the loaded language, or in English.
 std::string playerText(int id);
-
-// Texts the language file does not have.
-extern const char* const kNothingWaitingText;
-extern const char* const kFilmFilterName;

@@ -214,7 +214,7 @@ void PlayerWindow::chooseFilm()
 {
     FileDialogRequest request;
     request.owner = window();
-    request.filters = {{kFilmFilterName, "*.avi"}};
+    request.filters = {{playerText(kTextAviFilesFilter), "*.avi"}};
     request.defaultExtension = "avi";
     std::string path = filmPath_.empty() ? lastFilm() : filmPath_;
     const std::size_t folderEnd = path.find_last_of('\\');
@@ -357,8 +357,8 @@ void PlayerWindow::sendSelected()
     if (!view_.isOpen() || selectedFrame_ < 0) return;
     if (!answerWaitingWindow(selectedFrame_, film_.rate)) {
         checkWaitingWindow();
-        platform().messageBox(window(), kNothingWaitingText, playerText(kTextPlayerCaption), Icon::Information,
-                              Buttons::Ok);
+        platform().messageBox(window(), playerText(kTextPlayerNothingWaiting), playerText(kTextPlayerCaption),
+                              Icon::Information, Buttons::Ok);
         return;
     }
     end(IDOK);
@@ -384,7 +384,7 @@ void PlayerWindow::checkWaitingWindow()
     if (waiting && waitingChecked_) showLineToFind();
     waiting_ = waiting;
     waitingChecked_ = true;
-    setControlText(window(), IDC_PLAYER_WAIT_STATUS, waiting ? "" : kNothingWaitingText);
+    setControlText(window(), IDC_PLAYER_WAIT_STATUS, waiting ? std::string() : playerText(kTextPlayerNothingWaiting));
     enable(IDC_PLAYER_SEND, waiting && view_.isOpen() && selectedFrame_ >= 0);
 }
 

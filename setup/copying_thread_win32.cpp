@@ -5,8 +5,6 @@
 #include "setup/install_registry_win32.h"
 #include "setup/payload_writer_win32.h"
 
-const char* const kRegistryStatus = "Creating registry...";
-
 namespace {
 
 struct CopyingJob {
@@ -42,7 +40,7 @@ DWORD WINAPI copy(void* parameter)
         return 1;
     }
     SendMessageA(job.page, kCopyProgress, 0, 100);
-    SendMessageA(job.page, kCopyStatus, 0, reinterpret_cast<LPARAM>(kRegistryStatus));
+    SendMessageA(job.page, kCopyRegistryStatus, 0, 0);
     Sleep(800);
     SendMessageA(job.page, kCopyDone, 0, 0);
     return 0;

@@ -11,8 +11,7 @@ constexpr UINT kCopyDone = WM_USER + 2;      // the progress page closes
 constexpr UINT kCopyStatus = WM_USER + 3;    // lParam: the status text (system code page)
 constexpr UINT kCopyFileFailed = WM_USER + 4;      // lParam: the path that could not be written
 constexpr UINT kCopyRegistryFailed = WM_USER + 5;  // the product key could not be created
-
-extern const char* const kRegistryStatus;  // "Creating registry..."
+constexpr UINT kCopyRegistryStatus = WM_USER + 6;  // the status line tells of the registry, as kCopyStatus
 
 // Starts the thread for `page`; `choice` must outlive it. Null when the
 // thread cannot start.

@@ -145,6 +145,52 @@ const InstallLanguage* preselectedLanguage(bool keyExists, const std::string& se
     return languageOfState(state == 0 ? 1 : state);
 }
 
+namespace {
+
+// Windows' primary language ids (the low 10 bits of a language id) of the
+// languages offered, with their state numbers.
+struct SystemLanguage {
+    unsigned primary;
+    int state;
+};
+
+constexpr SystemLanguage kSystemLanguages[] = {
+    {0x09, 1},  {0x15, 2},  {0x26, 3},  {0x0c, 4},  {0x10, 5},  {0x0a, 6},  {0x1b, 7},
+    {0x0e, 8},  {0x18, 9},  {0x05, 12}, {0x08, 13}, {0x13, 14}, {0x27, 15}, {0x25, 17},
+    {0x03, 18}, {0x0d, 19}, {0x1f, 20}, {0x24, 21}, {0x56, 22}, {0x1d, 23}, {0x0b, 24},
+    {0x06, 25}, {0x14, 26}, {0x07, 27},
+};
+
+constexpr unsigned kPrimaryPortuguese = 0x16;
+constexpr unsigned kSubBrazilian = 0x01;
+constexpr unsigned kPrimaryCroatianSerbianBosnian = 0x1a;
+constexpr unsigned kSubCroatian = 0x01;
+constexpr unsigned kSubCroatianInBosnia = 0x04;
+
+int stateOfSystemLanguage(unsigned languageId)
+{
+    const unsigned primary = languageId & 0x3ff;
+    const unsigned sub = languageId >> 10;
+    if (primary == kPrimaryPortuguese) return sub == kSubBrazilian ? 11 : 16;
+    // The same primary id serves Serbian and Bosnian, which have no file here.
+    if (primary == kPrimaryCroatianSerbianBosnian)
+        return sub == kSubCroatian || sub == kSubCroatianInBosnia ? 10 : 0;
+    for (const SystemLanguage& language : kSystemLanguages)
+        if (language.primary == primary) return language.state;
+    return 0;
+}
+
+}  // namespace
+
+const InstallLanguage* languageBeforeThePages(bool keyExists, const std::string& selectedLan,
+                                              unsigned systemLanguageId)
+{
+    if (keyExists)
+        if (const InstallLanguage* earlier = preselectedLanguage(true, selectedLan)) return earlier;
+    if (const InstallLanguage* system = languageOfState(stateOfSystemLanguage(systemLanguageId))) return system;
+    return languageOfState(1);
+}
+
 std::string proposedInstallFolder(const std::string& earlierPath, const std::string& programFilesDir,
                                   const std::string& programFilesPath)
 {
@@ -360,7 +406,10 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
             if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
                 folder = folder.substr(1, folder.size() - 2);
             result.folder = folder;
-            if (folder.empty()) result.error = "/D= names no folder";
+            if (folder.empty()) {
+                result.errorText = kTextSetupOptionRefused;
+                result.errorWord = word;
+            }
             break;
         }
         if (word == "/S" || word == "/s") {
@@ -368,12 +417,14 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments)
         } else if (startsWithOption(word, "/LANG=")) {
             const int state = strictNumber(word.substr(6));
             if (!languageOfState(state)) {
-                result.error = "unknown language number: " + word;
+                result.errorText = kTextSetupOptionRefused;
+                result.errorWord = word;
                 return result;
             }
             result.languageState = state;
         } else {
-            result.error = "unknown option: " + word;
+            result.errorText = kTextSetupOptionRefused;
+            result.errorWord = word;
             return result;
         }
     }

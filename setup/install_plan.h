@@ -33,6 +33,11 @@ const InstallLanguage* languageOfButton(int buttonId);
 const InstallLanguage* preselectedLanguage(bool keyExists, const std::string& selectedLan);
 // A decimal text read strictly: digits only, at most 9 of them; -1 otherwise.
 int strictNumber(const std::string& text);
+// The language setup speaks before the language page, when it refuses to
+// start: the earlier installation's (as preselected), else the system's
+// user-interface language (a Windows language id), else English.
+const InstallLanguage* languageBeforeThePages(bool keyExists, const std::string& selectedLan,
+                                              unsigned systemLanguageId);
 
 // ---- payload -----------------------------------------------------------------
 
@@ -164,7 +169,8 @@ struct SetupCommandLine {
     bool silent = false;   // /S: no pages
     int languageState = 0; // /LANG=n, 0 when not given
     std::string folder;    // /D=folder (the rest of the line), empty when not given
-    std::string error;     // what was not understood; empty when all was
+    int errorText = 0;     // kTextSetupOptionRefused when the line was not understood, else 0
+    std::string errorWord; // the option refused
 };
 
 SetupCommandLine parseSetupCommandLine(const std::string& arguments);

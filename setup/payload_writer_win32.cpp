@@ -1,12 +1,5 @@
 #include "setup/payload_writer_win32.h"
 
-const char* const kFileNotWrittenCaption = "ERROR !";
-
-std::string fileNotWrittenMessage(const std::string& path)
-{
-    return "Can't open TEMP file.\n\n" + path;
-}
-
 ResourceBytes carriedResource(int id, const char* type)
 {
     ResourceBytes resource;

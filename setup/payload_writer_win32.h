@@ -20,11 +20,6 @@ ResourceBytes carriedResource(int id, const char* type);
 // is left behind.
 bool writeResourceToFile(int id, const char* type, const std::string& path);
 
-// The message of a file that could not be written: "Can't open TEMP file."
-// and the file's path.
-std::string fileNotWrittenMessage(const std::string& path);
-extern const char* const kFileNotWrittenCaption;  // "ERROR !"
-
 class PayloadReporter {
 public:
     virtual ~PayloadReporter() = default;

@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
 #include "setup/backdrop_window.h"
+#include "setup/early_language_win32.h"
 #include "setup/install_plan.h"
 #include "setup/silent_install_win32.h"
 
@@ -38,16 +41,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     int code = 0;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    if (!line.error.empty() && line.silent) {
+    if (line.errorText != 0 && line.silent) {
         code = 1;  // a script gets the code, not a window to answer
-    } else if (!line.error.empty()) {
-        platform().messageBox(nullptr, line.error + "\n\nsetup.exe [/S [/LANG=n] [/D=folder]]", "setup",
-                              Icon::Error, Buttons::Ok);
+    } else if (line.errorText != 0) {
+        loadLanguageBeforeThePages();
+        const std::string cause = fillPlaceholders(textBeforeThePages(line.errorText), {line.errorWord});
+        platform().messageBox(nullptr, cause + "\n\nsetup.exe [/S [/LANG=n] [/D=folder]]", "setup", Icon::Error,
+                              Buttons::Ok);
         code = 1;
     } else if (line.silent) {
         code = runSilentInstall(line);
     } else if (!registerBackdropClass(instance)) {
-        platform().messageBox(nullptr, "This program requires Windows NT!", "setup", Icon::Error, Buttons::Ok);
+        loadLanguageBeforeThePages();
+        platform().messageBox(nullptr, textBeforeThePages(kTextNeedsWindowsNt), "setup", Icon::Error,
+                              Buttons::Ok);
         code = 1;
     } else {
         code = runBackdrop(instance);

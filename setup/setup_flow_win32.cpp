@@ -1,6 +1,7 @@
 #include "setup/setup_flow_win32.h"
 
-#include "platform/platform.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "setup/completion_page/completion_page.h"
 #include "setup/folder_page/folder_page.h"
 #include "setup/language_page/language_page.h"
@@ -21,7 +22,7 @@ int runInstallerPages(HWND backdrop)
 
     const SystemFolders folders = readSystemFolders();
     if (!folders.found)
-        platform().messageBox(backdrop, "I can't find system registry !", "ERROR.", Icon::Error, Buttons::Ok);
+        showTextMessage(backdrop, kTextSetupNoSystemRegistry, kTextErrorCaption, Icon::Error, Buttons::Ok);
     choice.desktop = folders.desktop;
     choice.programs = folders.programs;
     choice.folder = proposedFolder(earlier, folders);

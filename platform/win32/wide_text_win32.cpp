@@ -91,6 +91,11 @@ std::string narrow(const std::wstring& text)
     return narrowTo(codePageInUse, text);
 }
 
+std::string narrowSystemText(const std::wstring& text)
+{
+    return narrowTo(CP_ACP, text);
+}
+
 std::string narrowSubtitleText(const std::wstring& text, bool utf8)
 {
     return narrowTo(utf8 ? CP_UTF8 : codePageInUse.load(), text);

@@ -27,3 +27,4 @@ std::string narrowSubtitleText(const std::wstring& text, bool utf8);
 std::string narrow(const std::wstring& text);
 // File names and paths are in the system's own code page.
 std::wstring widenSystemText(const std::string& text);
+std::string narrowSystemText(const std::wstring& text);

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "platform/win32/box_owner_win32.h"
@@ -44,26 +45,27 @@ Answer answerOf(int result)
 }
 
 // The filter block of the file dialogs: description and pattern pairs, each
-// ended by a zero, and one more zero at the end.
-std::string filterBlock(const std::vector<std::pair<std::string, std::string>>& filters)
+// ended by a zero, and one more zero at the end. The descriptions are
+// language texts, the patterns plain ASCII.
+std::wstring filterBlock(const std::vector<std::pair<std::string, std::string>>& filters)
 {
-    std::string block;
+    std::wstring block;
     for (const auto& [description, pattern] : filters) {
-        block += description;
-        block.push_back('\0');
-        block += pattern;
-        block.push_back('\0');
+        block += widen(description);
+        block.push_back(L'\0');
+        block += widen(pattern);
+        block.push_back(L'\0');
     }
-    block.push_back('\0');
+    block.push_back(L'\0');
     return block;
 }
 
-// Copies `text` into a fixed buffer of `size` bytes, always terminated.
-void copyInto(char* buffer, std::size_t size, const std::string& text)
+// Copies `text` into a fixed buffer of `size` characters, always terminated.
+void copyInto(wchar_t* buffer, std::size_t size, const std::wstring& text)
 {
     const std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
+    std::wmemcpy(buffer, text.data(), length);
+    buffer[length] = L'\0';
 }
 
 }  // namespace
@@ -111,39 +113,42 @@ int Win32Platform::shellOpen(const std::string& file, const std::string& paramet
 bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& path,
                                std::string& title)
 {
-    char name[MAX_PATH];
-    char nameTitle[MAX_PATH];
-    copyInto(name, sizeof name, path);
-    copyInto(nameTitle, sizeof nameTitle, title);
-    const std::string filters = filterBlock(request.filters);
+    // The wide dialog shows the language's texts in their own letters; the
+    // names it gives back are in the system's code page, as every path is.
+    wchar_t name[MAX_PATH];
+    wchar_t nameTitle[MAX_PATH];
+    copyInto(name, MAX_PATH, widenSystemText(path));
+    copyInto(nameTitle, MAX_PATH, widenSystemText(title));
+    const std::wstring filters = filterBlock(request.filters);
+    const std::wstring startFolder = widenSystemText(request.startFolder);
+    const std::wstring defaultExtension = widenSystemText(request.defaultExtension);
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = request.owner;
     dialog.hInstance = instance_;
     dialog.lpstrFilter = request.filters.empty() ? nullptr : filters.c_str();
     dialog.nFilterIndex = request.filterIndex > 0 ? static_cast<DWORD>(request.filterIndex) : 1;
     dialog.lpstrFile = name;
-    dialog.nMaxFile = sizeof name;
+    dialog.nMaxFile = MAX_PATH;
     dialog.lpstrFileTitle = nameTitle;
-    dialog.nMaxFileTitle = sizeof nameTitle;
-    dialog.lpstrInitialDir = request.startFolder.empty() ? nullptr : request.startFolder.c_str();
-    dialog.lpstrDefExt =
-        request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    dialog.nMaxFileTitle = MAX_PATH;
+    dialog.lpstrInitialDir = request.startFolder.empty() ? nullptr : startFolder.c_str();
+    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : defaultExtension.c_str();
     dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     if (request.promptCreate) dialog.Flags |= OFN_CREATEPROMPT;
     if (request.promptOverwrite) dialog.Flags |= OFN_OVERWRITEPROMPT;
 
-    auto run = [&] { return request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog); };
+    auto run = [&] { return request.save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog); };
     BOOL chosen = run();
     if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
         // The dialog refuses to open on a proposed name it cannot use (bad
         // characters, a vanished folder): offer it again without the name.
-        name[0] = '\0';
+        name[0] = L'\0';
         chosen = run();
     }
     if (!chosen) return false;
-    path = name;
-    title = nameTitle;
+    path = narrowSystemText(name);
+    title = narrowSystemText(nameTitle);
     return true;
 }

@@ -578,14 +578,29 @@ TEXTS = [
     (534, r"This document cannot be found:\n%s\n\nInstalling Sublira again puts it back."),
     (535, r"No program could open this document:\n%s\n\nThe system has no program set up for this kind of file, and %s could not be started either."),
 
+    # 0590-0599: the player's and setup's own words, the Donate picture's word
+    (590, "Sublira is not waiting for a position: the player works on its own."),
+    (591, "AVI files (*.avi)"),
+    (592, "DONATE..."),
+    (593, "This program requires Windows NT!"),
+    (594, "I can't find system registry !"),
+    (595, "This option cannot be used: %s"),
+    (596, "Can't open TEMP file."),
+    (597, "ERROR: Can't open language file:"),
+    (598, "Creating registry..."),
+    (599, r"The registry key %s could not be created.\nRun setup as an administrator."),
+
     (600, "//end of file"),
 ]
 
 
 def render(texts):
+    # The groups may stand in any order (each branch adds its own range); the
+    # file is written by number.
+    texts = sorted(texts, key=lambda entry: entry[0])
     numbers = [number for number, _ in texts]
     if numbers != sorted(set(numbers)) or numbers[0] < 1 or numbers[-1] != LINE_COUNT:
-        raise SystemExit("texts must be numbered in order, each once, ending at %d" % LINE_COUNT)
+        raise SystemExit("texts must be numbered each once, from 1 to %d" % LINE_COUNT)
     given = dict(texts)
     out = bytearray()
     # A number without a text is a spare line: it stays in the file, empty.

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "platform/platform.h"
+#include "setup/early_language_win32.h"
 #include "setup/language_page/language_page_ids.h"
 #include "setup/payload_writer_win32.h"
 #include "win32/dialog_base_win32.h"
@@ -53,7 +54,7 @@ protected:
         const std::string file = temporaryLanguageFile();
         const bool read = loadTextsFromFile(file);
         DeleteFileA(file.c_str());
-        if (!read) return fail(file, "ERROR: Can't open language file:");
+        if (!read) return fail(kTextSetupLanguageFileUnread, 0, file);
         platform().setTextCodePage(textCodePage());
         if (earlier_.keyExists &&
             showTextMessage(window(), kTextSetupPreviousVersion, kTextSetupPreviousVersionCaption, Icon::Warning,
@@ -73,12 +74,17 @@ private:
         enable(IDOK, true);
         const std::string file = temporaryLanguageFile();
         if (!writeResourceToFile(language.lanResource, kLanResourceType, file))
-            fail(file, kFileNotWrittenCaption, fileNotWrittenMessage(file));
+            fail(kTextErrorCaption, kTextSetupFileNotOpened, file);
     }
 
-    bool fail(const std::string& file, const char* caption, const std::string& body = std::string())
+    // No language is chosen yet (or its file could not be read): the message
+    // speaks the language setup would use before this page. The body is the
+    // file's path, after text `bodyText` when one is given.
+    bool fail(int captionText, int bodyText, const std::string& file)
     {
-        platform().messageBox(window(), body.empty() ? file : body, caption, Icon::Error, Buttons::Ok);
+        loadLanguageBeforeThePages();
+        const std::string body = bodyText != 0 ? textBeforeThePages(bodyText) + "\n\n" + file : file;
+        platform().messageBox(window(), body, textBeforeThePages(captionText), Icon::Error, Buttons::Ok);
         failed_ = true;
         end(IDCANCEL);
         return false;

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "core/language_texts.h"
+#include "core/messages.h"
 #include "core/text_ids.h"
-#include "platform/platform.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"
-#include "setup/payload_writer_win32.h"
 #include "setup/progress_page/progress_page_ids.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
@@ -43,7 +43,7 @@ protected:
     {
         SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
         thread_ = startCopying(window(), choice_);
-        if (!thread_) fail("The copying could not start.");
+        if (!thread_) fail(text(kTextSetupNotInstalled));
         return true;
     }
 
@@ -59,20 +59,19 @@ protected:
             SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(lParam), 0);
             return TRUE;
         case kCopyStatus:
-            SetDlgItemTextW(window(), IDC_PROGRESS_STATUS,
-                            widenSystemText(reinterpret_cast<const char*>(lParam)).c_str());
-            UpdateWindow(window());
-            Sleep(100);
+            showStatus(widenSystemText(reinterpret_cast<const char*>(lParam)));
+            return TRUE;
+        case kCopyRegistryStatus:
+            showStatus(widen(text(kTextSetupCreatingRegistry)));
             return TRUE;
         case kCopyDone:
             end(IDOK);
             return TRUE;
         case kCopyFileFailed:
-            fail(fileNotWrittenMessage(reinterpret_cast<const char*>(lParam)));
+            fail(std::string(text(kTextSetupFileNotOpened)) + "\n\n" + reinterpret_cast<const char*>(lParam));
             return TRUE;
         case kCopyRegistryFailed:
-            fail("The registry key HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira could not be created.\n"
-                 "Run setup as an administrator.");
+            fail(textWith(kTextSetupKeyNotCreated, {std::string("HKEY_LOCAL_MACHINE\\") + kProductKey}));
             return TRUE;
         default:
             handled = false;
@@ -81,9 +80,17 @@ protected:
     }
 
 private:
+    // A path the copying names is in the system's code page, a language text in the language's.
+    void showStatus(const std::wstring& status)
+    {
+        SetDlgItemTextW(window(), IDC_PROGRESS_STATUS, status.c_str());
+        UpdateWindow(window());
+        Sleep(100);
+    }
+
     void fail(const std::string& message)
     {
-        platform().messageBox(nullptr, message, kFileNotWrittenCaption, Icon::Error, Buttons::Ok);
+        showMessage(nullptr, message, kTextErrorCaption, Icon::Error, Buttons::Ok);
         failed_ = true;
         end(IDCANCEL);
     }

@@ -14,6 +14,8 @@
 #include "shell/frame/frame_window.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "shell/startup/startup_dialogs_win32.h"
 #include "shell/status_bar/status_bar_window.h"
 #include "shell/startup/window_classes_win32.h"
@@ -84,8 +86,7 @@ int runProgram(HINSTANCE instance, int showCommand)
     showStartupDialogs(instance);
 
     if (!registerFrameClass(instance)) {
-        platform().messageBox(nullptr, "This program requires Windows NT!", "ERROR", Icon::Error,
-                              Buttons::Ok);
+        showMessage(nullptr, text(kTextNeedsWindowsNt), kTextErrorCaption, Icon::Error, Buttons::Ok);
         return 0;
     }
     registerDocumentClasses(instance);

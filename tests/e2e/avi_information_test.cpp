@@ -201,3 +201,27 @@ TEST_F(AviInformationTest, ThePreviewButtonPicksThroughTheFileDialogWithTheFilm)
     EXPECT_EQ(controlText(dialog, IDC_AVI_FRAMES_PER_SECOND), "25.000000");
     ASSERT_TRUE(pressButton(dialog, IDOK));
 }
+
+// In Polish the file dialog names the file type in the language file's words.
+TEST_F(AviInformationTest, InPolishTheFileDialogNamesTheFileTypeInPolish)
+{
+    constexpr int kCaptionText = 253, kFilterText = 591;
+    constexpr int kFileTypeList = 0x470;  // the file dialog's "Files of type" box
+    const std::string polish = productFolder() + "\\languages\\Jezyk_POLSKI.lan";
+    setProductValue("LANGUAGE", polish);
+    launch();
+    postCommand(frame(), IDM_AVI_INFORMATION);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (wideWindowText(candidate) == languageFileText(polish, kCaptionText, 1250)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no AVI information dialog captioned in Polish";
+    ASSERT_TRUE(pressButton(dialog, IDC_AVI_PICK, false));
+    HWND files = waitForFileDialog(processId());
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(wideWindowText(GetDlgItem(files, kFileTypeList)), languageFileText(polish, kFilterText, 1250));
+    ASSERT_TRUE(pressButton(files, IDCANCEL));
+    closeWithCloseBox(dialog);
+}

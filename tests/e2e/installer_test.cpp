@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "help_pages.h"  // written by the build: the help pages setup installs
 #include "tests/e2e/e2e_support.h"
@@ -22,6 +23,7 @@ constexpr int kProgramLine = 1004;
 constexpr int kFolderField = 1009;
 constexpr int kChangeButton = 1008;
 constexpr int kProgressBar = 1012;
+constexpr int kProgressStatus = 1014;
 constexpr int kReadmeBox = 1016, kLaunchBox = 1017, kDesktopBox = 1018, kStartMenuBox = 1019;
 
 std::string page(int number)
@@ -66,11 +68,17 @@ protected:
     }
 
     // Goes through the progress page to the completion page and leaves it with
-    // the boxes as given; the installer must then end with code 0.
-    void finishInstallation(e2e::Process& setup, bool launch, bool desktop, bool startMenu)
+    // the boxes as given; the installer must then end with code 0. A
+    // `registryStatus` given must show in the status line on the way.
+    void finishInstallation(e2e::Process& setup, bool launch, bool desktop, bool startMenu,
+                            const std::string& registryStatus = "")
     {
         HWND progress = e2e::waitForAnyDialog(page(3));
         ASSERT_NE(progress, nullptr) << "the progress page did not open";
+        if (!registryStatus.empty())
+            EXPECT_TRUE(e2e::waitUntil(
+                [&] { return e2e::wideControlText(progress, kProgressStatus) == registryStatus; }, 60000))
+                << "the status line never read " << registryStatus;
         HWND completion = e2e::waitForAnyDialog(page(4), 60000);
         ASSERT_NE(completion, nullptr) << "the completion page did not open";
         e2e::setButtonChecked(completion, kLaunchBox, launch);
@@ -224,7 +232,8 @@ TEST_F(InstallerTest, PolishChosenSpeaksPolishFromTheSecondPageAndNamesItsFile)
     e2e::clickButton(folder, IDOK);
 
     // Both shortcut boxes unchecked: no link and no Start-menu folder.
-    finishInstallation(setup, false, false, false);
+    constexpr int kCreatingRegistryText = 598;
+    finishInstallation(setup, false, false, false, e2e::languageFileText(polish, kCreatingRegistryText, 1250));
     const std::string language = e2e::productValue("LANGUAGE");
     EXPECT_EQ(language, e2e::productFolder() + "\\languages\\Jezyk_POLSKI.lan");
     EXPECT_TRUE(e2e::fileExists(language));
@@ -302,8 +311,20 @@ TEST_F(InstallerTest, ADamagedStoredLanguageSelectsNothingUntilTheUserPicksOne)
     EXPECT_EQ(e2e::productValue("SELECTED_LAN"), "9x");
 }
 
-TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
+// In the language of the earlier installation, preselected on the first page.
+struct EarlierLanguage {
+    const char* selectedLan;
+    const char* file;
+    UINT codePage;
+};
+
+class InstallerEarlierLanguageTest : public InstallerTest, public testing::WithParamInterface<EarlierLanguage> {};
+
+TEST_P(InstallerEarlierLanguageTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNamed)
 {
+    constexpr int kQuestionCaptionText = 139, kErrorCaptionText = 52, kFileNotOpenedText = 596;
+    const std::string language = languageFile(GetParam().file);
+    auto words = [&](int id) { return e2e::languageFileText(language, id, GetParam().codePage); };
     // A folder of the user's where the read-me goes: the write is refused
     // (a read-only attribute does not stop a root user's Wine).
     const std::string target = e2e::freshFolder("blocked_install") + "\\Sublira";
@@ -313,24 +334,23 @@ TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNam
     e2e::writeTextFile(blocked + "\\mine.txt", "the user's own\r\n");
     e2e::writeInstallerValues();
     e2e::setProductValue("PATH", target);
+    e2e::setProductValue("SELECTED_LAN", GetParam().selectedLan);
 
     e2e::Process setup(e2e::setupProgram());
     HWND languages = e2e::waitForAnyDialog(page(1));
     ASSERT_NE(languages, nullptr);
     e2e::clickButton(languages, IDOK);
-    HWND question = e2e::waitForAnyDialog("Previous version found !");
-    ASSERT_NE(question, nullptr);
-    e2e::clickButton(question, IDYES);
+    e2e::MessageBoxSeen question = e2e::waitForWideMessageBox(setup.id(), words(kQuestionCaptionText));
+    ASSERT_TRUE(question);
+    e2e::clickButton(question.window, IDYES);
     HWND folder = e2e::waitForAnyDialog(page(2));
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(e2e::wideControlText(folder, kFolderField), target);
     e2e::clickButton(folder, IDOK);
-    HWND error = e2e::waitForAnyDialog("ERROR !", 60000);
-    ASSERT_NE(error, nullptr) << "no message for the file that could not be written";
-    const std::string body = e2e::messageBoxBody(error);
-    EXPECT_NE(body.find("Can't open TEMP file."), std::string::npos) << body;
-    EXPECT_NE(body.find(blocked), std::string::npos) << body;
-    e2e::clickButton(error, IDOK);
+    e2e::MessageBoxSeen error = e2e::waitForWideMessageBox(setup.id(), words(kErrorCaptionText), 60000);
+    ASSERT_TRUE(error) << "no message for the file that could not be written";
+    EXPECT_EQ(error.body, words(kFileNotOpenedText) + "\n\n" + blocked);
+    e2e::clickButton(error.window, IDOK);
     DWORD code = 99;
     ASSERT_TRUE(setup.waitForExit(code));
     EXPECT_EQ(code, 1u);
@@ -339,6 +359,13 @@ TEST_F(InstallerTest, AnEarlierFolderWhereAFileCannotBeWrittenEndsWithItsPathNam
     EXPECT_EQ(e2e::productValue("PATH"), target);
     EXPECT_FALSE(e2e::uninstallEntryExists());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, InstallerEarlierLanguageTest,
+                         testing::Values(EarlierLanguage{"1", "ENGLISH_language.lan", 1252},
+                                         EarlierLanguage{"2", "Jezyk_POLSKI.lan", 1250}),
+                         [](const testing::TestParamInfo<EarlierLanguage>& info) {
+                             return "cp" + std::to_string(info.param.codePage);
+                         });
 
 TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCode)
 {
@@ -370,6 +397,136 @@ TEST_F(InstallerTest, UnattendedInstallRefusesWhatItCannotUseAndTellsByItsExitCo
     EXPECT_FALSE(e2e::fileExists(links[0]));
     for (std::size_t i = 1; i < links.size(); ++i) EXPECT_TRUE(e2e::fileExists(links[i])) << links[i];
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr) << "the unattended install launched the program";
+}
+
+// A command line setup refuses is answered before the language page, in
+// the earlier installation's language.
+struct RefusedLine {
+    const char* name;
+    const char* selectedLan;
+    const char* languageFile;
+    UINT codePage;
+    const char* arguments;
+    int causeText;
+    const char* word;
+};
+
+class InstallerRefusalTest : public InstallerTest, public testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(InstallerRefusalTest, ARefusedCommandLineSpeaksTheEarlierInstallationsLanguage)
+{
+    const RefusedLine& c = GetParam();
+    e2e::setProductValue("SELECTED_LAN", c.selectedLan);
+    e2e::Process setup(e2e::setupProgram(), {}, c.arguments);
+    e2e::MessageBoxSeen box = e2e::waitForWideMessageBox(setup.id(), "setup");
+    ASSERT_TRUE(box) << "no refusal";
+    std::string cause = e2e::languageFileText(languageFile(c.languageFile), c.causeText, c.codePage);
+    cause.replace(cause.find("%s"), 2, c.word);
+    EXPECT_EQ(box.body, cause + "\n\nsetup.exe [/S [/LANG=n] [/D=folder]]");
+    e2e::holdForScreenshot();
+    ASSERT_TRUE(e2e::pressButton(box.window, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InstallerRefusalTest,
+    testing::Values(RefusedLine{"GreekUnknownOption", "13", "GREEK_language.lan", 1253, "/Q", 595, "/Q"},
+                    RefusedLine{"PolishUnknownLanguage", "2", "Jezyk_POLSKI.lan", 1250, "/LANG=99", 595, "/LANG=99"}),
+    [](const testing::TestParamInfo<RefusedLine>& info) { return std::string(info.param.name); });
+
+// Where the chosen language's file cannot be written before it is read,
+// the first page says so in the earlier installation's language.
+TEST_F(InstallerTest, ATemporaryFolderThatCannotBeWrittenIsToldInTheEarlierLanguage)
+{
+    constexpr int kErrorCaptionText = 52, kFileNotOpenedText = 596;
+    const std::string greek = languageFile("GREEK_language.lan");
+    const std::string temp = "C:\\no such folder for setup";
+    e2e::setProductValue("SELECTED_LAN", "13");
+    e2e::Process setup(e2e::setupProgram(), {{"TEMP", temp}});
+    e2e::MessageBoxSeen box =
+        e2e::waitForWideMessageBox(setup.id(), e2e::languageFileText(greek, kErrorCaptionText, 1253));
+    ASSERT_TRUE(box) << "no message in Greek";
+    EXPECT_EQ(box.body,
+              e2e::languageFileText(greek, kFileNotOpenedText, 1253) + "\n\n" + temp + "\\_TMP_LANGUAGE_FILE.TMP");
+    ASSERT_TRUE(e2e::pressButton(box.window, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 1u);
+}
+
+// The user's shell folders key taken away for a case, and put back with
+// its values when the case ends.
+class ShellFoldersKeyAway {
+public:
+    ShellFoldersKeyAway()
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kPath, 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+        for (DWORD index = 0;; ++index) {
+            char name[256];
+            DWORD nameSize = sizeof name;
+            BYTE data[2048];
+            DWORD dataSize = sizeof data;
+            DWORD type = 0;
+            if (RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+            values_.push_back({name, type, std::string(reinterpret_cast<char*>(data), dataSize)});
+        }
+        RegCloseKey(key);
+        removed_ = RegDeleteKeyA(HKEY_CURRENT_USER, kPath) == ERROR_SUCCESS;
+    }
+    ~ShellFoldersKeyAway()
+    {
+        if (!removed_) return;
+        HKEY key = nullptr;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+            return;
+        for (const Value& value : values_)
+            RegSetValueExA(key, value.name.c_str(), 0, value.type, reinterpret_cast<const BYTE*>(value.data.data()),
+                           static_cast<DWORD>(value.data.size()));
+        RegCloseKey(key);
+    }
+    ShellFoldersKeyAway(const ShellFoldersKeyAway&) = delete;
+    ShellFoldersKeyAway& operator=(const ShellFoldersKeyAway&) = delete;
+    bool removed() const { return removed_; }
+
+private:
+    static constexpr const char* kPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    struct Value {
+        std::string name;
+        DWORD type;
+        std::string data;
+    };
+    std::vector<Value> values_;
+    bool removed_ = false;
+};
+
+TEST_F(InstallerTest, WithoutTheShellFoldersKeyItSaysSoInTheChosenLanguageAndGoesOn)
+{
+    constexpr int kErrorCaptionText = 52, kNoSystemRegistryText = 594;
+    ShellFoldersKeyAway away;
+    ASSERT_TRUE(away.removed());
+    e2e::Process setup(e2e::setupProgram());
+    HWND languages = e2e::waitForAnyDialog(page(1));
+    ASSERT_NE(languages, nullptr);
+    e2e::clickButton(languages, kPolishButton);
+    ASSERT_TRUE(e2e::waitUntil([&] { return e2e::buttonChecked(languages, kPolishButton); }));
+    e2e::clickButton(languages, IDOK);
+
+    const std::string polish = languageFile("Jezyk_POLSKI.lan");
+    e2e::MessageBoxSeen box =
+        e2e::waitForWideMessageBox(setup.id(), e2e::languageFileText(polish, kErrorCaptionText, 1250));
+    ASSERT_TRUE(box) << "no message that the system registry is missing";
+    EXPECT_EQ(box.body, e2e::languageFileText(polish, kNoSystemRegistryText, 1250));
+    e2e::holdForScreenshot();
+    ASSERT_TRUE(e2e::pressButton(box.window, IDOK));
+    HWND folder = e2e::waitForAnyDialog(page(2));
+    ASSERT_NE(folder, nullptr) << "setup did not go on to the folder page";
+    e2e::clickButton(folder, IDCANCEL);
+    DWORD code = 99;
+    ASSERT_TRUE(setup.waitForExit(code));
+    EXPECT_EQ(code, 0u);
 }
 
 // A folder of the user's own that happens to be named Sublira, chosen in

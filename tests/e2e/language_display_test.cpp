@@ -4,6 +4,7 @@
 // file's texts decoded in the code page its line 0391 names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -92,6 +93,30 @@ TEST_P(LanguageDisplayTest, MenusShowTheLanguagesOwnLetters)
     EXPECT_EQ(menu.at("0.0"), languageText(kOpenItemText));
     // Not a single letter lost on the way: no '?' stands in for one.
     EXPECT_EQ(menu.at("0").find('?'), std::string::npos) << menu.at("0");
+}
+
+// The Help menu's Donate picture carries the language's word, not the English one.
+TEST_P(LanguageDisplayTest, DonatePictureDrawsTheLanguagesWord)
+{
+    constexpr int kDonateWordText = 592;
+    const std::string dump = temp() + "\\menu.txt";
+    std::string hex;
+    for (unsigned char c : languageText(kDonateWordText)) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    auto probe = start(besideDriver("frame_menu_probe.exe"),
+                       {{"PROBE_ARG1", dump}, {"PROBE_ARG2", hex}, {"PROBE_ARG3", temp() + "\\donate.bmp"}});
+    expectExitCode(*probe, 0);
+    std::ifstream in(dump, std::ios::binary);
+    std::string line, word, english;
+    while (std::getline(in, line)) {
+        if (line.rfind("donate word-picture ", 0) == 0) word = line.substr(20);
+        if (line.rfind("donate english-picture ", 0) == 0) english = line.substr(23);
+    }
+    EXPECT_EQ(word, "same") << "the picture does not show " << languageText(kDonateWordText);
+    EXPECT_EQ(english, "differs") << "the picture is the English one";
 }
 
 TEST_P(LanguageDisplayTest, StatusBarTipAndExitQuestionShowTheLanguagesOwnLetters)

@@ -310,6 +310,35 @@ TEST_F(PlayerTest, WithoutAFilmUsedBeforeItAsksForOne)
     expectExitCode(*player, 0);
 }
 
+// In Greek the words the player has of its own come from the language file
+// too: the line that nothing is waiting, and the open dialog's file type.
+TEST_F(PlayerTest, InGreekNothingWaitingAndTheFilmFilterAreTheLanguageFilesWords)
+{
+    constexpr int kCaptionText = 213, kNothingWaitingText = 590, kFilterText = 591;
+    constexpr int kFileTypeList = 0x470;  // the file dialog's "Files of type" box
+    const std::string greek = productFolder() + "\\languages\\GREEK_language.lan";
+    setProductValue("LANGUAGE", greek);
+    auto player = start(playerPath());
+    HWND window = nullptr;
+    waitUntil([&] {
+        for (HWND dialog : dialogs(player->id()))
+            if (wideWindowText(dialog) == languageFileText(greek, kCaptionText, 1253)) window = dialog;
+        return window != nullptr;
+    });
+    ASSERT_NE(window, nullptr) << "no player captioned in Greek";
+    EXPECT_EQ(wideWindowText(GetDlgItem(window, IDC_PLAYER_WAIT_STATUS)),
+              languageFileText(greek, kNothingWaitingText, 1253));
+
+    postCommand(window, IDC_PLAYER_OPEN);
+    HWND picker = waitForFileDialog(player->id());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(wideWindowText(GetDlgItem(picker, kFileTypeList)), languageFileText(greek, kFilterText, 1253));
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(picker, IDCANCEL));
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    expectExitCode(*player, 0);
+}
+
 TEST_F(PlayerTest, OddRegistryValuesGiveEnglishWordsAndACutLineNotACrash)
 {
     setProductValue("LANGUAGE", std::string(300, 'x'));

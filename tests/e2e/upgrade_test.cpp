@@ -6,6 +6,7 @@
 
 #include "tests/e2e/help_viewer.h"
 #include "tests/e2e/program_fixture.h"
+#include "upgrade/checking_window_ids.h"
 
 using namespace e2e;
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kNewVersionCaption = "New version found !";
 constexpr const char* kUpgradeCaption = "Sublira upgrade";
+constexpr int kUpgradeCaptionText = 158;
 constexpr const char* kCannotConnect =
     "I can't connect to the Internet.\r\nCheck your connection and try again later.\r\n\r\n";
 // The checker's bound is 5 s; the cases allow start-up and Wine's pace on top.
@@ -168,5 +170,50 @@ TEST_F(UpgradeTest, SublirasFrameAppearsWithoutWaitingForTheCheck)
     EXPECT_EQ(FindWindowA(nullptr, kUpgradeCaption), nullptr);
     closeAndExpectCleanExit(*sublira, frame);
 }
+
+// In another language the checker speaks it in its own letters: the window
+// that says a check runs, and the cause of a failed check.
+struct CheckerLanguage {
+    const char* file;
+    UINT codePage;
+};
+
+class UpgradeLanguageTest : public UpgradeTest, public ::testing::WithParamInterface<CheckerLanguage> {};
+
+TEST_P(UpgradeLanguageTest, TheCheckingWindowAndTheCauseAreTheLanguageFilesWords)
+{
+    constexpr int kCheckingText = 153, kTimedOutText = 468;
+    const std::string file = productFolder() + "\\languages\\" + GetParam().file;
+    auto words = [&](int id) { return languageFileText(file, id, GetParam().codePage); };
+    setProductValue("LANGUAGE", file);
+    VersionServer server(VersionServer::Behaviour::Silent);
+    setProductValue("UPGRADE_CHECK_ADDRESS", server.address());
+    auto fromTheMenu = check("");
+
+    HWND checking = nullptr;
+    waitUntil([&] {
+        for (HWND dialog : dialogs(fromTheMenu->id()))
+            if (wideWindowText(dialog) == words(kUpgradeCaptionText)) checking = dialog;
+        return checking != nullptr;
+    });
+    ASSERT_NE(checking, nullptr) << "no checking window captioned " << words(kUpgradeCaptionText);
+    EXPECT_EQ(wideWindowText(GetDlgItem(checking, IDC_UPGRADE_CHECKING_TEXT)), words(kCheckingText));
+
+    MessageBoxSeen box = waitForWideMessageBox(fromTheMenu->id(), words(kUpgradeCaptionText), kWithinBoundMs);
+    ASSERT_TRUE(box);
+    std::string cause = words(kTimedOutText);
+    cause.replace(cause.find("%s"), 2, "5");
+    EXPECT_EQ(box.body, cause + "\r\n\r\n" + server.address());
+    holdForScreenshot();
+    ASSERT_TRUE(pressButton(box.window, IDOK));
+    expectExitCode(*fromTheMenu, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UpgradeLanguageTest,
+                         ::testing::Values(CheckerLanguage{"Jezyk_POLSKI.lan", 1250},
+                                           CheckerLanguage{"GREEK_language.lan", 1253}),
+                         [](const ::testing::TestParamInfo<CheckerLanguage>& info) {
+                             return "cp" + std::to_string(info.param.codePage);
+                         });
 
 }  // namespace

@@ -371,7 +371,8 @@ struct CommandLineCase {
     bool silent;
     int languageState;
     const char* folder;
-    bool error;
+    int errorText;          // 0: understood
+    const char* errorWord;  // what the refusal names
 };
 
 class SetupArguments : public testing::TestWithParam<CommandLineCase> {};
@@ -380,8 +381,9 @@ TEST_P(SetupArguments, AreReadAsTheUnattendedOptions)
 {
     const CommandLineCase& c = GetParam();
     const SetupCommandLine line = parseSetupCommandLine(c.arguments);
-    EXPECT_EQ(!line.error.empty(), c.error) << line.error;
-    if (c.error) return;
+    EXPECT_EQ(line.errorText, c.errorText) << line.errorWord;
+    EXPECT_EQ(line.errorWord, c.errorWord);
+    if (c.errorText != 0) return;
     EXPECT_EQ(line.silent, c.silent);
     EXPECT_EQ(line.languageState, c.languageState);
     EXPECT_EQ(line.folder, c.folder);
@@ -389,16 +391,51 @@ TEST_P(SetupArguments, AreReadAsTheUnattendedOptions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetupArguments,
-    testing::Values(CommandLineCase{"", false, 0, "", false}, CommandLineCase{"/S", true, 0, "", false},
-                    CommandLineCase{"  /s  ", true, 0, "", false},
-                    CommandLineCase{"/S /LANG=2", true, 2, "", false},
-                    CommandLineCase{"/S /lang=27 /D=C:\\My Programs\\Sublira", true, 27, "C:\\My Programs\\Sublira", false},
-                    CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", false},
-                    CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", false},
-                    CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", false},
-                    CommandLineCase{"/S /LANG=28", false, 0, "", true},
-                    CommandLineCase{"/S /LANG=", false, 0, "", true},
-                    CommandLineCase{"/S /D=", false, 0, "", true},
-                    CommandLineCase{"/Q", false, 0, "", true}));
+    testing::Values(CommandLineCase{"", false, 0, "", 0, ""}, CommandLineCase{"/S", true, 0, "", 0, ""},
+                    CommandLineCase{"  /s  ", true, 0, "", 0, ""},
+                    CommandLineCase{"/S /LANG=2", true, 2, "", 0, ""},
+                    CommandLineCase{"/S /lang=27 /D=C:\\My Programs\\Sublira", true, 27, "C:\\My Programs\\Sublira", 0, ""},
+                    CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", 0, ""},
+                    CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", 0, ""},
+                    CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", 0, ""},
+                    CommandLineCase{"/S /LANG=28", false, 0, "", kTextSetupOptionRefused, "/LANG=28"},
+                    CommandLineCase{"/S /LANG=", false, 0, "", kTextSetupOptionRefused, "/LANG="},
+                    CommandLineCase{"/S /D=", false, 0, "", kTextSetupOptionRefused, "/D="},
+                    CommandLineCase{"/Q", false, 0, "", kTextSetupOptionRefused, "/Q"}));
+
+// Before the language page setup speaks the earlier installation's language,
+// else the system's, else English.
+struct EarlyLanguageCase {
+    bool keyExists;
+    const char* selectedLan;
+    unsigned systemLanguageId;
+    int state;
+};
+
+class LanguageBeforeThePages : public testing::TestWithParam<EarlyLanguageCase> {};
+
+TEST_P(LanguageBeforeThePages, FollowsTheEarlierInstallationThenTheSystem)
+{
+    const EarlyLanguageCase& c = GetParam();
+    const InstallLanguage* language = languageBeforeThePages(c.keyExists, c.selectedLan, c.systemLanguageId);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->state, c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageBeforeThePages,
+    testing::Values(EarlyLanguageCase{true, "13", 0x0415, 13},   // the earlier Greek over a Polish system
+                    EarlyLanguageCase{true, "1", 0x0415, 1},     // an earlier English too
+                    EarlyLanguageCase{true, "99", 0x0415, 2},    // a damaged state: the system's
+                    EarlyLanguageCase{false, "13", 0x0415, 2},   // no key: SELECTED_LAN is not read
+                    EarlyLanguageCase{false, "", 0x0416, 11},    // Portuguese of Brazil
+                    EarlyLanguageCase{false, "", 0x0816, 16},    // Portuguese of Portugal
+                    EarlyLanguageCase{false, "", 0x041a, 10},    // Croatian
+                    EarlyLanguageCase{false, "", 0x081a, 1},     // Serbian (Latin): no file, English
+                    EarlyLanguageCase{false, "", 0x0c0a, 6},     // Spanish of Spain, modern sort
+                    EarlyLanguageCase{false, "", 0x0403, 18},    // Catalan
+                    EarlyLanguageCase{false, "", 0x0456, 22},    // Galician
+                    EarlyLanguageCase{false, "", 0x0414, 26},    // Norwegian Bokmal
+                    EarlyLanguageCase{false, "", 0x0411, 1}));   // Japanese: English
 
 }  // namespace

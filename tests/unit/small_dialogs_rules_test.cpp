@@ -3,6 +3,7 @@
 #include "core/config_store.h"
 #include "core/product.h"
 #include "tests/unit/test_support.h"
+#include "ui/small_dialogs/donation/donate_word.h"
 #include "ui/small_dialogs/donation/donation_rules.h"
 #include "ui/small_dialogs/tip_of_the_day/tip_of_the_day_rules.h"
 
@@ -66,6 +67,31 @@ TEST_F(DonationAnswerTest, ThePolishInstallationGetsThePolishWordingAndPage)
     fake.values["SELECTED_LAN"] = "2";
     EXPECT_TRUE(donationInPolish());
     EXPECT_STREQ(donationPage(), kDonationPagePolish);
+}
+
+// The gold icon stands for the first capital O of the word, or comes first.
+TEST(DonateWord, TheIconTakesTheFirstCapitalOOrComesFirst)
+{
+    struct Case {
+        const wchar_t* word;
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {L"DONATE...", L"D", L"NATE..."},
+        {L"DAROWIZNA...", L"DAR", L"WIZNA..."},
+        {L"DOOR", L"D", L"OR"},
+        {L"SPENDEN...", L"", L"SPENDEN..."},
+        {L"donate", L"", L"donate"},              // a small o is a letter, not the icon
+        {L"\x0394\x03a9\x03a1\x0395\x0391...", L"", L"\x0394\x03a9\x03a1\x0395\x0391..."},
+        {L"O", L"", L""},
+        {L"", L"", L""},
+    };
+    for (const Case& c : cases) {
+        const DonateWordParts parts = splitDonateWord(c.word);
+        EXPECT_EQ(parts.beforeIcon, c.before);
+        EXPECT_EQ(parts.afterIcon, c.after);
+    }
 }
 
 }  // namespace

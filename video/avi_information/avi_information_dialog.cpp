@@ -28,8 +28,6 @@ constexpr UINT kLoadFile = WM_USER + 1;
 constexpr std::size_t kFileNameSize = 300;
 constexpr int kButtonIconPixels = 16;
 constexpr const char* kLastFileValue = "_AVI_SYNCHRO_LASTFILE_";
-// Filter text and pattern, each closed by a NUL, and the list by another.
-constexpr char kFilter[] = "AVI files (*.avi)\0*.avi\0";
 
 constexpr ControlText kTexts[] = {
     {kDialogCaption, kTextAviCaption},
@@ -107,14 +105,17 @@ private:
     {
         // The library's file last loaded here; the file dialog starts in its folder.
         initialFolder_ = folderOf(configGet(kLastFileValue));
+        // The filter's text and pattern, each closed by a NUL, and the list by another.
+        filter_ = widen(text(kTextAviFilesFilter));
+        filter_ += std::wstring(L"\0*.avi\0", 7);
         request_.lStructSize = sizeof request_;
         request_.hwndOwner = window();
-        request_.lpstrFilter = kFilter;
+        request_.lpstrFilter = filter_.c_str();
         request_.lpstrFile = fileName_;
         request_.nMaxFile = kFileNameSize;
         request_.lpstrFileTitle = fileTitle_;
         request_.nMaxFileTitle = kFileNameSize;
-        request_.lpstrDefExt = "avi";
+        request_.lpstrDefExt = L"avi";
         request_.Flags = OFN_CREATEPROMPT;
         setButtonIcon(window(), IDC_AVI_PICK_WITH_PREVIEW, IDI_AVI_PREVIEW);
         setButtonIcon(window(), IDC_AVI_PICK, IDI_OPEN_MENU);
@@ -144,17 +145,20 @@ private:
 
     void pick(bool withPreview)
     {
-        request_.lpstrInitialDir = initialFolder_.empty() ? nullptr : initialFolder_.c_str();
-        const BOOL picked = withPreview ? GetOpenFileNamePreviewA(&request_) : GetOpenFileNameA(&request_);
+        // The wide dialog shows the filter in the language's letters; the
+        // name it gives back is a path, in the system's code page.
+        const std::wstring startFolder = widenSystemText(initialFolder_);
+        request_.lpstrInitialDir = initialFolder_.empty() ? nullptr : startFolder.c_str();
+        const BOOL picked = withPreview ? GetOpenFileNamePreviewW(&request_) : GetOpenFileNameW(&request_);
         BringWindowToTop(window());
         if (!picked) return;
-        initialFolder_ = folderOf(fileName_);
+        initialFolder_ = folderOf(narrowSystemText(fileName_));
         PostMessageA(window(), kLoadFile, 0, 0);
     }
 
     void load()
     {
-        const std::string path = fileName_;
+        const std::string path = narrowSystemText(fileName_);
         // A path is in the system's code page, not the language's.
         SetWindowTextW(control(IDC_AVI_FILE_NAME), widenSystemText(path).c_str());
         // Headers the library would trust to its harm are refused with their cause.
@@ -196,10 +200,11 @@ private:
         for (const auto& number : numbers) setControlText(window(), number.control, number.text);
     }
 
-    char fileName_[kFileNameSize] = {};
-    char fileTitle_[kFileNameSize] = {};
+    wchar_t fileName_[kFileNameSize] = {};
+    wchar_t fileTitle_[kFileNameSize] = {};
     std::string initialFolder_;
-    OPENFILENAMEA request_{};
+    std::wstring filter_;
+    OPENFILENAMEW request_{};
     std::string chosenFrameRate_;
 };
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,8 +48,9 @@ struct Run {
     std::string err;
 };
 
-// Runs sublira-cli with `arguments`, its output kept in `folder`.
-Run runCli(const std::vector<std::string>& arguments, const fs::path& folder)
+// Runs `program` (a path, or a name looked up in PATH) with `arguments`, its
+// output kept in `folder`.
+Run runProgram(const std::string& program, const std::vector<std::string>& arguments, const fs::path& folder)
 {
     const std::string outPath = (folder / "stdout").string();
     const std::string errPath = (folder / "stderr").string();
@@ -59,22 +61,26 @@ Run runCli(const std::vector<std::string>& arguments, const fs::path& folder)
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv{const_cast<char*>(SUBLIRA_CLI)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, SUBLIRA_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot run " << SUBLIRA_CLI;
-        return {};
-    }
+    if (spawned != 0) return {};
     int raw = 0;
     waitpid(child, &raw, 0);
     Run run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = slurp(outPath);
     run.err = slurp(errPath);
+    return run;
+}
+
+Run runCli(const std::vector<std::string>& arguments, const fs::path& folder)
+{
+    Run run = runProgram(SUBLIRA_CLI, arguments, folder);
+    EXPECT_NE(run.status, -1) << "sublira-cli did not run to its end";
     return run;
 }
 
@@ -586,6 +592,64 @@ void checkAlignToItself(const Sweeper& sweeper, const Source& source)
     }
 }
 
+// ffprobe's start times (ms) of the packets of `path`, read by the demuxer
+// of `format` (named: a small file defeats its probe); nothing when it
+// cannot read the file.
+std::optional<std::vector<long>> ffmpegStarts(const fs::path& path, int format, const fs::path& folder)
+{
+    static const std::map<int, std::vector<std::string>> demuxers = {
+        {3, {"-f", "microdvd", "-subfps", "25"}}, {4, {"-f", "mpl2"}},       {5, {"-f", "srt"}},
+        {6, {"-f", "subviewer1"}},                {7, {"-f", "ass"}},        {8, {"-f", "subviewer"}}};
+    std::vector<std::string> arguments{"-v", "error"};
+    for (const std::string& word : demuxers.at(format)) arguments.push_back(word);
+    for (const char* word : {"-i", path.c_str(), "-show_entries", "packet=pts_time", "-of", "csv"})
+        arguments.push_back(word);
+    const Run run = runProgram("ffprobe", arguments, folder);
+    if (run.status != 0) return std::nullopt;
+    std::vector<long> starts;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("packet,", 0) == 0 && line.find("N/A") == std::string::npos)
+            starts.push_back(std::lround(std::atof(line.c_str() + 7) * 1000));
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+bool ffmpegAvailable()
+{
+    static const bool available = runProgram("ffprobe", {"-version"}, fs::temp_directory_path()).status == 0;
+    return available;
+}
+
+// Every result ffmpeg has a reader for holds, for ffmpeg, the times Sublira
+// reads in it. ffmpeg passes over an event without text (but in SSA) and, in
+// SubViewer 2, one whose text begins with "[", and reads UTF-16 in none of
+// these readers.
+void checkFfmpegReadsConversions(const Sweeper& sweeper, const Source& source)
+{
+    if (source.format == 0 || source.mark.size() == 2) return;
+    for (int target = 3; target <= 8; ++target) {
+        if (target == source.format) continue;
+        SCOPED_TRACE("--to " + std::to_string(target));
+        const fs::path result = sweeper.out("for_ffmpeg");
+        fs::remove(result);
+        const Run convert = sweeper.run({"convert", source.path.string(), "--to", std::to_string(target), "--yes",
+                                         "-o", result.string()});
+        ASSERT_EQ(convert.status, 0) << convert.err;
+        const Run reread = sweeper.run({"read", result.string()});
+        ASSERT_EQ(reread.status, 0) << reread.err;
+        std::vector<long> expected;
+        for (const Record& record : withoutRateRecord(recordsOf(reread.out))) {
+            if ((record.text.empty() && target != kSsa) || (target == 8 && record.text[0] == '[')) continue;
+            expected.push_back(target == kMicroDvd ? record.start * 40L : record.start * 100L);
+        }
+        std::sort(expected.begin(), expected.end());
+        const std::optional<std::vector<long>> read = ffmpegStarts(result, target, sweeper.out(""));
+        ASSERT_TRUE(read.has_value()) << "ffmpeg cannot read the result";
+        EXPECT_EQ(*read, expected);
+    }
+}
+
 struct SweepCase {
     const char* name;
     SweepCheck check;
@@ -617,6 +681,8 @@ std::vector<Source>* CliSweepTest::sources_ = nullptr;
 
 TEST_P(CliSweepTest, EveryRealFile)
 {
+    if (GetParam().check == checkFfmpegReadsConversions && !ffmpegAvailable())
+        GTEST_SKIP() << "ffprobe is not installed (tools/install_deps.sh installs ffmpeg)";
     ASSERT_GT(sources_->size(), 60u) << "the real files are not under " << SUBLIRA_SHARED_DIR << "/realworld";
     for (const Source& source : *sources_) {
         SCOPED_TRACE(source.name);
@@ -635,5 +701,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{"sort", checkSort}, SweepCase{"lengthen", checkLengthen},
                       SweepCase{"fix_line_ends", checkFixLineEnds}, SweepCase{"stamp_start", checkStampStart},
                       SweepCase{"stamp_end", checkStampEnd}, SweepCase{"join", checkJoin},
-                      SweepCase{"split", checkSplit}, SweepCase{"align_to_itself", checkAlignToItself}),
+                      SweepCase{"split", checkSplit}, SweepCase{"align_to_itself", checkAlignToItself},
+                      SweepCase{"ffmpeg_reads_conversions", checkFfmpegReadsConversions}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });

@@ -359,7 +359,34 @@ double convertedStart(int start, int from, int to, double rate)
     return value;
 }
 
+
 bool wholeSeconds(int format) { return format == 1 || format == 2 || format == 6; }
+
+// Converted back into its own format at the same rate, a file keeps its
+// times within the unit the way there and back loses: a tenth of a second
+// in frames for MicroDVD, two tenths through frames, a second for a file of
+// whole seconds.
+void expectRoundTrip(const Sweeper& sweeper, const Source& source, const fs::path& converted, int target,
+                     double framesPerSecond)
+{
+    const fs::path back = sweeper.out("converted_back");
+    fs::remove(back);
+    const Run run = sweeper.run({"convert", converted.string(), "--to", std::to_string(source.format), "--fps",
+                                 std::to_string(framesPerSecond), "--yes", "-o", back.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Run reread = sweeper.run({"read", back.string()});
+    ASSERT_EQ(reread.status, 0) << reread.err;
+    const std::vector<Record> returned = withoutRateRecord(recordsOf(reread.out));
+    const std::vector<Record> subtitles = source.subtitles();
+    ASSERT_EQ(returned.size(), subtitles.size());
+    const double unit = source.frameBased()              ? framesPerSecond / 10 + 1
+                        : wholeSeconds(source.format)  ? 10
+                        : target == kMicroDvd          ? 2
+                                                       : 0;
+    for (std::size_t k = 0; k < subtitles.size(); ++k)
+        EXPECT_LE(std::abs(returned[k].start - subtitles[k].start), unit)
+            << "there and back, subtitle " << k + 1 << ": " << returned[k].start << " for " << subtitles[k].start;
+}
 
 void checkConvertTo(const Sweeper& sweeper, const Source& source, int target)
 {
@@ -388,6 +415,7 @@ void checkConvertTo(const Sweeper& sweeper, const Source& source, int target)
                                                      : std::fabs(got - expected) <= 1.0;
             EXPECT_TRUE(inUnit) << "subtitle " << k + 1 << ": " << got << " for " << expected;
         }
+        if (!wholeSeconds(target)) expectRoundTrip(sweeper, source, result, target, framesPerSecond);
     }
 }
 

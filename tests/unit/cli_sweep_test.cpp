@@ -119,6 +119,27 @@ std::string markOf(const std::string& bytes)
     return std::string();
 }
 
+// How a file's text is held: UTF-8 (a multi-byte sequence and nothing
+// else outside ASCII), other 8-bit bytes (a code page), or ASCII alone,
+// which either reads the same.
+enum class TextKind { Ascii, Utf8, CodePage };
+
+TextKind textKindOf(const std::string& bytes)
+{
+    bool multiByte = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) continue;
+        const std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+        if (length == 0 || i + length > bytes.size()) return TextKind::CodePage;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return TextKind::CodePage;
+        i += length - 1;
+        multiByte = true;
+    }
+    return multiByte ? TextKind::Utf8 : TextKind::Ascii;
+}
+
 // One file as a user meets it: refused with its cause, or read.
 struct Source {
     std::string name;   // the file's own name, which messages give
@@ -263,6 +284,11 @@ private:
     void checkResultFile(const Source& source, const Outcome& outcome) const
     {
         EXPECT_FALSE(outcome.result.empty()) << "a result without subtitles";
+        if (source.mark.size() != 2) {
+            const TextKind result = textKindOf(outcome.bytes);
+            EXPECT_TRUE(result == TextKind::Ascii || result == textKindOf(slurp(source.path)))
+                << "the result is no longer in the source's encoding";
+        }
         const bool microDvdResult = outcome.bytes.find('{') < source.mark.size() + 1;
         if (source.declaredRate > 0 && microDvdResult && !outcome.result.empty()) {
             EXPECT_TRUE(isRateRecord(outcome.result.front())) << "the frame-rate line is no longer first";
@@ -462,6 +488,10 @@ void checkSynchronize(const Sweeper& sweeper, const Source& source)
         return;
     }
     expectPointsMet(outcome, source, ends);
+    if (outcome.result.size() == source.records.size()) {
+        for (std::size_t k = 0; k < source.records.size(); ++k)
+            EXPECT_EQ(outcome.result[k].text, source.records[k].text) << "subtitle " << k + 1 << " lost its text";
+    }
 
     const std::size_t middle = (first + last) / 2;
     const int oldMiddle = source.records[middle - 1].start;

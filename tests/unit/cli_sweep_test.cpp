@@ -607,13 +607,20 @@ void checkSplit(const Sweeper& sweeper, const Source& source)
     const fs::path second = sweeper.out("part2");
     const std::string bytes = slurp(source.path);
     const long lines = std::count(bytes.begin(), bytes.end(), '\n');
-    const std::vector<std::string> arguments{"split", source.path.string(), "--at", std::to_string(std::max(2L, lines / 2)),
-                                             "-o", first.string(), "-o2", second.string()};
-    if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, first);
-    fs::remove(second);
+    const auto arguments = [&](long line) {
+        return std::vector<std::string>{"split", source.path.string(), "--at", std::to_string(std::max(2L, line)),
+                                        "-o", first.string(), "-o2", second.string()};
+    };
+    if (source.format == 0) return expectRefusedBy(sweeper, source, arguments(lines / 2), first);
     Expect expect;
     expect.usageError = true;
-    const Outcome outcome = sweeper.runCommand(source, arguments, first, expect);
+    Outcome outcome;
+    // The middle line, or past a long header the line three quarters down.
+    for (long line : {lines / 2, lines * 3 / 4}) {
+        fs::remove(second);
+        outcome = sweeper.runCommand(source, arguments(line), first, expect);
+        if (outcome.run.status != 1) break;
+    }
     if (outcome.run.status != 0) {
         // A line that leaves a part without subtitles is refused with its cause.
         EXPECT_TRUE(outcome.run.status == 1 || outcome.run.err.find("no subtitle") != std::string::npos)

@@ -185,6 +185,7 @@ struct Outcome {
 struct Expect {
     bool readBack = true;     // a result reads back with subtitles
     bool usageError = false;  // a value the file makes unusable is a usage error
+    std::string otherFile;    // a refusal may name this file instead (the second of a join)
 };
 
 // Runs the commands in a folder of its own and checks what every run must show.
@@ -277,7 +278,9 @@ private:
         EXPECT_TRUE(run.status == 2 || (run.status == 3 && !yes) || (run.status == 1 && expect.usageError))
             << "status " << run.status << ": " << run.err;
         if (run.status == 2) {
-            EXPECT_NE(run.err.find(source.name), std::string::npos) << "the refusal does not name the file: " << run.err;
+            const bool named = run.err.find(source.name) != std::string::npos ||
+                               (!expect.otherFile.empty() && run.err.find(expect.otherFile) != std::string::npos);
+            EXPECT_TRUE(named) << "the refusal does not name the file: " << run.err;
         }
     }
 
@@ -286,7 +289,8 @@ private:
         EXPECT_FALSE(outcome.result.empty()) << "a result without subtitles";
         if (source.mark.size() != 2) {
             const TextKind result = textKindOf(outcome.bytes);
-            EXPECT_TRUE(result == TextKind::Ascii || result == textKindOf(slurp(source.path)))
+            const TextKind own = textKindOf(slurp(source.path));
+            EXPECT_TRUE(result == TextKind::Ascii || own == TextKind::Ascii || result == own)
                 << "the result is no longer in the source's encoding";
         }
         const bool microDvdResult = outcome.bytes.find('{') < source.mark.size() + 1;
@@ -586,19 +590,64 @@ void checkStamp(const Sweeper& sweeper, const Source& source, const char* where)
 void checkStampStart(const Sweeper& sweeper, const Source& source) { checkStamp(sweeper, source, "--start"); }
 void checkStampEnd(const Sweeper& sweeper, const Source& source) { checkStamp(sweeper, source, "--end"); }
 
+// Every file the sweep runs on, read once by the case before its checks.
+const std::vector<Source>* sweptSources = nullptr;
+
+// The next readable file of the sweep in the format of `source`, itself
+// when it has no other.
+const Source& partnerOf(const Source& source)
+{
+    const std::vector<Source>& all = *sweptSources;
+    const auto at = std::find_if(all.begin(), all.end(), [&](const Source& s) { return &s == &source; });
+    for (std::size_t step = 1; step < all.size(); ++step) {
+        const Source& other = all[(static_cast<std::size_t>(at - all.begin()) + step) % all.size()];
+        if (other.format == source.format) return other;
+    }
+    return source;
+}
+
+// The encoding a file is read in: by its mark, else UTF-8 for a text with a
+// multi-byte sequence, else the code page.
+std::string encodingName(const Source& source)
+{
+    if (!source.mark.empty()) return source.mark;
+    return textKindOf(slurp(source.path)) == TextKind::Utf8 ? "utf-8" : "ansi";
+}
+
+// A join of `first` and `second`: the second follows from the start of the
+// first's last subtitle, the first file's frame-rate line alone stays.
+void expectJoined(const Sweeper& sweeper, const Source& first, const Source& second)
+{
+    SCOPED_TRACE("joined with " + second.name);
+    const fs::path result = sweeper.out("joined");
+    const std::vector<std::string> arguments{"join", first.path.string(), second.path.string(), "-o",
+                                             result.string()};
+    if (first.format == 0) return expectRefusedBy(sweeper, first, arguments, result);
+    Expect expect;
+    expect.otherFile = second.name;
+    const Outcome outcome = sweeper.runCommand(first, arguments, result, expect);
+    if (encodingName(first) != encodingName(second) && outcome.run.status == 2) {
+        // Files of two encodings are written in the first one's, or refused
+        // naming the second and both encodings.
+        EXPECT_NE(outcome.run.err.find(second.name), std::string::npos) << outcome.run.err;
+        return;
+    }
+    ASSERT_EQ(outcome.run.status, 0) << outcome.run.err;
+    const std::vector<Record> head = first.subtitles();
+    const std::vector<Record> tail = shifted(second.subtitles(), head.back().start);
+    const std::vector<Record> joined = withoutRateRecord(outcome.result);
+    ASSERT_EQ(joined.size(), head.size() + tail.size());
+    const std::vector<Record> joinedHead(joined.begin(), joined.begin() + static_cast<long>(head.size()));
+    const std::vector<Record> joinedTail(joined.begin() + static_cast<long>(head.size()), joined.end());
+    EXPECT_EQ(startsAndTexts(joinedHead), startsAndTexts(head));
+    EXPECT_EQ(startsAndTexts(joinedTail), startsAndTexts(tail));
+}
+
 void checkJoin(const Sweeper& sweeper, const Source& source)
 {
-    const fs::path result = sweeper.out("joined");
-    const std::vector<std::string> arguments{"join", source.path.string(), source.path.string(), "-o",
-                                             result.string()};
-    if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, result);
-    const Outcome outcome = sweeper.runCommand(source, arguments, result);
-    ASSERT_EQ(outcome.run.status, 0) << outcome.run.err;
-    // The second file follows from the start of the first's last subtitle.
-    const std::vector<Record> subtitles = source.subtitles();
-    std::vector<Record> expected = subtitles;
-    for (const Record& record : shifted(subtitles, subtitles.back().start)) expected.push_back(record);
-    EXPECT_EQ(startsAndTexts(withoutRateRecord(outcome.result)), startsAndTexts(expected));
+    expectJoined(sweeper, source, source);
+    const Source& partner = partnerOf(source);
+    if (&partner != &source) expectJoined(sweeper, source, partner);
 }
 
 void checkSplit(const Sweeper& sweeper, const Source& source)
@@ -729,9 +778,11 @@ protected:
         sweeper_ = new Sweeper;
         sources_ = new std::vector<Source>;
         for (const fs::path& file : sweptFiles()) sources_->push_back(sweeper_->prepare(file));
+        sweptSources = sources_;
     }
     static void TearDownTestSuite()
     {
+        sweptSources = nullptr;
         delete sources_;
         delete sweeper_;
     }

@@ -8,15 +8,15 @@
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/standard_file.h"
 #include "operations/repair/lengthen_settings_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/text_ids.h"
 
 namespace {
 

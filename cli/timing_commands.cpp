@@ -7,15 +7,15 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "formats/standard_file.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/synchronize_times.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "formats/encoded_files.h"
-#include "formats/line_fields.h"
-#include "formats/offer_editor.h"
-#include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
+#include "formats/line_fields.h"
+#include "formats/offer_editor.h"
 
 namespace {
 

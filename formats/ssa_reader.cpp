@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "formats/line_fields.h"
-#include "formats/reader_rules.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/line_fields.h"
+#include "formats/reader_rules.h"
 
 using namespace line_fields;
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/text_encoding.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/operation_frame.h"
+#include "core/text_encoding.h"
 #include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"

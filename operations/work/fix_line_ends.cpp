@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "core/operation_frame.h"
 #include "operations/work/work_files.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/text_ids.h"
 
 namespace {
 

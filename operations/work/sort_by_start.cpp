@@ -1,11 +1,11 @@
 #include "operations/work/sort_by_start.h"
 
-#include "core/operation_frame.h"
-#include "formats/frame_rate_record.h"
-#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/frame_rate_record.h"
+#include "operations/work/work_files.h"
 
 namespace {
 

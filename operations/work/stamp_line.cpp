@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/code_pages.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"
 #include "formats/reader_frame.h"
 #include "formats/standard_file.h"
-#include "core/operation_frame.h"
 #include "operations/work/work_files.h"
-#include "core/app_state.h"
-#include "core/config_store.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/work/work_files.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "operations/work/work_files.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/work/time_mapping.h"
-#include "operations/work/work_files.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "operations/work/time_mapping.h"
+#include "operations/work/work_files.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "operations/work/work_files.h"
 
-#include "formats/refusal.h"
 #include "core/text_ids.h"
+#include "formats/refusal.h"
 
 #include "core/app_state.h"
 #include "formats/format_handler.h"

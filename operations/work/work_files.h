@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/standard_file.h"
 #include "core/operation_frame.h"
+#include "formats/standard_file.h"
 
 // Records a streaming command processes at most, and the in-memory limit of
 // the sort and the lengthening repair.

@@ -17,11 +17,6 @@ void setWideTextCodePage(unsigned codePage)
     codePageInUse = IsValidCodePage(codePage) ? codePage : kFallbackCodePage;
 }
 
-unsigned wideTextCodePage()
-{
-    return codePageInUse;
-}
-
 bool wideTextReadsRightToLeft()
 {
     return codePageInUse == kHebrewCodePage;

@@ -11,7 +11,6 @@
 // The code page of the language texts; one the system lacks falls back to
 // Windows-1252.
 void setWideTextCodePage(unsigned codePage);
-unsigned wideTextCodePage();
 // Hebrew reads right to left.
 bool wideTextReadsRightToLeft();
 // The character set a font needs for the code page's letters.

@@ -23,6 +23,14 @@ bool bracketValue(const std::string& line, std::size_t from, char close, long lo
     return false;
 }
 
+// Spaces and tabs up to the line end: no subtitle, passed over like an
+// empty line (a bad-line report would quote an invisible line).
+bool blankLine(const std::string& line)
+{
+    const std::size_t body = line.find_first_not_of(" \t");
+    return body == std::string::npos || line[body] == '\r' || line[body] == '\n';
+}
+
 LineRecord bad()
 {
     LineRecord record;
@@ -35,7 +43,7 @@ LineRecord bad()
 LineRecord bracketLine(const std::string& line, char open, char close)
 {
     LineRecord record;
-    if (line.size() < 3) return record;
+    if (line.size() < 3 || blankLine(line)) return record;
     if (line[0] != open) return bad();
 
     long long start = 0;
@@ -57,7 +65,7 @@ LineRecord bracketLine(const std::string& line, char open, char close)
 LineRecord clockLine(const std::string& line, int hourDigits)
 {
     LineRecord record;
-    if (line.size() < 3) return record;
+    if (line.size() < 3 || blankLine(line)) return record;
     const std::size_t h = static_cast<std::size_t>(hourDigits);
     if (!matches(line, hourDigits == 2 ? "##:##:##" : "#:##:##")) return bad();
 

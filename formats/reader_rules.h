@@ -18,14 +18,14 @@ struct LineRecord {
 };
 
 // "{start}{end}text" (MicroDVD, frames) and "[start][end]text" (MPL2,
-// tenths): the values are copied unchanged. A line shorter than 3 bytes is
-// passed over; a value that is not a run of digits, or that the seven-digit
+// tenths): the values are copied unchanged. A line shorter than 3 bytes or
+// of blanks alone is passed over; a value that is not a run of digits, or that the seven-digit
 // field cannot hold, makes the line bad.
 LineRecord bracketLine(const std::string& line, char open, char close);
 void bracketLine(const std::string& line, char open, char close, LineRecord& record);
 
 // "hh:mm:ss:text" (hourDigits 2) and "h:mm:ss:text" (hourDigits 1), no end
-// time. A line shorter than 3 bytes is passed over; any other line that
+// time. A line shorter than 3 bytes or of blanks alone is passed over; any other line that
 // does not start with the clock is bad.
 LineRecord clockLine(const std::string& line, int hourDigits);
 void clockLine(const std::string& line, int hourDigits, LineRecord& record);

@@ -23,7 +23,15 @@ bool bracketValue(const std::string& line, std::size_t from, char close, long lo
     return false;
 }
 
-// Marks the record bad and returns it.
+// Spaces and tabs up to the line end: no subtitle, passed over like an
+// empty line (a bad-line report would quote an invisible line).
+bool blankLine(const std::string& line)
+{
+    const std::size_t body = line.find_first_not_of(" \t");
+    return body == std::string::npos || line[body] == '\r' || line[body] == '\n';
+}
+
+// Marks the record bad.
 void setBad(LineRecord& record)
 {
     record.verdict = LineVerdict::Bad;
@@ -43,7 +51,7 @@ void bracketLine(const std::string& line, char open, char close, LineRecord& rec
     record.verdict = LineVerdict::NotRecognised;
     record.start = record.end = 0;
     record.text.clear();
-    if (line.size() < 3) return;
+    if (line.size() < 3 || blankLine(line)) return;
     if (line[0] != open) return setBad(record);
 
     long long start = 0;
@@ -73,7 +81,7 @@ void clockLine(const std::string& line, int hourDigits, LineRecord& record)
     record.verdict = LineVerdict::NotRecognised;
     record.start = record.end = 0;
     record.text.clear();
-    if (line.size() < 3) return;
+    if (line.size() < 3 || blankLine(line)) return;
     const std::size_t h = static_cast<std::size_t>(hourDigits);
     if (!matches(line, hourDigits == 2 ? "##:##:##" : "#:##:##")) return setBad(record);
 

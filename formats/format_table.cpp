@@ -102,8 +102,9 @@ std::unique_ptr<FormatHandler> createHandler(int code, const std::string& source
         setTextBuffer("-");
         return nullptr;
     }
-    // Every result of this source is written back in its encoding.
-    appState().sourceEncoding = encodingOfFile(sourcePath);
+    // Every result of this source is written back in its encoding, which
+    // the reader finds as it copies the source (ANSI when it cannot).
+    appState().sourceEncoding = kAnsiEncoding;
     const int result = handler->read(sourcePath, appState().standardFile1);
     setTextBuffer(result == 0 ? "+" : "-");
     return handler;

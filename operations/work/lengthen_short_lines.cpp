@@ -171,7 +171,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
         return;
     }
     for (const ShortLineRecord& record : records)
-        if (!record.merged) files.write(formatStandardLine(record.line));
+        if (!record.merged) files.writeRecord(record.line);
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

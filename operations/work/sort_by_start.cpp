@@ -99,8 +99,8 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
         finishProgress(text(kTextWorkDone));
         return;
     }
-    for (const StandardLine& record : rateLine) files.write(formatStandardLine(record));
-    for (const StandardLine& record : records) files.write(formatStandardLine(record));
+    for (const StandardLine& record : rateLine) files.writeRecord(record);
+    for (const StandardLine& record : records) files.writeRecord(record);
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

@@ -63,6 +63,19 @@ int readStandardLines(std::vector<StandardLine>& list, const std::string& path)
     return static_cast<int>(list.size());
 }
 
+int readStandardStarts(std::vector<int>& starts, const std::string& path)
+{
+    starts.clear();
+    File file(path, "rb");
+    if (!file) {
+        showTempFileError();
+        return -1;
+    }
+    RecordReader reader(file.get());
+    forEachRecord(reader, kRecordLimit, [&starts](const StandardLine& record) { starts.push_back(record.start); });
+    return static_cast<int>(starts.size());
+}
+
 SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
 {
     if (recordCount < 2) return SyncRefusal::TooFewRecords;

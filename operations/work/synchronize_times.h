@@ -12,6 +12,8 @@
 // lists. Returns the number of records, or -1 after text 0046 / 0044 when
 // the file cannot be opened.
 int readStandardLines(std::vector<StandardLine>& list, const std::string& path);
+// The same records' starts alone, for what needs no texts.
+int readStandardStarts(std::vector<int>& starts, const std::string& path);
 
 // Why two points cannot define the line.
 enum class SyncRefusal {

@@ -313,6 +313,17 @@ TEST_F(ReaderTest, SsaFormatLineIsReadWithOrWithoutBlanks)
     EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EHi\r\n");
 }
 
+TEST_F(ReaderTest, SsaLineBreaksOfTheTextBecomeStandardLineBreaks)
+{
+    // A backslash and "N" or "n" become " |"; of a doubled backslash only the
+    // second begins a pair; a comma and a last backslash in the text stay.
+    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n[Events]\r\n"
+                             "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,"
+                             "One\\Ntwo\\\\nthree, four\\\r\n"),
+              0);
+    EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EOne |two\\ |three, four\\\r\n");
+}
+
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)
 {
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\nDialogue: Marked=0,0:00:01.00,0:00:02.00,"), 0);

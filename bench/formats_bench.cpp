@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/language_setup.h"
+#include "core/language_texts.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/language_setup.h"
-#include "core/language_texts.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
 #include "formats/standard_file.h"
 #include "operations/work/auto_sync/subtitle_reference.h"
 #include "operations/work/commands.h"
@@ -109,6 +110,9 @@ int runAlignCommand(CliContext& context)
     appState().sourceTitle = fitTo(displayName(given), kPathSize);
     context.console.setSubject(displayName(given));
     if (opened != kSuccess) return opened;
+    // The repaired copy holds the text as the program does (UTF-8 without
+    // a mark); the result goes out in the user's file's own encoding.
+    if (readable != usable) appState().sourceEncoding = encodingOfFile(usable);
 
     const std::vector<std::string> summary = runAlign(request);
     context.console.endProgressLine();

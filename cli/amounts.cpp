@@ -1,16 +1,16 @@
 #include "cli/amounts.h"
 
 
+#include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "cli/error_report.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
+#include "formats/standard_file.h"
 #include "operations/convert/convert_rules.h"
 #include "operations/work/join_split.h"
 #include "platform/platform.h"
-#include "core/language_texts.h"
-#include "formats/standard_file.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 

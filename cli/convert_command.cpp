@@ -8,6 +8,11 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/frame_rate_record.h"
@@ -16,11 +21,6 @@
 #include "operations/convert/convert_rules.h"
 #include "operations/work/commands.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/config_store.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "cli/source_file.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "formats/detect_format.h"
 #include "formats/standard_file.h"
 #include "operations/work/join_split.h"
 #include "operations/work/standard_file_functions.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
 #include "cli/work_folder.h"
-#include "formats/refusal.h"
-#include "formats/standard_file.h"
-#include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "formats/refusal.h"
+#include "formats/standard_file.h"
+#include "platform/console/console_platform.h"
 
 #ifndef SUBLIRA_VERSION
 #define SUBLIRA_VERSION "2.9"

@@ -3,14 +3,20 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/error_report.h"
 #include "cli/exit_status.h"
+#include "cli/source_file.h"
 #include "cli/subtitle_io.h"
+#include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
+#include "formats/standard_file.h"
 #include "operations/repair/lengthen_settings_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
 
 namespace {
 
@@ -47,6 +53,12 @@ int runFixLineEnds(CliContext& context)
     if (const int status = requireOutput(context.options, "-o", outputFile)) return status;
     std::string path;
     if (const int status = takeSourcePath(context.options.positional()[0], path)) return status;
+    // An empty file has no line end to repair and no subtitle: a copy of it
+    // would be an empty result.
+    if (fileSize(path) == 0) {
+        reportError(displayName(context.options.positional()[0]) + ": " + shownOnStderr(text(kTextNothingRead)));
+        return kRefused;
+    }
     AppState& state = appState();
     state.sourceEncoding = encodingOfFile(path);
     fixLineEnds(path);

@@ -7,11 +7,11 @@
 
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
+#include "core/language_texts.h"
+#include "core/text_ids.h"
 #include "formats/reader_frame.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "core/language_texts.h"
-#include "core/text_ids.h"
 #include "platform/console/console_platform.h"
 
 #ifdef _WIN32

@@ -5,16 +5,16 @@
 #include "cli/cli_command.h"
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
+#include "core/app_state.h"
+#include "core/code_pages.h"
+#include "core/language_texts.h"
+#include "core/text_encoding.h"
+#include "core/text_ids.h"
 #include "formats/standard_file.h"
 #include "operations/stamp_line/stamp_line_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/stamp_line.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/code_pages.h"
-#include "core/text_encoding.h"
-#include "core/language_texts.h"
-#include "core/text_ids.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "cli/result_file.h"
 #include "cli/source_file.h"
 #include "cli/terminal_text.h"
-#include "formats/detect_format.h"
-#include "formats/standard_file.h"
-#include "platform/console/console_platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/standard_file.h"
+#include "platform/console/console_platform.h"
 
 OpenedSource::~OpenedSource()
 {
@@ -27,7 +27,7 @@ int OpenedSource::open(const std::string& given)
     if (format_ == NotRecognised) return kRefused;
     AppState& state = appState();
     state.sourceFormat = format_;
-    handler_.reset(createHandler(format_, path));
+    handler_ = createHandler(format_, path);
     state.sourceReader = handler_.get();
     state.sourceOpen = 1;
     return state.textBuffer.rfind('-', 0) == 0 ? kRefused : kSuccess;

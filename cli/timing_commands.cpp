@@ -7,15 +7,15 @@
 #include "cli/exit_status.h"
 #include "cli/subtitle_io.h"
 #include "cli/terminal_text.h"
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/text_ids.h"
 #include "formats/standard_file.h"
 #include "operations/synchronize/synchronize_rules.h"
 #include "operations/work/commands.h"
 #include "operations/work/synchronize_times.h"
 #include "platform/console/console_platform.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct SyncPoint {
 // The point `given` ("I=V") names, or subtitle `defaultIndex` unchanged when
 // none is given.
 int syncPoint(const ParsedOptions& options, const char* option, const std::string* given, int defaultIndex,
-              const std::vector<StandardLine>& records, bool frameBased, SyncPoint& point)
+              const std::vector<int>& starts, bool frameBased, SyncPoint& point)
 {
     int index = defaultIndex;
     std::string value;
@@ -92,19 +92,19 @@ int syncPoint(const ParsedOptions& options, const char* option, const std::strin
         }
         index = number - 1;
     }
-    if (index < 0 || index >= static_cast<int>(records.size())) {
+    if (index < 0 || index >= static_cast<int>(starts.size())) {
         reportError(std::string(option) + ": the file has subtitles 1 to " +
-                    std::to_string(records.size()));
+                    std::to_string(starts.size()));
         return kUsageError;
     }
-    point.oldStart = records[static_cast<std::size_t>(index)].start;
+    point.oldStart = starts[static_cast<std::size_t>(index)];
     point.newStart = point.oldStart;
     if (value.empty()) return kSuccess;
     const AmountRequest request{value, frameBased, options.value("--fps"), option};
     return amountFromText(request, point.newStart);
 }
 
-int runSyncByPoints(CliContext& context, const std::vector<StandardLine>& records, bool frameBased)
+int runSyncByPoints(CliContext& context, const std::vector<int>& starts, bool frameBased)
 {
     const ParsedOptions& options = context.options;
     if (options.has("--first") || options.has("--second")) {
@@ -120,11 +120,11 @@ int runSyncByPoints(CliContext& context, const std::vector<StandardLine>& record
     bool changed = false;
     for (const std::string& text : given) {
         SyncPoint point;
-        if (const int status = syncPoint(options, "--point", &text, 0, records, frameBased, point)) return status;
+        if (const int status = syncPoint(options, "--point", &text, 0, starts, frameBased, point)) return status;
         points.push_back({point.oldStart, point.newStart});
         changed = changed || point.newStart != point.oldStart;
     }
-    const SyncRefusal refusal = canSynchronizeByPoints(static_cast<int>(records.size()), points);
+    const SyncRefusal refusal = canSynchronizeByPoints(static_cast<int>(starts.size()), points);
     if (refusal != SyncRefusal::None) {
         reportError(shownOnStderr(synchronizeRefusalText(refusal)));
         return kUsageError;
@@ -146,23 +146,23 @@ int runSync(CliContext& context)
     if (const int status = source.open(options.positional()[0])) return status;
 
     AppState& state = appState();
-    std::vector<StandardLine> records;
-    if (readStandardLines(records, state.standardFile1) == -1) return kRefused;
+    std::vector<int> starts;
+    if (readStandardStarts(starts, state.standardFile1) == -1) return kRefused;
     const bool frameBased = source.handler().frameBased == 1;
     SyncPoint first;
     SyncPoint second;
-    if (options.has("--point")) return runSyncByPoints(context, records, frameBased);
+    if (options.has("--point")) return runSyncByPoints(context, starts, frameBased);
     const std::string firstText = options.value("--first");
     const std::string secondText = options.value("--second");
     if (const int status = syncPoint(options, "--first", options.has("--first") ? &firstText : nullptr, 0,
-                                     records, frameBased, first))
+                                     starts, frameBased, first))
         return status;
-    const int last = static_cast<int>(records.size()) - 1;
+    const int last = static_cast<int>(starts.size()) - 1;
     if (const int status = syncPoint(options, "--second", options.has("--second") ? &secondText : nullptr, last,
-                                     records, frameBased, second))
+                                     starts, frameBased, second))
         return status;
     const SyncPoints points{first.oldStart, first.newStart, second.oldStart, second.newStart};
-    switch (synchronizeOkOutcome(static_cast<int>(records.size()), points)) {
+    switch (synchronizeOkOutcome(static_cast<int>(starts.size()), points)) {
     case SyncOkOutcome::Run: break;
     case SyncOkOutcome::NoChanges:
         showTextMessage(nullptr, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);

@@ -37,10 +37,11 @@ add_executable(uninstall WIN32 ${uninstall_window_sources} uninstall/uninstall.r
 target_link_libraries(uninstall PRIVATE install_plans sublira_win32 sublira_portable ${windows_libraries})
 target_link_options(uninstall PRIVATE ${static_link})
 
-# The payload: resource name, type, the file, and what makes it.
-set(payload_documents help.hlp help.cnt readme.txt FAQ-English.doc FAQ-German.doc FAQ-Slovenski.doc
-    FAQ-Estonian.doc FAQ-Romana.doc FAQ-GREEK.doc FAQ-Hebrew.doc PMF-Catalan.doc FAQ-Espanol.doc
-    FAQ-Turksh.doc FAQ-Italian.doc FAQ-French.doc GYIK-Magyar.doc FAQ-Polski.doc)
+# The payload: resource name, type, the file, and what makes it. The
+# documents are every file the document build writes (cmake/help_documents.cmake:
+# the help file and its contents, and what make_documents.py names), each under
+# the resource name its file name gives, which setup/payload_ids.h numbers.
+set(payload_documents help.hlp help.cnt ${document_names})
 set(payload_programs Sublira uninstall upgrade Cinevue)
 set(missing_payload)
 foreach(program ${payload_programs})
@@ -48,18 +49,8 @@ foreach(program ${payload_programs})
     list(APPEND missing_payload "${program}.exe (no ${program} target in this tree)")
   endif()
 endforeach()
-# The documents the document build writes (resources/documents, resources/help).
-if(DEFINED document_outputs)
-  set(built_documents ${CMAKE_BINARY_DIR}/help.hlp ${CMAKE_BINARY_DIR}/help.cnt ${document_outputs})
-else()
-  set(built_documents ${CMAKE_BINARY_DIR}/help.hlp ${CMAKE_BINARY_DIR}/help.cnt
-      ${CMAKE_BINARY_DIR}/readme.txt ${CMAKE_BINARY_DIR}/FAQ-English.doc)
-endif()
-foreach(document ${payload_documents})
-  if(NOT ${CMAKE_BINARY_DIR}/${document} IN_LIST built_documents)
-    list(APPEND missing_payload "${document} (not written by resources/documents or resources/help)")
-  endif()
-endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/setup/payload_ids.h payload_ids)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/setup/payload_ids.h)
 
 set(payload_lines
   "IDR_PAYLOAD_SUBLIRA EXE \"$<TARGET_FILE:Sublira>\""
@@ -79,10 +70,13 @@ foreach(document ${payload_documents})
     string(TOUPPER ${CMAKE_MATCH_1} extension)
     set(stem ${stem}_${extension})
   endif()
-  if(${CMAKE_BINARY_DIR}/${document} IN_LIST built_documents)
-    list(APPEND payload_lines "IDR_PAYLOAD_${stem} EXE \"${CMAKE_BINARY_DIR}/${document}\"")
-    list(APPEND payload_files ${CMAKE_BINARY_DIR}/${document})
+  # An unnumbered name would become a resource setup never finds.
+  string(FIND "${payload_ids}" "#define IDR_PAYLOAD_${stem} " numbered)
+  if(numbered EQUAL -1)
+    list(APPEND missing_payload "${document} (setup/payload_ids.h has no IDR_PAYLOAD_${stem})")
   endif()
+  list(APPEND payload_lines "IDR_PAYLOAD_${stem} EXE \"${CMAKE_BINARY_DIR}/${document}\"")
+  list(APPEND payload_files ${CMAKE_BINARY_DIR}/${document})
 endforeach()
 # The help pages, numbered as help_pages.h numbers them (cmake/help_documents.cmake).
 list(APPEND payload_lines ${help_page_resources})

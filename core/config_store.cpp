@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/product.h"
+#include "platform/platform.h"
 
 const char* const kReinstallMessage = "Reinstall Sublira - registry is corrupted !";
 const char* const kReinstallCaption = "Can't run program.";

@@ -1,6 +1,8 @@
 #include "core/language_texts.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 
@@ -39,11 +41,14 @@ void replaceEscapes(std::string& line)
     }
 }
 
-void storeLine(std::string line)
+// One line as the line area holds it (at most kLineLimit bytes, its CR LF
+// the last two): its text after the five characters of its number.
+void storeLine(const char* bytes, std::size_t size)
 {
-    line.resize(line.size() >= 2 ? line.size() - 2 : 0);
+    std::string line(bytes, size >= 2 ? size - 2 : 0);
     replaceEscapes(line);
-    table.push_back(line.size() > 5 ? line.substr(5) : std::string());
+    line.erase(0, line.size() > 5 ? 5 : line.size());
+    table.push_back(std::move(line));
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes)
@@ -62,18 +67,16 @@ bool readWholeFile(const std::string& path, std::string& bytes)
 void loadTextsFromBytes(const std::string& bytes)
 {
     table.clear();
-    std::string line;
-    for (char c : bytes) {
-        if (static_cast<int>(table.size()) >= kTableSize) return;
+    for (std::size_t from = 0; from < bytes.size() && static_cast<int>(table.size()) < kTableSize;) {
+        const void* lineFeed = std::memchr(bytes.data() + from, '\n', bytes.size() - from);
+        // An unfinished last line is dropped.
+        if (!lineFeed) return;
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data()) + 1;
         // A line too long for the line area keeps what fits; the rest of it,
         // up to its LF, is passed over, so every later text keeps its number.
-        if (line.size() < kLineLimit) line.push_back(c);
-        if (c == '\n') {
-            storeLine(line);
-            line.clear();
-        }
+        storeLine(bytes.data() + from, std::min(end - from, kLineLimit));
+        from = end;
     }
-    // An unfinished last line is dropped.
 }
 
 bool loadTextsFromFile(const std::string& path)

@@ -6,3 +6,8 @@ const char* const kTranslationPage = "http://www.sublira.example/translate/";
 const char* const kDonationPage = "http://www.sublira.example/donate/";
 const char* const kDonationPagePolish = "http://www.sublira.example/pl/darowizna/";
 const char* const kContactAddress = "contact@sublira.example";
+
+std::string machineKeyName(const char* key)
+{
+    return std::string("HKEY_LOCAL_MACHINE\\") + key;
+}

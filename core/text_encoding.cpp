@@ -161,6 +161,55 @@ FileEncoding encodingOfBytes(const std::string& bytes)
     return multiByte ? FileEncoding{TextEncoding::Utf8, false} : kAnsiEncoding;
 }
 
+void EncodingScan::add(const char* bytes, std::size_t count)
+{
+    if (decided_) return;
+    pending_.append(bytes, count);
+    constexpr std::size_t kLongestMark = 4;
+    if (!opened_) {
+        if (pending_.size() < kLongestMark) return;
+        opened_ = true;
+        const FileEncoding marked = encodingOfBytes(pending_.substr(0, kLongestMark));
+        if (marked.mark || startsWith(pending_, kUtf32LeMark)) {
+            decided_ = true;
+            decision_ = marked;
+            return;
+        }
+    }
+    scan(false);
+}
+
+void EncodingScan::scan(bool last)
+{
+    // A sequence is at most four bytes: one that starts further from the
+    // end is whole.
+    constexpr std::size_t kLongestSequence = 4;
+    std::size_t i = 0;
+    for (;;) {
+        i = asciiRunEnd(pending_, i);
+        if (i == pending_.size() || (!last && pending_.size() - i < kLongestSequence)) break;
+        const Sequence sequence = sequenceAt(pending_, i, false);
+        if (sequence.length == 0) {
+            decided_ = true;
+            decision_ = kAnsiEncoding;
+            pending_.clear();
+            return;
+        }
+        multiByte_ = true;
+        i += sequence.length;
+    }
+    pending_.erase(0, i);
+}
+
+FileEncoding EncodingScan::result()
+{
+    if (decided_) return decision_;
+    if (!opened_) return encodingOfBytes(pending_);
+    scan(true);
+    if (decided_) return decision_;
+    return multiByte_ ? FileEncoding{TextEncoding::Utf8, false} : kAnsiEncoding;
+}
+
 std::u16string utf16FromUtf8(const std::string& text)
 {
     std::u16string units;

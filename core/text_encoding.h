@@ -35,6 +35,26 @@ constexpr FileEncoding kAnsiEncoding{TextEncoding::Ansi, false};
 // which are refused elsewhere.
 FileEncoding encodingOfBytes(const std::string& bytes);
 
+// encodingOfBytes over a text that arrives in pieces (a file read block by
+// block): the same answer for the same bytes, however they are cut.
+class EncodingScan {
+public:
+    void add(const char* bytes, std::size_t count);
+    // The encoding of everything added.
+    FileEncoding result();
+
+private:
+    // Drops what is decided from the front of pending_; at the end
+    // (`last`) nothing is kept back.
+    void scan(bool last);
+
+    std::string pending_;  // the opening until it can hold a mark, then a sequence cut at a piece's end
+    bool opened_ = false;
+    bool decided_ = false;
+    bool multiByte_ = false;
+    FileEncoding decision_ = kAnsiEncoding;
+};
+
 // True when the bytes are valid UTF-8 (an empty text is).
 bool isValidUtf8(const std::string& bytes);
 

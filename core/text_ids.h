@@ -300,7 +300,7 @@ constexpr int kTextTooFewToAlign = 511;
 constexpr int kTextAssumedFrameRate = 512;       // "... %s frames per second were assumed."
 constexpr int kTextNothingToAlignTo = 513;
 
-// ---- AVI information ---------------------------------------------------------
+// ---- AVI information (254 is the player's too) ------------------------------
 constexpr int kTextAviFileTypeGroup = 241;      // "File type:"
 constexpr int kTextAviPickGroup = 242;          // "Load AVI file:"
 constexpr int kTextAviInformationGroup = 243;   // "AVI information:"
@@ -312,8 +312,8 @@ constexpr int kTextAviScale = 248;
 constexpr int kTextAviRate = 249;
 constexpr int kTextAviLength = 250;             // "Length (frames):"
 constexpr int kTextAviCaption = 253;            // "Extracting AVI file information:"
-constexpr int kTextAviCannotOpen = 254;  // "I can't open this file !"
-constexpr int kTextAviFilesFilter = 591;       // "AVI files (*.avi)": the open dialogs' filter (the player too)
+constexpr int kTextCannotOpenFile = 254;        // "I can't open this file !"
+constexpr int kTextAviFilesFilter = 591;        // "AVI files (*.avi)": the open dialogs' filter (the player too)
 
 // ---- why a film cannot be opened (the player and AVI information): each text
 // follows "I can't open this file !" on a line of its own ----------------------
@@ -333,10 +333,36 @@ constexpr int kTextFilmFrameTooLarge = 462;     // "its frame size, %s x %s, is 
 constexpr int kTextFilmFramesBeyondVideo = 463; // "its header counts %s frames, but its video holds only %s"
 constexpr int kTextFilmPictureDamaged = 464;    // "its picture format is damaged"
 
+// ---- the AVI player (Cinevue.exe) ---------------------------------------------
+constexpr int kTextPlayerCaption = 213;         // "Load AVI file, play it and point me when line is in movie..."
+constexpr int kTextControlPanel = 214;          // "Control panel:"
+constexpr int kTextLineToFind = 215;            // "Remember: we're seeking for that line:"
+constexpr int kTextCurrentPosition = 216;       // "Current position:"
+constexpr int kTextSelectedPosition = 217;      // "Selected position:"
+constexpr int kTextLineIsPlaying = 218;         // the button that selects the current position
+constexpr int kTextSpeed = 219;                 // "Speed"
+constexpr int kTextQuickJump = 220;             // "Quick jump"
+constexpr int kTextSendPosition = 221;          // "Send selected position to Sublira"
+constexpr int kTextPlay = 222;                  // "Play"
+constexpr int kTextPause = 223;                 // "Pause"
+constexpr int kTextStop = 224;                  // "Stop"
+constexpr int kTextOpenFilm = 225;              // "Open AVI file..."
+constexpr int kTextFrame = 228;                 // "Frame:"
+constexpr int kTextTime = 229;                  // "Time:"
+constexpr int kTextNoFilmLoaded = 260;          // "No AVI file loaded."
+
 // ---- the wait for the AVI player ------------------------------------------------
 constexpr int kTextPlayerNotResponding = 465;   // "PLAYER is not responding !\n\nLet's go back to Sublira !"
 constexpr int kTextPlayerWaitCaption = 466;     // "Waiting for the AVI player"
 constexpr int kTextPlayerNothingWaiting = 590;  // "Sublira is not waiting for a position: the player works on its own."
+
+// ---- the upgrade checker (upgrade.exe) ----------------------------------------
+constexpr int kTextChecking = 153;              // "Checking for new version of Sublira..."
+constexpr int kTextNewVersion = 154;            // "New version of Sublira is available !..."
+constexpr int kTextNewVersionCaption = 155;     // "New version found !"
+constexpr int kTextUpToDate = 156;              // "You have the newest version of Sublira."
+constexpr int kTextCannotConnect = 157;         // "I can't connect to the Internet..."
+constexpr int kTextUpgradeCaption = 158;        // "Sublira upgrade"
 
 // ---- why the upgrade check failed (text 157 when there is no connection) -------
 constexpr int kTextUpgradeHostUnknown = 467;    // "I can't connect to the Internet: the host %s cannot be found..."

@@ -5,7 +5,8 @@ namespace {
 int readBracketed(const std::string& sourcePath, const std::string& standardPath, char open, char close)
 {
     ReaderRules rules;
-    rules.rule = singleLineRule([open, close](const std::string& line) { return bracketLine(line, open, close); });
+    rules.rule = singleLineRule(
+        [open, close](const std::string& line, LineRecord& record) { bracketLine(line, open, close, record); });
     return runReader(rules, sourcePath, standardPath);
 }
 

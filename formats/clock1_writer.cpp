@@ -3,7 +3,7 @@
 RecordBytes clock1Record(const StandardLine& record)
 {
     constexpr int kClock1HourLimit = 9;
-    return clockRecord(record, kClock1HourLimit, "%d:");
+    return clockRecord(record, kClock1HourLimit, 1);
 }
 
 void Clock1Handler::write(const std::string& standardPath, const std::string& outputPath,

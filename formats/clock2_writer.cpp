@@ -1,17 +1,25 @@
 #include "formats/record_writers.h"
 
-RecordBytes clockRecord(const StandardLine& record, int hourLimit, const char* hoursFormat)
+RecordBytes clockRecord(const StandardLine& record, int hourLimit, int hourWidth)
 {
     if (!fitsClock(record.start, hourLimit)) return std::nullopt;
     const ClockParts start = splitTpos(record.start);
-    return formatted(hoursFormat, start.hours) + formatted("%02d:%02d:", start.minutes, start.seconds) +
-           record.text;
+    std::string bytes;
+    bytes.reserve(12 + record.text.size());
+    appendPadded(bytes, start.hours, hourWidth);
+    bytes += ':';
+    appendPadded(bytes, start.minutes, 2);
+    bytes += ':';
+    appendPadded(bytes, start.seconds, 2);
+    bytes += ':';
+    bytes += record.text;
+    return bytes;
 }
 
 RecordBytes clock2Record(const StandardLine& record)
 {
     constexpr int kClock2HourLimit = 99;
-    return clockRecord(record, kClock2HourLimit, "%02d:");
+    return clockRecord(record, kClock2HourLimit, 2);
 }
 
 void Clock2Handler::write(const std::string& standardPath, const std::string& outputPath,

@@ -5,7 +5,8 @@ namespace {
 int readClock(const std::string& sourcePath, const std::string& standardPath, int hourDigits)
 {
     ReaderRules rules;
-    rules.rule = singleLineRule([hourDigits](const std::string& line) { return clockLine(line, hourDigits); });
+    rules.rule = singleLineRule(
+        [hourDigits](const std::string& line, LineRecord& record) { clockLine(line, hourDigits, record); });
     return runReader(rules, sourcePath, standardPath);
 }
 

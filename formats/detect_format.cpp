@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "formats/refusal.h"
-#include "formats/standard_file.h"
-#include "core/text_encoding.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/text_encoding.h"
 #include "core/text_ids.h"
+#include "formats/refusal.h"
+#include "formats/standard_file.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "formats/encoded_files.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "core/code_pages.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
@@ -27,10 +30,29 @@ std::string filled(int id, const std::string& value)
 
 }  // namespace
 
+namespace {
+
+// Reads the open file block by block into the scan, and copies each block
+// to `copy` when there is one; false when the file cannot be read or the
+// copy is incomplete.
+bool scanFile(std::FILE* file, EncodingScan& scan, std::FILE* copy)
+{
+    std::vector<char> block(65536);
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+        scan.add(block.data(), got);
+        if (copy && std::fwrite(block.data(), 1, got, copy) != got) return false;
+    }
+    return !std::ferror(file);
+}
+
+}  // namespace
+
 FileEncoding encodingOfFile(const std::string& path)
 {
-    std::string bytes;
-    return readFileBytes(path, bytes) ? encodingOfBytes(bytes) : kAnsiEncoding;
+    File file(path, "rb");
+    EncodingScan scan;
+    return file && scanFile(file.get(), scan, nullptr) ? scan.result() : kAnsiEncoding;
 }
 
 bool readHeldText(const std::string& path, std::string& text, FileEncoding& encoding)
@@ -44,6 +66,20 @@ bool readHeldText(const std::string& path, std::string& text, FileEncoding& enco
 
 bool copyAsHeldText(const std::string& from, const std::string& to, FileEncoding* found)
 {
+    // An ANSI file, the most common, is copied as it is read: no whole
+    // text is held.
+    {
+        File source(from, "rb");
+        if (!source) return false;
+        File copy(to, "wb");
+        EncodingScan scan;
+        if (!copy || !scanFile(source.get(), scan, copy.get())) return false;
+        const FileEncoding encoding = scan.result();
+        if (encoding.encoding == TextEncoding::Ansi) {
+            if (found) *found = encoding;
+            return std::fflush(copy.get()) == 0 && !std::ferror(copy.get());
+        }
+    }
     std::string text;
     FileEncoding encoding;
     if (!readHeldText(from, text, encoding)) return false;

@@ -10,7 +10,16 @@ constexpr std::size_t kMaxReferenceDigits = 6;
 std::string eventReference(int event)
 {
     if (event < 0) return std::string();
-    return kEventMark + std::to_string(event) + kEventMark;
+    // The mark, the digits and the mark, built from the back.
+    char reference[16];
+    char* first = reference + sizeof reference;
+    *--first = kEventMark;
+    do {
+        *--first = static_cast<char>('0' + event % 10);
+        event /= 10;
+    } while (event > 0);
+    *--first = kEventMark;
+    return std::string(first, reference + sizeof reference);
 }
 
 int takeEventReference(std::string& text)

@@ -59,9 +59,9 @@ private:
 // Builds the handler of `code` (1..8), computes the standard-file paths and
 // reads `sourcePath` into standardFile1; leaves "+" or "-" in textBuffer.
 // The object exists in both cases.
-FormatHandler* createHandler(int code, const std::string& sourcePath);
+std::unique_ptr<FormatHandler> createHandler(int code, const std::string& sourcePath);
 // The same object for writing only; no read, textBuffer untouched.
-FormatHandler* createWriterHandler(int code);
+std::unique_ptr<FormatHandler> createWriterHandler(int code);
 
 // The frame rate that applies to exactly one write; every write takes a copy
 // and sets it back to 1.0 at once.

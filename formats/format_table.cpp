@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "core/app_state.h"
 #include "formats/encoded_files.h"
 #include "formats/format_handlers.h"
 #include "formats/standard_file.h"
-#include "core/app_state.h"
 
 namespace {
 
@@ -49,11 +49,6 @@ bool sameLetters(const std::string& a, const char* b)
 
 }  // namespace
 
-const FormatEntry* formatEntries()
-{
-    return kFormats;
-}
-
 const FormatEntry* findFormat(int code)
 {
     if (code < 1 || code > kFormatCount) return nullptr;
@@ -92,23 +87,24 @@ SsaHandler::SsaHandler() : FormatHandler(Ssa) { applyEntry(*this); }
 
 // ---- creation -----------------------------------------------------------------
 
-FormatHandler* createWriterHandler(int code)
+std::unique_ptr<FormatHandler> createWriterHandler(int code)
 {
     const FormatEntry* entry = findFormat(code);
     if (!entry) return nullptr;
     standardPaths();
-    return entry->make().release();
+    return entry->make();
 }
 
-FormatHandler* createHandler(int code, const std::string& sourcePath)
+std::unique_ptr<FormatHandler> createHandler(int code, const std::string& sourcePath)
 {
-    FormatHandler* handler = createWriterHandler(code);
+    std::unique_ptr<FormatHandler> handler = createWriterHandler(code);
     if (!handler) {
         setTextBuffer("-");
         return nullptr;
     }
-    // Every result of this source is written back in its encoding.
-    appState().sourceEncoding = encodingOfFile(sourcePath);
+    // Every result of this source is written back in its encoding, which
+    // the reader finds as it copies the source (ANSI when it cannot).
+    appState().sourceEncoding = kAnsiEncoding;
     const int result = handler->read(sourcePath, appState().standardFile1);
     setTextBuffer(result == 0 ? "+" : "-");
     return handler;

@@ -20,8 +20,6 @@ struct FormatEntry {
 
 constexpr int kFormatCount = 8;
 
-// The entries of codes 1..8, in code order.
-const FormatEntry* formatEntries();
 // The entry of `code`, or null for a code outside 1..8.
 const FormatEntry* findFormat(int code);
 // The label and name of `code`; the empty text for a code outside 1..8.

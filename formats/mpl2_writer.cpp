@@ -6,12 +6,13 @@ RecordBytes bracketedRecord(const StandardLine& record, char open, char close)
     std::string bytes;
     bytes.reserve(24 + record.text.size());
     bytes += open;
-    bytes += std::to_string(record.start);
+    appendDecimal(bytes, record.start);
     bytes += close;
     bytes += open;
-    if (record.end > 0) bytes += std::to_string(record.end);
+    if (record.end > 0) appendDecimal(bytes, record.end);
     bytes += close;
-    return bytes + record.text;
+    bytes += record.text;
+    return bytes;
 }
 
 RecordBytes mpl2Record(const StandardLine& record)

@@ -1,9 +1,9 @@
 #include "formats/offer_editor.h"
 
-#include "platform/platform.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "formats/encoded_files.h"
-#include "formats/line_fields.h"
-#include "formats/offer_editor.h"
-#include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
+#include "formats/line_fields.h"
+#include "formats/offer_editor.h"
 
 namespace {
 
@@ -30,6 +30,8 @@ bool openFiles(const ReaderRules& rules, const std::string& sourcePath, const st
 {
     const std::string& workCopy = appState().outputPath;
     if (!copyAsHeldText(sourcePath, workCopy, &files.encoding)) return false;
+    // The program's source: its results are written back in its encoding.
+    if (standardPath == appState().standardFile1) appState().sourceEncoding = files.encoding;
     ensureFinalLineEnd(workCopy);
     files.workCopy = File(workCopy, "rb");
     if (!files.workCopy) return false;
@@ -87,6 +89,13 @@ void discard(ReaderFiles& files, const std::string& standardPath)
 
 std::string standardRecordLine(int start, int end, const std::string& text, int event, bool utf8)
 {
+    std::string line;
+    appendStandardRecordLine(line, start, end, text, event, utf8);
+    return line;
+}
+
+void appendStandardRecordLine(std::string& line, int start, int end, const std::string& text, int event, bool utf8)
+{
     std::size_t ownEnd = 0;
     if (!text.empty() && text.back() == '\n') ownEnd = text.size() >= 2 && text[text.size() - 2] == '\r' ? 2 : 1;
     const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
@@ -94,17 +103,15 @@ std::string standardRecordLine(int start, int end, const std::string& text, int 
     const std::size_t room = kMaxLineBytes - 16 - reference.size() - lineEnd.size();
     const std::size_t bodyLength =
         text.size() - ownEnd <= room ? text.size() - ownEnd : characterBoundary(text, room, utf8);
-    std::string line;
-    line.reserve(16 + reference.size() + bodyLength + lineEnd.size());
-    line += formatStandardValue(start);
-    line += formatStandardValue(end);
+    line.reserve(line.size() + 16 + reference.size() + bodyLength + lineEnd.size());
+    appendStandardValue(line, start);
+    appendStandardValue(line, end);
     line += reference;
     const std::size_t textAt = line.size();
     line.append(text, 0, bodyLength);
     line += lineEnd;
     // A source text never reads as a reference (see formatStandardLine).
     if (event == kNoEvent && bodyLength > 0 && line[textAt] == kEventMark) line[textAt] = ' ';
-    return line;
 }
 
 bool looksLikeTimeLine(const std::string& line)
@@ -116,7 +123,9 @@ bool looksLikeTimeLine(const std::string& line)
 
 void ReaderSession::writeRecord(int start, int end, const std::string& text, int event)
 {
-    if (!standard_.write(standardRecordLine(start, end, text, event, utf8_))) failed_ = true;
+    appendStandardRecordLine(pending_, start, end, text, event, utf8_);
+    constexpr std::size_t kPendingBytes = 32768;
+    if (pending_.size() >= kPendingBytes) flush();
     ++records_;
 }
 
@@ -172,7 +181,7 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
     }
 
     const bool cutAtLimit = counter == rules.lineLimit && lines.next(line);
-    const bool complete = !session.failed() && headerWritten && finish(files.standard) && finish(files.header);
+    const bool complete = session.flush() && headerWritten && finish(files.standard) && finish(files.header);
     if (!complete) {
         showTempFileError();
         discard(files, standardPath);

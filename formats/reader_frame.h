@@ -58,6 +58,14 @@ public:
     // (lines ended by CR alone); 0 when none did.
     int carriageReturnLine() const { return carriageReturnLine_; }
 
+    // Hands the records written so far to the standard file (they are
+    // kept and written in large pieces); false when a write failed.
+    bool flush()
+    {
+        if (!pending_.empty() && !standard_.write(pending_)) failed_ = true;
+        pending_.clear();
+        return !failed_;
+    }
     bool failed() const { return failed_; }
     int recordsWritten() const { return records_; }
 
@@ -87,6 +95,7 @@ private:
     int fileLines_ = 0;
     int carriageReturnLine_ = 0;
     Refusal refusal_;
+    std::string pending_;  // records not yet handed to the standard file
 };
 
 using LineRule = std::function<LineVerdict(const std::string& line, ReaderSession& session)>;
@@ -125,6 +134,9 @@ bool looksLikeTimeLine(const std::string& line);
 // (`utf8`) is cut between two characters.
 std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent,
                                bool utf8 = false);
+// The same appended to `line`.
+void appendStandardRecordLine(std::string& line, int start, int end, const std::string& text, int event,
+                              bool utf8);
 
 // The bad-line report: texts 0296 and 0297 around the line number and the
 // line, cut to fit the 1000-byte text buffer.

@@ -18,15 +18,17 @@ struct LineRecord {
 };
 
 // "{start}{end}text" (MicroDVD, frames) and "[start][end]text" (MPL2,
-// tenths): the values are copied unchanged. A line shorter than 3 bytes is
-// passed over; a value that is not a run of digits, or that the seven-digit
+// tenths): the values are copied unchanged. A line shorter than 3 bytes or
+// of blanks alone is passed over; a value that is not a run of digits, or that the seven-digit
 // field cannot hold, makes the line bad.
 LineRecord bracketLine(const std::string& line, char open, char close);
+void bracketLine(const std::string& line, char open, char close, LineRecord& record);
 
 // "hh:mm:ss:text" (hourDigits 2) and "h:mm:ss:text" (hourDigits 1), no end
-// time. A line shorter than 3 bytes is passed over; any other line that
+// time. A line shorter than 3 bytes or of blanks alone is passed over; any other line that
 // does not start with the clock is bad.
 LineRecord clockLine(const std::string& line, int hourDigits);
+void clockLine(const std::string& line, int hourDigits, LineRecord& record);
 
 // The times of a record's time line (tenths of a second).
 struct TimeSpan {
@@ -54,8 +56,9 @@ int clampedTenths(long long value);
 // The "hh:mm:ss" clock whose hours stand at hoursAt, in tenths of a second.
 int clockTenthsAt(const std::string& line, std::size_t hoursAt);
 
-// The rule of the single-line formats: each line parsed into one record.
-using LineParser = std::function<LineRecord(const std::string& line)>;
+// The rule of the single-line formats: each line parsed into one record
+// (the same record for every line).
+using LineParser = std::function<void(const std::string& line, LineRecord& record)>;
 LineRule singleLineRule(LineParser parse);
 
 // The rule of formats whose time line is followed by its text: the first

@@ -12,9 +12,9 @@
 // "00:00:00:" clock formats, start only, tenths dropped; hour limit 99 / 9.
 RecordBytes clock2Record(const StandardLine& record);
 RecordBytes clock1Record(const StandardLine& record);
-// The shared shape of the two: hours by `hoursFormat` (followed by ":"),
+// The shared shape of the two: hours padded to `hourWidth` digits (followed by ":"),
 // two-digit minutes and seconds each followed by ":", then the text.
-RecordBytes clockRecord(const StandardLine& record, int hourLimit, const char* hoursFormat);
+RecordBytes clockRecord(const StandardLine& record, int hourLimit, int hourWidth);
 
 // "[start][end]" (MPL2, tenths) and "{start}{end}" (MicroDVD, frames); an
 // end of 0 or below leaves the second pair empty. Out of range when a value

@@ -2,8 +2,8 @@
 
 #include "core/language_texts.h"
 #include "core/messages.h"
-#include "core/text_ids.h"
 #include "core/text_encoding.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 
 namespace {

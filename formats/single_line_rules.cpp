@@ -23,11 +23,18 @@ bool bracketValue(const std::string& line, std::size_t from, char close, long lo
     return false;
 }
 
-LineRecord bad()
+// Spaces and tabs up to the line end: no subtitle, passed over like an
+// empty line (a bad-line report would quote an invisible line).
+bool blankLine(const std::string& line)
 {
-    LineRecord record;
+    const std::size_t body = line.find_first_not_of(" \t");
+    return body == std::string::npos || line[body] == '\r' || line[body] == '\n';
+}
+
+// Marks the record bad.
+void setBad(LineRecord& record)
+{
     record.verdict = LineVerdict::Bad;
-    return record;
 }
 
 }  // namespace
@@ -35,31 +42,48 @@ LineRecord bad()
 LineRecord bracketLine(const std::string& line, char open, char close)
 {
     LineRecord record;
-    if (line.size() < 3) return record;
-    if (line[0] != open) return bad();
+    bracketLine(line, open, close, record);
+    return record;
+}
+
+void bracketLine(const std::string& line, char open, char close, LineRecord& record)
+{
+    record.verdict = LineVerdict::NotRecognised;
+    record.start = record.end = 0;
+    record.text.clear();
+    if (line.size() < 3 || blankLine(line)) return;
+    if (line[0] != open) return setBad(record);
 
     long long start = 0;
     std::size_t startClose = 1;
-    if (line[1] != close && !bracketValue(line, 1, close, start, startClose)) return bad();
+    if (line[1] != close && !bracketValue(line, 1, close, start, startClose)) return setBad(record);
     // The byte after the start's closing bracket is passed over unexamined.
     long long end = 0;
     std::size_t endClose = 0;
-    if (!bracketValue(line, startClose + 2, close, end, endClose)) return bad();
-    if (!isStandardValue(start) || !isStandardValue(end)) return bad();
+    if (!bracketValue(line, startClose + 2, close, end, endClose)) return setBad(record);
+    if (!isStandardValue(start) || !isStandardValue(end)) return setBad(record);
 
     record.verdict = LineVerdict::Recognised;
     record.start = static_cast<int>(start);
     record.end = static_cast<int>(end);
-    record.text = line.substr(endClose + 1);
-    return record;
+    record.text.assign(line, endClose + 1, std::string::npos);
 }
 
 LineRecord clockLine(const std::string& line, int hourDigits)
 {
     LineRecord record;
-    if (line.size() < 3) return record;
+    clockLine(line, hourDigits, record);
+    return record;
+}
+
+void clockLine(const std::string& line, int hourDigits, LineRecord& record)
+{
+    record.verdict = LineVerdict::NotRecognised;
+    record.start = record.end = 0;
+    record.text.clear();
+    if (line.size() < 3 || blankLine(line)) return;
     const std::size_t h = static_cast<std::size_t>(hourDigits);
-    if (!matches(line, hourDigits == 2 ? "##:##:##" : "#:##:##")) return bad();
+    if (!matches(line, hourDigits == 2 ? "##:##:##" : "#:##:##")) return setBad(record);
 
     const long long hours = digitField(line, 0, h);
     const long long minutes = digitField(line, h + 1, h + 3);
@@ -68,14 +92,15 @@ LineRecord clockLine(const std::string& line, int hourDigits)
     record.start = toTpos(static_cast<int>(hours), static_cast<int>(minutes), static_cast<int>(seconds));
     // The byte after the seconds (normally ":") is not examined.
     const std::size_t textFrom = h + 7;
-    record.text = textFrom < line.size() ? line.substr(textFrom) : lineEndOf(line);
-    return record;
+    if (textFrom < line.size()) record.text.assign(line, textFrom, std::string::npos);
+    else record.text = lineEndOf(line);
 }
 
 LineRule singleLineRule(LineParser parse)
 {
-    return [parse](const std::string& line, ReaderSession& session) {
-        const LineRecord record = parse(line);
+    // One record for every line, so that its text's memory serves them all.
+    return [parse, record = LineRecord()](const std::string& line, ReaderSession& session) mutable {
+        parse(line, record);
         if (record.verdict == LineVerdict::Recognised) session.writeRecord(record.start, record.end, record.text);
         return record.verdict;
     };

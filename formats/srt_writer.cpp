@@ -5,10 +5,9 @@
 namespace {
 
 // "hh:mm:ss,mmm": the milliseconds are the tenths followed by "00".
-std::string srtTime(int value)
+void appendSrtTime(std::string& out, int value)
 {
-    const ClockParts parts = splitTpos(value);
-    return clockTime(parts, 2, ',', "00");
+    appendClockTime(out, splitTpos(value), 2, ',', "00");
 }
 
 // Each "|" starts a new display line; an empty display line (from "||" or
@@ -41,11 +40,11 @@ RecordBytes srtRecord(const StandardLine& record, int number)
     if (!fitsClock(record.start, kSrtHourLimit)) return std::nullopt;
     std::string bytes;
     bytes.reserve(48 + record.text.size() + record.text.size() / 4);
-    bytes += std::to_string(number);
+    appendDecimal(bytes, number);
     bytes += "\r\n";
-    bytes += srtTime(record.start);
+    appendSrtTime(bytes, record.start);
     bytes += " --> ";
-    bytes += srtTime(record.end);
+    appendSrtTime(bytes, record.end);
     bytes += "\r\n";
     appendSrtText(bytes, record.text);
     bytes += "\r\n";

@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "formats/standard_file.h"
-#include "formats/writer_frame.h"
-#include "core/operation_frame.h"
 #include "core/app_state.h"
 #include "core/code_pages.h"
-#include "core/language_texts.h"
-#include "core/text_encoding.h"
 #include "core/config_store.h"
+#include "core/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/text_encoding.h"
+#include "formats/standard_file.h"
+#include "formats/writer_frame.h"
 
 const std::array<const char*, kSsaSettingCount> kSsaSettingNames = {
     "_SSA_CONVERT__FONT_NAME", "_SSA_CONVERT__FONT_SIZE",   "_SSA_CONVERT__OUTLINE",

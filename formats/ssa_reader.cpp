@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "formats/line_fields.h"
-#include "formats/reader_rules.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "formats/line_fields.h"
+#include "formats/reader_rules.h"
 
 using namespace line_fields;
 
@@ -109,10 +109,19 @@ std::optional<SsaDialogue> ssaDialogueLine(const std::string& line)
     SsaDialogue event;
     event.extra.marked = static_cast<int>(digitField(line, kMarkedAt, kMarkedAt + 1));
     event.extra.remainder = eventRemainder(line);
-    const std::string converted = withStandardLineBreaks(line);
-    event.times.start = clampedTenths(ssaTime(converted, 19));
-    event.times.end = clampedTenths(ssaTime(converted, 30));
-    event.text = eventText(converted);
+    if (line.find('\\') < kFieldsAt) {
+        // A line break among the times: they are read as converted.
+        const std::string converted = withStandardLineBreaks(line);
+        event.times.start = clampedTenths(ssaTime(converted, 19));
+        event.times.end = clampedTenths(ssaTime(converted, 30));
+        event.text = eventText(converted);
+        return event;
+    }
+    // Otherwise only the text holds line breaks: no pair of bytes converted
+    // crosses into it, since a comma stands before it.
+    event.times.start = clampedTenths(ssaTime(line, 19));
+    event.times.end = clampedTenths(ssaTime(line, 30));
+    event.text = withStandardLineBreaks(eventText(line));
     return event;
 }
 

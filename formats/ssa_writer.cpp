@@ -8,10 +8,9 @@ namespace {
 constexpr int kSsaHourLimit = 9;
 
 // "h:mm:ss.hh,": one-digit hours, the hundredths are the tenths and "0".
-std::string ssaTime(int value)
+void appendSsaTime(std::string& out, int value)
 {
-    const ClockParts parts = splitTpos(value);
-    return clockTime(parts, 1, '.', "0,");
+    appendClockTime(out, splitTpos(value), 1, '.', "0,");
 }
 
 // The line end at the end of a text ("\r\n", "\n" or none for a cut line).
@@ -66,11 +65,20 @@ std::string ssaBuiltInHeader()
 RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
 {
     if (!fitsClock(record.start, kSsaHourLimit) || !fitsClock(record.end, kSsaHourLimit)) return std::nullopt;
-    std::string event = "Dialogue: Marked=" + std::to_string(extra ? extra->marked : 0) + ",";
-    event += ssaTime(record.start);
-    event += ssaTime(record.end);
-    if (extra) return event + extra->remainder;
-    return event + "NORMAL,00,0000,0000,0000,," + ssaEventText(record.text, appState().sourceEncoding.isUnicode());
+    std::string event;
+    event.reserve(48 + (extra ? extra->remainder.size() : record.text.size() + 32));
+    event += "Dialogue: Marked=";
+    appendDecimal(event, extra ? extra->marked : 0);
+    event += ',';
+    appendSsaTime(event, record.start);
+    appendSsaTime(event, record.end);
+    if (extra) {
+        event += extra->remainder;
+        return event;
+    }
+    event += "NORMAL,00,0000,0000,0000,,";
+    event += ssaEventText(record.text, appState().sourceEncoding.isUnicode());
+    return event;
 }
 
 void SsaHandler::write(const std::string& standardPath, const std::string& outputPath,

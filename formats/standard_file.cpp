@@ -40,6 +40,18 @@ namespace {
 // further than `length` bytes.
 int decimalField(const std::string& line, std::size_t from, std::size_t length)
 {
+    // The standard file's own fields: seven digits.
+    if (length == 7 && from + 7 <= line.size()) {
+        const char* field = line.data() + from;
+        bool allDigits = true;
+        unsigned value = 0;  // unsigned: a byte that is no digit only wraps it
+        for (int i = 0; i < 7; ++i) {
+            const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(field[i])) - '0';
+            allDigits = allDigits && digit <= 9;
+            value = value * 10 + digit;
+        }
+        if (allDigits) return static_cast<int>(value);
+    }
     const std::size_t end = from + length < line.size() ? from + length : line.size();
     std::size_t i = from;
     while (i < end && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -55,37 +67,79 @@ int decimalField(const std::string& line, std::size_t from, std::size_t length)
 StandardLine parseStandardLine(const std::string& line)
 {
     StandardLine record;
-    record.start = decimalField(line, 0, 7);
-    record.end = decimalField(line, 8, 7);
-    if (line.size() > 16) record.text = line.substr(16);
-    record.event = takeEventReference(record.text);
+    parseStandardLine(line, record);
     return record;
 }
 
-std::string formatStandardValue(int value)
+void parseStandardLine(const std::string& line, StandardLine& record)
 {
-    if (value < 0) value = 0;
-    if (value > kMaxStandardValue) value = kMaxStandardValue;
-    char digits[8];
-    digits[7] = '|';
-    for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-    return std::string(digits, sizeof digits);
+    record.start = decimalField(line, 0, 7);
+    record.end = decimalField(line, 8, 7);
+    if (line.size() > 16) record.text.assign(line, 16, std::string::npos);
+    else record.text.clear();
+    record.event = takeEventReference(record.text);
 }
 
 namespace {
 
+// Seven digits and "|" at `digits`, the value clamped to the field.
+void writeStandardValue(char* digits, int value)
+{
+    if (value < 0) value = 0;
+    if (value > kMaxStandardValue) value = kMaxStandardValue;
+    digits[7] = '|';
+    for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+void appendStandardValue(std::string& out, int value)
+{
+    char digits[8];
+    writeStandardValue(digits, value);
+    out.append(digits, sizeof digits);
+}
+
+std::string formatStandardValue(int value)
+{
+    std::string digits;
+    appendStandardValue(digits, value);
+    return digits;
+}
+
+namespace {
+
+void appendStandardLine(std::string& line, int start, int end, const std::string& reference, const std::string& text)
+{
+    char values[16];
+    writeStandardValue(values, start);
+    writeStandardValue(values + 8, end);
+    line.reserve(line.size() + sizeof values + reference.size() + text.size());
+    line.append(values, sizeof values);
+    line += reference;
+    line += text;
+}
+
 std::string standardLine(int start, int end, const std::string& reference, const std::string& text)
 {
     std::string line;
-    line.reserve(16 + reference.size() + text.size());
-    line += formatStandardValue(start);
-    line += formatStandardValue(end);
-    line += reference;
-    line += text;
+    appendStandardLine(line, start, end, reference, text);
     return line;
 }
 
 }  // namespace
+
+void appendStandardLine(std::string& out, const StandardLine& record)
+{
+    if (record.event != kNoEvent) {
+        appendStandardLine(out, record.start, record.end, eventReference(record.event), record.text);
+        return;
+    }
+    const std::size_t textAt = out.size() + 16;
+    appendStandardLine(out, record.start, record.end, std::string(), record.text);
+    // As formatStandardLine: a text never reads as a reference.
+    if (out.size() > textAt && out[textAt] == kEventMark) out[textAt] = ' ';
+}
 
 std::string formatStandardLine(int start, int end, const std::string& text)
 {
@@ -286,8 +340,7 @@ void outputPaths()
 
 bool RecordReader::next(StandardLine& record)
 {
-    std::string& line = line_;
-    if (!lines_.next(line)) return false;
-    record = parseStandardLine(line);
+    if (!lines_.next(line_)) return false;
+    parseStandardLine(line_, record);
     return true;
 }

@@ -53,6 +53,11 @@ std::string formatStandardLine(const StandardLine& record);
 // The standard line as the user reads it: without its event reference.
 std::string withoutEventReference(const std::string& line);
 std::string formatStandardValue(int value);
+// The same into `out`, with no string of their own: what the loops over
+// every record use. parseStandardLine into `record` reuses its text's memory.
+void appendStandardValue(std::string& out, int value);
+void appendStandardLine(std::string& out, const StandardLine& record);
+void parseStandardLine(const std::string& line, StandardLine& record);
 inline bool isStandardValue(long long value) { return value >= 0 && value <= kMaxStandardValue; }
 
 // ---- reading text lines ---------------------------------------------------

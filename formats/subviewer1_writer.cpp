@@ -11,7 +11,17 @@ RecordBytes subViewer1Record(const StandardLine& record)
     constexpr int kSubViewer1HourLimit = 99;
     if (!fitsClock(record.start, kSubViewer1HourLimit)) return std::nullopt;
     const ClockParts start = splitTpos(record.start);
-    return formatted("[%02d:%02d:%02d]\r\n", start.hours, start.minutes, start.seconds) + record.text;
+    std::string bytes;
+    bytes.reserve(16 + record.text.size());
+    bytes += '[';
+    appendPadded(bytes, start.hours, 2);
+    bytes += ':';
+    appendPadded(bytes, start.minutes, 2);
+    bytes += ':';
+    appendPadded(bytes, start.seconds, 2);
+    bytes += "]\r\n";
+    bytes += record.text;
+    return bytes;
 }
 
 void SubViewer1Handler::write(const std::string& standardPath, const std::string& outputPath,

@@ -6,10 +6,9 @@
 namespace {
 
 // "hh:mm:ss.hh": the hundredths are the tenths followed by "0".
-std::string subViewer2Time(int value)
+void appendSubViewer2Time(std::string& out, int value)
 {
-    const ClockParts parts = splitTpos(value);
-    return clockTime(parts, 2, '.', "0");
+    appendClockTime(out, splitTpos(value), 2, '.', "0");
 }
 
 }  // namespace
@@ -36,7 +35,15 @@ RecordBytes subViewer2Record(const StandardLine& record)
 {
     constexpr int kSubViewer2HourLimit = 99;
     if (!fitsClock(record.start, kSubViewer2HourLimit)) return std::nullopt;
-    return subViewer2Time(record.start) + "," + subViewer2Time(record.end) + "\r\n" + record.text + "\r\n";
+    std::string bytes;
+    bytes.reserve(32 + record.text.size());
+    appendSubViewer2Time(bytes, record.start);
+    bytes += ',';
+    appendSubViewer2Time(bytes, record.end);
+    bytes += "\r\n";
+    bytes += record.text;
+    bytes += "\r\n";
+    return bytes;
 }
 
 void SubViewer2Handler::write(const std::string& standardPath, const std::string& outputPath,

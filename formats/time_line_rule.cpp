@@ -40,14 +40,15 @@ LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& l
         session.giveBack(after);
         return timeLineFollows;
     };
-    return [parseTimes, joinedLines, separator, beginsNextRecord](const std::string& line, ReaderSession& session) {
+    // The text and the line after it are kept from one record to the next,
+    // so that their memory serves every record.
+    return [parseTimes, joinedLines, separator, beginsNextRecord, text = std::string(),
+            next = std::string()](const std::string& line, ReaderSession& session) mutable {
         const std::optional<TimeSpan> times = parseTimes(line);
         if (!times) return LineVerdict::NotRecognised;
 
-        std::string text;
         if (!session.nextLine(text)) return LineVerdict::Recognised;
         if (!isEmptyLine(text)) {
-            std::string next;
             for (int joined = 0; joined < joinedLines && session.nextLine(next); ++joined) {
                 // An empty line ends the record; so does the next record in a
                 // file that leaves the empty lines out.
@@ -55,7 +56,9 @@ LineRule timeLineRule(std::optional<TimeSpan> (*parseTimes)(const std::string& l
                     session.giveBack(next);
                     break;
                 }
-                text = withoutLineEnd(text) + separator + next;
+                text.resize(text.size() - lineEndOf(text).size());
+                text += separator;
+                text += next;
             }
         }
         session.writeRecord(times->start, times->end, text);

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/text_encoding.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/operation_frame.h"
+#include "core/text_encoding.h"
 #include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"
@@ -124,10 +124,14 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         return convert ? convertValue(start, factor, rules.conversion) : start;
     };
     std::string line;
+    StandardLine record;  // its text's memory kept from one record to the next
     RecordPosition position;
     int subtitles = 0;  // records written but a MicroDVD frame-rate line
+    // Records go to the output in large pieces, not one call each.
+    std::string pending;
+    constexpr std::size_t kPendingBytes = 32768;
     for (; position.lineIndex < rules.lineLimit && standardLines.next(line); ++position.lineIndex) {
-        StandardLine record = parseStandardLine(line);
+        parseStandardLine(line, record);
         if (convert) {
             record.start = convertValue(record.start, factor, rules.conversion);
             if (record.end > 0) record.end = convertValue(record.end, factor, rules.conversion);
@@ -137,12 +141,17 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
             record.end = missingEnd(record, next ? convertedStart(*next) : -1);
         }
         if (const RecordBytes bytes = rules.formatRecord(record, position)) {
-            output.write(*bytes);
+            pending += *bytes;
+            if (pending.size() >= kPendingBytes) {
+                output.write(pending);
+                pending.clear();
+            }
             ++position.recordsWritten;
             if (position.lineIndex > 0 || !isFrameRateRecord(record)) ++subtitles;
         } else if (!question.drop(kTextOutOfRange)) {
             // What was written so far stays in the output file.
             input.close();
+            output.write(pending);
             finishOutput(output);
             abandonRun(call.showProgress);
             return WriteOutcome::Cancelled;
@@ -160,7 +169,8 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         refuseEmptyResult(question.count());
         return WriteOutcome::NothingToWrite;
     }
-    output.write(rules.closingLines);
+    pending += rules.closingLines;
+    output.write(pending);
     input.close();
     // The output holds the text as the program holds it: back into the
     // source's encoding, with its mark.
@@ -214,28 +224,71 @@ std::string formatted(const char* format, ...)
     }
 }
 
-void appendPadded(std::string& out, int value, int width)
+namespace {
+
+// The digits of `value` (with its sign) ending just before `end`; returns
+// where they begin.
+char* decimalBefore(char* end, int value)
+{
+    // In unsigned arithmetic, so that INT_MIN has its digits too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--end = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) *--end = '-';
+    return end;
+}
+
+// appendPadded into a buffer: returns the end of what it wrote.
+char* putPadded(char* out, int value, int width)
 {
     if (value < 0 || value >= 100) {
-        out += std::to_string(value);
-        return;
+        char digits[12];
+        char* const digitsEnd = digits + sizeof digits;
+        const char* first = decimalBefore(digitsEnd, value);
+        while (first < digitsEnd) *out++ = *first++;
+        return out;
     }
-    if (value >= 10 || width == 2) out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+    if (value >= 10 || width == 2) *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+}  // namespace
+
+void appendDecimal(std::string& out, int value)
+{
+    char digits[12];
+    const char* first = decimalBefore(digits + sizeof digits, value);
+    out.append(first, digits + sizeof digits - first);
+}
+
+void appendPadded(std::string& out, int value, int width)
+{
+    char digits[12];
+    out.append(digits, putPadded(digits, value, width) - digits);
+}
+
+void appendClockTime(std::string& out, const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
+{
+    // Four fields of at most 11 bytes each and their three separators.
+    char time[48];
+    char* end = putPadded(time, parts.hours, hourWidth);
+    *end++ = ':';
+    end = putPadded(end, parts.minutes, 2);
+    *end++ = ':';
+    end = putPadded(end, parts.seconds, 2);
+    *end++ = fraction;
+    end = putPadded(end, parts.tenths, 1);
+    out.append(time, end - time);
+    out += tenthsSuffix;
 }
 
 std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
 {
     std::string time;
-    time.reserve(16);
-    appendPadded(time, parts.hours, hourWidth);
-    time += ':';
-    appendPadded(time, parts.minutes, 2);
-    time += ':';
-    appendPadded(time, parts.seconds, 2);
-    time += fraction;
-    appendPadded(time, parts.tenths, 1);
-    time += tenthsSuffix;
+    appendClockTime(time, parts, hourWidth, fraction, tenthsSuffix);
     return time;
 }
 

@@ -88,12 +88,16 @@ std::string formatted(const char* format, ...)
 #endif
     ;
 
+// Appends `value` in decimal, as std::to_string writes it.
+void appendDecimal(std::string& out, int value);
 // Appends `value` as printf's "%0<width>d" does for width 1 or 2 (a
 // negative value keeps its sign and needs no padding), without printf.
 void appendPadded(std::string& out, int value, int width);
 // "H:MM:SS" from the parts, hours padded to `hourWidth`, then `fraction`
 // separator, the tenths and `tenthsSuffix` ("hh:mm:ss,t00" for SRT).
 std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);
+// The same appended to `out`.
+void appendClockTime(std::string& out, const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);
 
 // True when a tenths value can be written as a clock time of at most
 // `hourLimit` hours: no negative part and the hours within the limit.

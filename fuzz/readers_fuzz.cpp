@@ -16,13 +16,13 @@
 
 #include <unistd.h>
 
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/text_encoding.h"
 #include "formats/detect_format.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/text_encoding.h"
 #include "tests/doubles/fake_platform.h"
 
 #ifndef SUBLIRA_SOURCE_DIR

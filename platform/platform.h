@@ -88,7 +88,7 @@ public:
     // message boxes are shown converted from it.
     virtual void setTextCodePage(unsigned codePage) = 0;
 
-    // ---- the product's key: HKEY_LOCAL_MACHINE "Software\Korvane\Sublira"
+    // ---- the product's key under HKEY_LOCAL_MACHINE ------------------------
     // Every call opens the key for full access and closes it again.
     // Each returns false when the key cannot be opened.
     // A missing value reads as the empty text; so does one of more than

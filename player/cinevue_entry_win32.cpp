@@ -6,6 +6,7 @@
 
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "player/one_player_win32.h"
 #include "player/player_texts.h"
@@ -13,7 +14,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     if (anotherPlayerRuns()) return 0;
     INITCOMMONCONTROLSEX controls{};

@@ -6,6 +6,7 @@
 
 #include "help_pages.h"  // written by the build: the help pages it writes
 
+#include "core/command_words.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "setup/language_page/language_page_ids.h"
@@ -14,8 +15,6 @@
 const char* const kExeResourceType = "EXE";
 const char* const kLanResourceType = "LAN";
 const char* const kDefaultInstallFolder = "C:\\Program Files\\Sublira";
-const char* const kProductKey = "Software\\Korvane\\Sublira";
-const char* const kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira";
 const char* const kProductTitle = "Sublira v2.9     (STANDARD)";
 const char* const kProductSize = "1.45MB";
 
@@ -388,21 +387,12 @@ bool startsWithOption(const std::string& word, const char* option)
 SetupCommandLine parseSetupCommandLine(const std::string& arguments)
 {
     SetupCommandLine result;
-    std::size_t at = 0;
-    while (at < arguments.size()) {
-        while (at < arguments.size() && arguments[at] == ' ') ++at;
-        if (at >= arguments.size()) break;
-        // A word in quotes ("/D=C:\Program Files\Sublira") runs to its closing quote.
-        const bool quoted = arguments[at] == '"';
-        const std::size_t begin = quoted ? at + 1 : at;
-        std::size_t end = arguments.find(quoted ? '"' : ' ', begin);
-        if (end == std::string::npos) end = arguments.size();
-        const std::string word = arguments.substr(begin, end - begin);
-        at = quoted && end < arguments.size() ? end + 1 : end;
+    for (const CommandWord& option : commandWords(arguments)) {
+        const std::string& word = option.text;
         if (startsWithOption(word, "/D=")) {
             // Unquoted, the folder is the rest of the line, blanks and all.
-            std::string folder = quoted ? word.substr(3) : arguments.substr(begin + 3);
-            while (!folder.empty() && folder.back() == ' ') folder.pop_back();
+            std::string folder = option.quoted ? word.substr(3) : arguments.substr(option.begin + 3);
+            while (!folder.empty() && (folder.back() == ' ' || folder.back() == '\t')) folder.pop_back();
             if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"')
                 folder = folder.substr(1, folder.size() - 2);
             result.folder = folder;

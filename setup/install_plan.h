@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/install_folder.h"
+#include "core/product.h"
 
 // ---- languages ---------------------------------------------------------------
 
@@ -127,8 +128,6 @@ std::string usersFilesRefusal(const std::string& folder, const std::vector<std::
 
 // ---- registry -------------------------------------------------------------------
 
-extern const char* const kProductKey;    // under HKEY_LOCAL_MACHINE
-extern const char* const kUninstallKey;  // under HKEY_LOCAL_MACHINE
 extern const char* const kProductTitle;  // "Sublira v2.9     (STANDARD)"
 extern const char* const kProductSize;   // "1.45MB"
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/product.h"
 #include "win32/registry_key_win32.h"
 
 namespace {

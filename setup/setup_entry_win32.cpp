@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/command_words.h"
 #include "core/language_texts.h"
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "platform/platform.h"
 #include "platform/win32/win32_platform.h"
@@ -14,30 +16,12 @@
 #include "setup/install_plan.h"
 #include "setup/silent_install_win32.h"
 
-namespace {
-
-// The arguments after the program's own name, in the system's code page.
-std::string arguments()
-{
-    const char* line = GetCommandLineA();
-    if (*line == '"') {
-        ++line;
-        while (*line && *line != '"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != ' ' && *line != '\t') ++line;
-    }
-    return line;
-}
-
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Win32Platform windows(instance);
+    Win32Platform windows(instance, kProductKey);
     installPlatform(&windows);
     CoInitialize(nullptr);
-    const SetupCommandLine line = parseSetupCommandLine(arguments());
+    const SetupCommandLine line = parseSetupCommandLine(afterProgramName(GetCommandLineA()));
     int code = 0;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);

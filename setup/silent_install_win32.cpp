@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/language_texts.h"
+#include "core/product.h"
 #include "setup/folder_probe_win32.h"
 #include "setup/install_registry_win32.h"
 #include "setup/payload_writer_win32.h"
@@ -81,7 +82,7 @@ int runSilentInstall(const SetupCommandLine& line)
     }
     if (!choice.keptLanguageFile.empty() && !fileExists(choice.keptLanguageFile)) choice.keptLanguageFile.clear();
     if (!writeInstallRegistry(choice)) {
-        tellConsole("cannot create the registry key HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira");
+        tellConsole("cannot create the registry key " + machineKeyName(kProductKey));
         return 3;
     }
     createStartMenuShortcuts(choice);

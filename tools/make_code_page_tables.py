@@ -31,6 +31,8 @@ def table_text():
         "",
         "namespace {",
         "",
+        "// Eight code points a row: bytes 0x80-0x87, 0x88-0x8F and so on.",
+        "// clang-format off",
     ]
     for code_page in CODE_PAGES:
         points = upper_half(code_page)
@@ -39,6 +41,8 @@ def table_text():
             lines.append("    " + ", ".join("0x%04X" % p for p in points[row:row + 8]) + ",")
         lines.append("};")
         lines.append("")
+    lines[-1] = "// clang-format on"
+    lines.append("")
     lines.append("}  // namespace")
     lines.append("")
     lines.append("const char16_t* codePageUpperHalf(unsigned codePage)")

@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
+#include "core/product.h"
 #include "win32/registry_key_win32.h"
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
-constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira";
 constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 // The installed copy that started this one may take a moment to end.
 constexpr int kBusyFileTries = 30;

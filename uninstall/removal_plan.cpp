@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/command_words.h"
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
 #include "help_pages.h"  // written by the build: the help pages setup installs
@@ -103,9 +105,8 @@ void logItem(std::string& log, const std::string& what, bool removed)
 std::string removeInstallation(const std::string& folder, RemovalActions& actions)
 {
     std::string log = "  Registry keys:\n";
-    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Korvane\\Sublira"), actions.deleteProductKey());
-    logItem(log, std::string("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira"),
-            actions.deleteUninstallEntry());
+    logItem(log, machineKeyName(kProductKey), actions.deleteProductKey());
+    logItem(log, machineKeyName(kUninstallKey), actions.deleteUninstallEntry());
 
     log += "\n  Removed files:\n";
     for (const char* name : kRemovedFiles) {
@@ -206,20 +207,13 @@ std::string removalRefusalMessage(const RemovalFolderFacts& facts, RemovalRefusa
 UninstallCommandLine parseUninstallCommandLine(const std::string& arguments)
 {
     UninstallCommandLine result;
-    std::size_t at = 0;
-    while (at < arguments.size()) {
-        while (at < arguments.size() && arguments[at] == ' ') ++at;
-        if (at >= arguments.size()) break;
-        std::size_t end = arguments.find(' ', at);
-        if (end == std::string::npos) end = arguments.size();
-        const std::string word = arguments.substr(at, end - at);
-        if (word == "/S" || word == "/s") {
+    for (const CommandWord& word : commandWords(arguments)) {
+        if (word.text == "/S" || word.text == "/s") {
             result.silent = true;
         } else {
-            result.error = "unknown option: " + word;
+            result.error = "unknown option: " + word.text;
             return result;
         }
-        at = end;
     }
     return result;
 }

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "core/command_words.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "core/texts_with_fallback.h"
 #include "platform/platform.h"
@@ -20,21 +22,6 @@
 #include "win32/whole_file_win32.h"
 
 namespace {
-
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
-
-std::string arguments()
-{
-    const char* line = GetCommandLineA();
-    if (*line == '"') {
-        ++line;
-        while (*line && *line != '"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != ' ' && *line != '\t') ++line;
-    }
-    return line;
-}
 
 std::string temporaryFolder()
 {
@@ -158,9 +145,9 @@ int removeEverything(RegistryKeyHolder& key, const std::string& folder, bool sil
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Win32Platform windows(instance);
+    Win32Platform windows(instance, kProductKey);
     installPlatform(&windows);
-    const UninstallCommandLine line = parseUninstallCommandLine(arguments());
+    const UninstallCommandLine line = parseUninstallCommandLine(afterProgramName(GetCommandLineA()));
     if (!line.error.empty()) {
         tell(line.silent, line.error + "\n\nuninstall.exe [/S]", "uninstall");
         return 1;

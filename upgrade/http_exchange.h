@@ -9,10 +9,9 @@
 
 #include "core/text_ids.h"
 
-// Why a check failed: a language text (text 0157 when there is no connection,
-// or one of the upgrade texts of core/text_ids.h) and the values of its "%s"
-// marks.
-constexpr int kTextCannotConnect = 157;
+// Why a check failed: a language text (kTextCannotConnect when there is no
+// connection, or one of the upgrade texts of core/text_ids.h) and the values
+// of its "%s" marks.
 struct CheckFailure {
     int textId = kTextCannotConnect;
     std::vector<std::string> values;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws upgrade.ico, the upgrade checker's icon: an arrow up over a disc.
-Uses the shapes and the icon writer of resources/art/make_art.py; the icon is
+Uses the shapes of resources/art/make_art.py and the icon writer of
+resources/art/image_files.py; the icon is
 committed, so the build needs no Python. Run: python3 upgrade/make_icon.py"""
 import os
 import sys
@@ -8,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'resources', 'art'))
 import make_art as art  # noqa: E402
+from image_files import write_icon  # noqa: E402
 
 
 def upgrade_icon():
@@ -19,5 +21,4 @@ def upgrade_icon():
 
 
 if __name__ == '__main__':
-    art.HERE = HERE
-    art.write_icon('upgrade.ico', upgrade_icon())
+    write_icon(os.path.join(HERE, 'upgrade.ico'), upgrade_icon())

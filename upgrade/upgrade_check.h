@@ -49,12 +49,8 @@ struct Notice {
 };
 Notice noticeFor(CheckStart start, const CheckOutcome& outcome, const std::string& address);
 
-// Language texts of the checker (and their English words when the language
-// file cannot be read): these, text 0157 and the causes of a failed check
-// (kTextUpgradeHostUnknown to kTextUpgradeNotStarted).
-constexpr int kTextChecking = 153;
-constexpr int kTextNewVersion = 154;
-constexpr int kTextNewVersionCaption = 155;
-constexpr int kTextUpToDate = 156;
-constexpr int kTextUpgradeCaption = 158;
+// A language text of the checker (kTextChecking to kTextUpgradeCaption of
+// core/text_ids.h, and the causes of a failed check, kTextUpgradeHostUnknown
+// to kTextUpgradeNotStarted), or its English words when the language file
+// cannot be read.
 std::string upgradeText(int id);

@@ -35,7 +35,7 @@ CheckOutcome check(CheckStart start, const std::string& address, const std::stri
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     const CheckStart start = readCheckStart(commandLine ? commandLine : "");
     if (start == CheckStart::Unknown) return kExitUnknownParameter;

@@ -44,16 +44,6 @@ std::string controlText(HWND dialog, int controlId)
     return windowText(GetDlgItem(dialog, controlId));
 }
 
-int addListItem(HWND list, const std::string& text)
-{
-    return static_cast<int>(SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(text).c_str())));
-}
-
-int addComboItem(HWND combo, const std::string& text)
-{
-    return static_cast<int>(SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(text).c_str())));
-}
-
 void addTabItem(HWND tab, int index, const std::string& text)
 {
     std::wstring wide = widen(text);

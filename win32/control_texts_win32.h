@@ -39,9 +39,6 @@ std::string controlText(HWND dialog, int controlId);
 // A control's text as a subtitle's text is held: UTF-8 for a Unicode file
 // (`utf8`), so no letter the language's code page lacks is lost.
 std::string controlSubtitleText(HWND dialog, int controlId, bool utf8);
-// A line added to a list box or combo box; its index.
-int addListItem(HWND list, const std::string& text);
-int addComboItem(HWND combo, const std::string& text);
 // A tab of a tab control, added at `index`.
 void addTabItem(HWND tab, int index, const std::string& text);
 // File names and paths are in the system's own code page, not the language's.

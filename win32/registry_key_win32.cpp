@@ -55,9 +55,3 @@ bool RegistryKeyHolder::setNumber(const char* name, DWORD value) const
     return key_ && RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
                        ERROR_SUCCESS;
 }
-
-std::string registryText(HKEY root, const char* path, const char* name, DWORD limit)
-{
-    RegistryKeyHolder key(root, path, KEY_READ);
-    return key.text(name, limit);
-}

@@ -29,6 +29,3 @@ public:
 private:
     HKEY key_ = nullptr;
 };
-
-// A text value of a key opened for reading just for it.
-std::string registryText(HKEY root, const char* path, const char* name, DWORD limit = 780);

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/text_ids.h"
 #include "formats/result_file_name.h"
+#include "formats/subtitle_file_filters.h"
 #include "operations/join_split/join_split_rules.h"
 #include "operations/join_split/save_two_files_dialog_ids.h"
 #include "platform/platform.h"
@@ -47,14 +48,7 @@ FileDialogRequest pickRequest(HWND owner, const std::string& resultPath)
     FileDialogRequest request;
     request.owner = owner;
     request.startFolder = configGet("LDIRCURRENT");
-    request.filters = {
-        {"all supported formats", "*.txt;*.srt;*.sub;*.ssa"},
-        {"TXT files (*.txt)", "*.txt"},
-        {"SUB files (*.sub)", "*.sub"},
-        {"SRT files (*.srt)", "*.srt"},
-        {"SSA files (*.ssa)", "*.ssa"},
-        {"All files (*.*)", "*.*"},
-    };
+    request.filters = subtitleFileFilters();
     proposeExtension(request, resultExtension(resultFormat(resultPath)));
     request.save = true;
     request.promptOverwrite = true;

@@ -1,15 +1,16 @@
 #include "operations/work/fix_line_ends.h"
 
+#include <cstring>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/refusal.h"
 #include "formats/standard_file.h"
-#include "core/operation_frame.h"
 #include "operations/work/work_files.h"
-#include "core/app_state.h"
-#include "core/language_texts.h"
-#include "core/text_ids.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ public:
     void feed(const char* block, std::size_t size, std::string& out)
     {
         for (std::size_t i = 0; i < size; ++i) {
+            if (pendingCarriageReturns_ == 0) {
+                // The bytes up to the next line end are copied as they are.
+                std::size_t end = i;
+                while (end < size && block[end] != '\r' && block[end] != '\n') ++end;
+                out.append(block + i, end - i);
+                i = end;
+                if (i == size) break;
+            }
             const char c = block[i];
             if (c == '\r') {
                 ++pendingCarriageReturns_;
@@ -73,11 +82,21 @@ private:
 // file's lines (some or all) end in CR alone.
 bool hasCarriageReturnAlone(std::FILE* file)
 {
-    int previous = 0;
-    int byte;
-    while ((byte = std::fgetc(file)) != EOF) {
-        if (previous == '\r' && byte != '\r' && byte != '\n') return true;
-        previous = byte;
+    std::vector<char> block(65536);
+    bool afterCarriageReturn = false;  // the last byte looked at was a CR
+    std::size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+        const char* bytes = block.data();
+        for (std::size_t i = 0; i < got;) {
+            if (afterCarriageReturn && bytes[i] != '\r' && bytes[i] != '\n') return true;
+            const void* next = std::memchr(bytes + i, '\r', got - i);
+            if (!next) {
+                afterCarriageReturn = false;
+                break;
+            }
+            afterCarriageReturn = true;
+            i = static_cast<std::size_t>(static_cast<const char*>(next) - bytes) + 1;
+        }
     }
     return false;
 }

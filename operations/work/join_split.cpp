@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/operation_frame.h"
@@ -16,8 +17,6 @@
 #include "operations/work/stamp_line.h"
 #include "operations/work/standard_file_functions.h"
 #include "operations/work/work_files.h"
-#include "core/app_state.h"
-#include "core/operation_frame.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "formats/frame_rate_record.h"
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_encoding.h"
 #include "core/text_ids.h"
+#include "formats/frame_rate_record.h"
+#include "formats/standard_file.h"
+#include "operations/work/work_files.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
         return;
     }
     for (const ShortLineRecord& record : records)
-        if (!record.merged) files.write(formatStandardLine(record.line));
+        if (!record.merged) files.writeRecord(record.line);
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

@@ -1,11 +1,11 @@
 #include "operations/work/sort_by_start.h"
 
-#include "core/operation_frame.h"
-#include "formats/frame_rate_record.h"
-#include "operations/work/work_files.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/frame_rate_record.h"
+#include "operations/work/work_files.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
         finishProgress(text(kTextWorkDone));
         return;
     }
-    for (const StandardLine& record : rateLine) files.write(formatStandardLine(record));
-    for (const StandardLine& record : records) files.write(formatStandardLine(record));
+    for (const StandardLine& record : rateLine) files.writeRecord(record);
+    for (const StandardLine& record : records) files.writeRecord(record);
     if (!files.close()) {
         abandonRun(files, resultStdPath, true);
         return;

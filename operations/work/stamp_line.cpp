@@ -1,20 +1,23 @@
 #include "operations/work/stamp_line.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/code_pages.h"
+#include "core/config_store.h"
+#include "core/language_texts.h"
+#include "core/messages.h"
+#include "core/operation_frame.h"
+#include "core/text_ids.h"
 #include "formats/encoded_files.h"
 #include "formats/frame_rate_record.h"
 #include "formats/reader_frame.h"
 #include "formats/standard_file.h"
-#include "core/operation_frame.h"
 #include "operations/work/work_files.h"
-#include "core/app_state.h"
-#include "core/config_store.h"
-#include "core/language_texts.h"
-#include "core/messages.h"
-#include "core/text_ids.h"
 
 namespace {
 
@@ -104,21 +107,23 @@ std::string oneSubtitleStamp(const std::string& stampText)
 
 // The first line of `bytes`, its line end included (all of `bytes` when it
 // has none).
-std::string firstLineOf(const std::string& bytes)
+std::string firstLineOf(std::string_view bytes)
 {
     const std::size_t lineFeed = bytes.find('\n');
-    return bytes.substr(0, lineFeed == std::string::npos ? bytes.size() : lineFeed + 1);
+    return std::string(bytes.substr(0, lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1));
 }
 
 // A MicroDVD file's frame-rate line ("{1}{1}23.976") stays its first line:
-// it is taken off `bytes` and returned (with a line end), and the stamp goes
-// to the subtitles after it. Empty when the file declares no rate.
-std::string takeFrameRateLine(std::string& bytes)
+// it is returned (with a line end), `skip` receiving its length in `bytes`,
+// and the stamp goes to the subtitles after it. Empty when the file
+// declares no rate.
+std::string frameRateLineOf(const std::string& bytes, std::size_t& skip)
 {
+    skip = 0;
     if (!sourceIsFrameBased()) return std::string();
     std::string line = firstLineOf(bytes);
     if (!isFrameRateRecord(parseStandardLine(line))) return std::string();
-    bytes.erase(0, line.size());
+    skip = line.size();
     if (line.back() != '\n') line += "\r\n";
     return line;
 }
@@ -131,10 +136,14 @@ bool readSource(const std::string& sourceStdPath, const std::string& resultStdPa
     return false;
 }
 
-bool writeResult(const std::string& resultStdPath, const std::string& bytes)
+// Writes the pieces one after another: the file is never joined in memory.
+bool writeResult(const std::string& resultStdPath, std::initializer_list<std::string_view> pieces)
 {
     File result(resultStdPath, "wb");
-    if (result && result.write(bytes) && std::fflush(result.get()) == 0) return true;
+    bool written = static_cast<bool>(result);
+    for (const std::string_view piece : pieces)
+        written = written && std::fwrite(piece.data(), 1, piece.size(), result.get()) == piece.size();
+    if (written && std::fflush(result.get()) == 0) return true;
     result.close();
     showTempFileError();
     removeFile(resultStdPath);
@@ -156,16 +165,16 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
         const StandardLine last = parseStandardLine(bytes.substr(lastLineStart(bytes)));
         if (withoutLineEnd(last.text) == stampText) {
             if (report == 1) announcePresent(stampText, kTextStampAtEndExists);
-            writeResult(resultStdPath, bytes);
+            writeResult(resultStdPath, {bytes});
             return;
         }
         const long long start = last.end != 0 ? static_cast<long long>(last.end) + gaps.afterEnd
                                                : static_cast<long long>(last.start) + gaps.afterStart;
         newStart = start > kMaxStandardValue ? kMaxStandardValue : static_cast<int>(start);
-        if (bytes.back() != '\n') bytes += "\r\n";
     }
-    bytes += formatStandardLine(newStart, 0, stampText + "\r\n");
-    if (writeResult(resultStdPath, bytes)) appState().outputModified = 1;
+    const char* lastLineEnd = !bytes.empty() && bytes.back() != '\n' ? "\r\n" : "";
+    if (writeResult(resultStdPath, {bytes, lastLineEnd, formatStandardLine(newStart, 0, stampText + "\r\n")}))
+        appState().outputModified = 1;
 }
 
 void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
@@ -175,28 +184,31 @@ void addStampAtStart(const std::string& sourceStdPath, const std::string& result
     appState().outputModified = 0;
     std::string bytes;
     if (!readSource(sourceStdPath, resultStdPath, bytes)) return;
-    const std::string rateLine = takeFrameRateLine(bytes);
+    std::size_t rateLineBytes = 0;
+    const std::string rateLine = frameRateLineOf(bytes, rateLineBytes);
+    const std::string_view subtitles = std::string_view(bytes).substr(rateLineBytes);
     const std::string ownRecord = formatStandardLine(0, 0, stampText) + "\r\n";
-    const std::string firstLine = firstLineOf(bytes);
+    const std::string firstLine = firstLineOf(subtitles);
     const StandardLine first = parseStandardLine(firstLine);
-    std::string result;
-    if (bytes.empty() || first.start > stampGaps().ownRecordAfter) {
-        result = ownRecord + bytes;
+    bool written = false;
+    if (subtitles.empty() || first.start > stampGaps().ownRecordAfter) {
+        written = writeResult(resultStdPath, {rateLine, ownRecord, subtitles});
     } else if (firstDisplayLineIs(first.text, stampText)) {
         if (report == 1) announcePresent(stampText, kTextStampAtStartExists);
-        writeResult(resultStdPath, rateLine + bytes);
+        writeResult(resultStdPath, {rateLine, subtitles});
         return;
     } else if (kTimeFieldsBytes + stampText.size() + 1 + first.text.size() > kMaxLineBytes ||
                displayLines(stampText) + displayLines(first.text) > kMaxDisplayLines) {
         // Merged, the first subtitle would pass what the line rule reads
         // back, or hold more display lines than every format keeps.
-        result = ownRecord + bytes;
+        written = writeResult(resultStdPath, {rateLine, ownRecord, subtitles});
     } else {
         // The merged record is a new subtitle: it starts at 0, keeps the
         // first record's end and has no source event of its own.
-        result = formatStandardLine(0, first.end, stampText + "|" + first.text) + bytes.substr(firstLine.size());
+        written = writeResult(resultStdPath, {rateLine, formatStandardLine(0, first.end, stampText + "|" + first.text),
+                                              subtitles.substr(firstLine.size())});
     }
-    if (writeResult(resultStdPath, rateLine + result)) appState().outputModified = 1;
+    if (written) appState().outputModified = 1;
 }
 
 std::string stampTextForSource(const std::string& languageText)

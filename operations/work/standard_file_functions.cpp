@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/work/work_files.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "operations/work/work_files.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -46,13 +48,31 @@ int countRecords(const std::string& path)
         showTempFileError();
         return -1;
     }
+    // Each line feed, and the byte after it: a CR is passed over, a
+    // printable byte counts one record, anything else ends the count.
+    std::vector<char> block(65536);
+    std::size_t position = 0;
+    std::size_t filled = 0;
+    const auto nextByte = [&]() -> int {
+        if (position == filled) {
+            filled = std::fread(block.data(), 1, block.size(), file.get());
+            position = 0;
+            if (filled == 0) return EOF;
+        }
+        return static_cast<unsigned char>(block[position++]);
+    };
     int count = 0;
     int lineFeeds = 0;
-    int byte;
-    while (lineFeeds < kRecordLimit && (byte = std::fgetc(file.get())) != EOF) {
-        if (byte != '\n') continue;
+    while (lineFeeds < kRecordLimit) {
+        const void* lineFeed = nullptr;
+        while (!(lineFeed = std::memchr(block.data() + position, '\n', filled - position))) {
+            filled = std::fread(block.data(), 1, block.size(), file.get());
+            position = 0;
+            if (filled == 0) return count;
+        }
+        position = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - block.data()) + 1;
         ++lineFeeds;
-        const int first = std::fgetc(file.get());
+        const int first = nextByte();
         if (first == '\r') continue;
         if (first == EOF || !isPrintable(first)) break;
         ++count;

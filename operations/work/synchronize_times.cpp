@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "operations/work/time_mapping.h"
-#include "operations/work/work_files.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/operation_frame.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "operations/work/time_mapping.h"
+#include "operations/work/work_files.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -24,6 +24,27 @@ long long truncatedStart(double value)
     if (cut < 0) return -1;
     if (cut > kMaxStandardValue) return static_cast<long long>(kMaxStandardValue) + 1;
     return static_cast<long long>(cut);
+}
+
+// (start - oldStart) x (newNext - newStart) / (oldNext - oldStart) + newStart,
+// truncated toward zero: the ratio's double stands in for the exact fraction
+// only where the integers could overflow, so that each point's own start is
+// met exactly (a double ratio puts 417,500 -> 417,600 at 417,599).
+long long stretchedStart(long long start, const SyncTimePoint& from, const SyncTimePoint& next, double ratio)
+{
+    const long long moved = start - from.oldStart;
+    const long long newSpan = static_cast<long long>(next.newStart) - from.newStart;
+    const long long oldSpan = static_cast<long long>(next.oldStart) - from.oldStart;
+    long long product = 0;
+    long long base = 0;
+    long long numerator = 0;
+    if (__builtin_mul_overflow(moved, newSpan, &product) ||
+        __builtin_mul_overflow(static_cast<long long>(from.newStart), oldSpan, &base) ||
+        __builtin_add_overflow(product, base, &numerator))
+        return truncatedStart(static_cast<double>(moved) * ratio + from.newStart);
+    const long long value = numerator / oldSpan;
+    if (value < 0) return -1;
+    return value > kMaxStandardValue ? static_cast<long long>(kMaxStandardValue) + 1 : value;
 }
 
 }  // namespace
@@ -40,6 +61,19 @@ int readStandardLines(std::vector<StandardLine>& list, const std::string& path)
     list = readRecords(reader, kRecordLimit);
     for (StandardLine& record : list) record.text = withoutLineEnd(record.text);
     return static_cast<int>(list.size());
+}
+
+int readStandardStarts(std::vector<int>& starts, const std::string& path)
+{
+    starts.clear();
+    File file(path, "rb");
+    if (!file) {
+        showTempFileError();
+        return -1;
+    }
+    RecordReader reader(file.get());
+    forEachRecord(reader, kRecordLimit, [&starts](const StandardLine& record) { starts.push_back(record.start); });
+    return static_cast<int>(starts.size());
 }
 
 SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond)
@@ -98,8 +132,7 @@ void synchronizeByPoints(const std::string& sourceStdPath, const std::string& re
         while (segment + 2 < points.size() && record.start >= points[segment + 1].oldStart) ++segment;
         const SyncTimePoint& from = points[segment];
         MappedTimes times;
-        times.start =
-            truncatedStart((static_cast<double>(record.start) - from.oldStart) * ratios[segment] + from.newStart);
+        times.start = stretchedStart(record.start, from, points[segment + 1], ratios[segment]);
         times.end = record.end != 0 ? static_cast<long long>(record.end) - record.start + times.start : 0;
         return times;
     };

@@ -12,6 +12,8 @@
 // lists. Returns the number of records, or -1 after text 0046 / 0044 when
 // the file cannot be opened.
 int readStandardLines(std::vector<StandardLine>& list, const std::string& path);
+// The same records' starts alone, for what needs no texts.
+int readStandardStarts(std::vector<int>& starts, const std::string& path);
 
 // Why two points cannot define the line.
 enum class SyncRefusal {
@@ -27,7 +29,8 @@ SyncRefusal canSynchronize(int recordCount, int oldFirst, int oldSecond);
 std::string synchronizeRefusalText(SyncRefusal refusal);
 
 // new start = (start − oldFirst) × ratio + newFirst, truncated toward zero,
-// with ratio = (newSecond − newFirst) ÷ (oldSecond − oldFirst) in double;
+// with ratio = (newSecond − newFirst) ÷ (oldSecond − oldFirst) computed as
+// the exact fraction, so that both points are met exactly;
 // every end that is not 0 keeps its distance to the start. Records outside
 // the two points are extrapolated along the same line. Runs under the
 // operation frame like moveTimes. Equal old starts are refused with a

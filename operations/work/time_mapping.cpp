@@ -47,7 +47,7 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
     for (; done < kRecordLimit && reader.next(record); ++done) {
         if (done == 0 && frameBased && isFrameRateRecord(record)) {
             // The file's frame-rate line stays at frame 1; it is no subtitle.
-            files.write(formatStandardLine(record));
+            files.writeRecord(record);
             continue;
         }
         const MappedTimes times = mapping(record);
@@ -55,7 +55,7 @@ void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultS
             // The record keeps its text and its event; only its times change.
             record.start = static_cast<int>(times.start);
             record.end = clampedEnd(times.end);
-            files.write(formatStandardLine(record));
+            files.writeRecord(record);
             ++kept;
         } else if (!dropped.drop(times.start < 0 ? kTextTooEarly : kTextOutOfRange)) {
             abandonRun(files, resultStdPath, false);

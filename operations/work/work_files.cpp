@@ -1,18 +1,38 @@
 #include "operations/work/work_files.h"
 
-#include "formats/refusal.h"
 #include "core/text_ids.h"
+#include "formats/refusal.h"
 
 #include "core/app_state.h"
 #include "formats/format_handler.h"
 
+namespace {
+
+constexpr std::size_t kPendingBytes = 32768;
+
+}  // namespace
+
 void WorkPair::write(const std::string& bytes)
 {
-    if (!output.write(bytes)) writeFailed = true;
+    pending_ += bytes;
+    if (pending_.size() >= kPendingBytes) writePending();
+}
+
+void WorkPair::writeRecord(const StandardLine& record)
+{
+    appendStandardLine(pending_, record);
+    if (pending_.size() >= kPendingBytes) writePending();
+}
+
+void WorkPair::writePending()
+{
+    if (!pending_.empty() && !output.write(pending_)) writeFailed = true;
+    pending_.clear();
 }
 
 bool WorkPair::close()
 {
+    writePending();
     if (output && std::fflush(output.get()) != 0) writeFailed = true;
     input.close();
     output.close();
@@ -44,11 +64,17 @@ void abandonRun(WorkPair& files, const std::string& outputPath, bool writeFailed
 std::vector<StandardLine> readRecords(RecordReader& reader, int limit)
 {
     std::vector<StandardLine> records;
-    StandardLine record;
-    while (static_cast<int>(records.size()) < limit && reader.next(record)) records.push_back(record);
-    if (static_cast<int>(records.size()) == limit && reader.next(record))
-        reportCut(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
+    forEachRecord(reader, limit, [&records](const StandardLine& record) { records.push_back(record); });
     return records;
+}
+
+int forEachRecord(RecordReader& reader, int limit, const std::function<void(const StandardLine&)>& take)
+{
+    StandardLine record;
+    int taken = 0;
+    for (; taken < limit && reader.next(record); ++taken) take(record);
+    if (taken == limit && reader.next(record)) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(limit)}));
+    return taken;
 }
 
 std::string fillNumber(const char* pattern, long long value)

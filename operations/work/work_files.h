@@ -3,11 +3,12 @@
 // commands, checked writing, and language texts that carry a number.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "formats/standard_file.h"
 #include "core/operation_frame.h"
+#include "formats/standard_file.h"
 
 // Records a streaming command processes at most, and the in-memory limit of
 // the sort and the lengthening repair.
@@ -22,8 +23,16 @@ struct WorkPair {
 
     // Writes bytes to the result and remembers a failure.
     void write(const std::string& bytes);
+    // Writes the record's standard line (formatStandardLine) to the result.
+    void writeRecord(const StandardLine& record);
     // Flushes and closes both; false when any write of the run failed.
     bool close();
+
+private:
+    // What was written since the last hand-over to the result: the records
+    // go to the file in large pieces, not one call each.
+    void writePending();
+    std::string pending_;
 };
 
 // Opens `inputPath` for reading and creates `outputPath` for reading and
@@ -39,6 +48,9 @@ void abandonRun(WorkPair& files, const std::string& outputPath, bool writeFailed
 // Up to `limit` records from the reader, texts with their line ends.
 // Records past the limit are not taken, and reportCut says so.
 std::vector<StandardLine> readRecords(RecordReader& reader, int limit);
+// The same, each record handed to `take` as it is read (the record's memory
+// serves the next one); returns how many were taken.
+int forEachRecord(RecordReader& reader, int limit, const std::function<void(const StandardLine&)>& take);
 
 // A language text with its first "%ld" or "%d" replaced by `value`. The text
 // is never used as a printf format, so a translation cannot break it.

@@ -1,5 +1,6 @@
-// The registry side of Win32Platform: the product's key, which every call
-// opens for full access and closes again, and two system values.
+// The registry side of Win32Platform: the product's key (the one the program
+// named), which every call opens for full access and closes again, and two
+// system values.
 #include "platform/win32/win32_platform.h"
 
 #include <cstring>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 constexpr const char* kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kWindowsVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
@@ -59,7 +59,7 @@ std::string readSystemText(HKEY root, const char* path, const char* name, DWORD 
 
 bool Win32Platform::productValueGet(const std::string& name, std::string& value, std::size_t byteLimit)
 {
-    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     value = readText(key.handle(), name.c_str(), static_cast<DWORD>(byteLimit));
     return true;
@@ -68,7 +68,7 @@ bool Win32Platform::productValueGet(const std::string& name, std::string& value,
 bool Win32Platform::productValueSet(const std::string& name, const std::string& value,
                                     std::size_t byteCount)
 {
-    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     std::vector<BYTE> bytes(byteCount, 0);
     std::memcpy(bytes.data(), value.data(), value.size() < byteCount ? value.size() : byteCount);
@@ -101,7 +101,7 @@ std::string utf8FromWide(const std::wstring& wide)
 
 bool Win32Platform::productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit)
 {
-    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     utf8.clear();
     std::vector<wchar_t> buffer(characterLimit + 1, L'\0');
@@ -119,7 +119,7 @@ bool Win32Platform::productUnicodeValueGet(const std::string& name, std::string&
 
 bool Win32Platform::productUnicodeValueSet(const std::string& name, const std::string& utf8)
 {
-    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     const std::wstring text = wideFromUtf8(utf8);
     const std::wstring wideName = wideFromUtf8(name);
@@ -130,7 +130,7 @@ bool Win32Platform::productUnicodeValueSet(const std::string& name, const std::s
 
 bool Win32Platform::productValueDelete(const std::string& name)
 {
-    RegistryKey key(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS);
+    RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     RegDeleteValueA(key.handle(), name.c_str());  // a missing value is no error
     return true;
@@ -138,7 +138,7 @@ bool Win32Platform::productValueDelete(const std::string& name)
 
 bool Win32Platform::productKeyOpens()
 {
-    return RegistryKey(HKEY_LOCAL_MACHINE, kProductKey, KEY_ALL_ACCESS).isOpen();
+    return RegistryKey(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS).isOpen();
 }
 
 std::string Win32Platform::userShellFolder(const std::string& name)

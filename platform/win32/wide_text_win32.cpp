@@ -23,11 +23,6 @@ void setWideTextCodePage(unsigned codePage)
     SetProcessDefaultLayout(wideTextReadsRightToLeft() ? LAYOUT_RTL : 0);
 }
 
-unsigned wideTextCodePage()
-{
-    return codePageInUse;
-}
-
 bool wideTextReadsRightToLeft()
 {
     return codePageInUse == kHebrewCodePage;

@@ -12,7 +12,6 @@
 // Windows-1252. For a language that reads from the right it also lays the
 // process's new windows out from the right.
 void setWideTextCodePage(unsigned codePage);
-unsigned wideTextCodePage();
 // Hebrew reads right to left.
 bool wideTextReadsRightToLeft();
 // The character set a font needs for the code page's letters.

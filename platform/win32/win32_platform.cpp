@@ -70,7 +70,10 @@ void copyInto(wchar_t* buffer, std::size_t size, const std::wstring& text)
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {}
+Win32Platform::Win32Platform(HINSTANCE instance, const char* productKey)
+    : instance_(instance), productKey_(productKey)
+{
+}
 
 Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
                                  const std::string& caption, Icon icon, Buttons buttons)

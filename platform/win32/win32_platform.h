@@ -4,11 +4,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/platform.h"
 
 class Win32Platform : public Platform {
 public:
-    explicit Win32Platform(HINSTANCE instance);
+    // `productKey`: the product's key under HKEY_LOCAL_MACHINE (kProductKey),
+    // which the product-value calls open.
+    Win32Platform(HINSTANCE instance, const char* productKey);
 
     Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                       Icon icon, Buttons buttons) override;
@@ -42,4 +46,5 @@ public:
 
 private:
     HINSTANCE instance_;
+    std::string productKey_;
 };

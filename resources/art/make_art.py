@@ -8,13 +8,12 @@ are given on a 32-unit grid and rendered with 4x4 supersampling.
 """
 import math
 import os
-import struct
+
+from image_files import CLEAR, render, write_bitmap, write_icon, write_rows
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SUPERSAMPLE = 4
 
 # ---------------------------------------------------------------- colours
-CLEAR = (0, 0, 0, 0)
 INK = (36, 44, 64, 255)
 WHITE = (255, 255, 255, 255)
 PAPER = (250, 250, 246, 255)
@@ -220,88 +219,7 @@ def stamp_line_icon():
     ]
 
 
-# ---------------------------------------------------------------- output
-def render(shapes, size):
-    """RGBA rows, top row first, of the drawing at `size` x `size` pixels."""
-    scale = 32.0 / size
-    n = SUPERSAMPLE
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            r = g = b = a = 0.0
-            for sy in range(n):
-                for sx in range(n):
-                    x = (px + (sx + 0.5) / n) * scale
-                    y = (py + (sy + 0.5) / n) * scale
-                    colour = CLEAR
-                    for inside, c in reversed(shapes):
-                        if inside(x, y):
-                            colour = c
-                            break
-                    alpha = colour[3] / 255.0
-                    r += colour[0] * alpha
-                    g += colour[1] * alpha
-                    b += colour[2] * alpha
-                    a += alpha
-            samples = n * n
-            if a == 0:
-                row.append(CLEAR)
-            else:
-                row.append((round(r / a), round(g / a), round(b / a), round(255 * a / samples)))
-        rows.append(row)
-    return rows
-
-
-def icon_image(rows):
-    """One icon image: BITMAPINFOHEADER, BGRA pixels and AND mask, bottom-up."""
-    size = len(rows)
-    pixels = bytearray()
-    for row in reversed(rows):
-        for r, g, b, a in row:
-            pixels += bytes((b, g, r, a))
-    mask_stride = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, pixel in enumerate(row):
-            if pixel[3] == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0,
-                         len(pixels) + len(mask), 0, 0, 0, 0)
-    return header + bytes(pixels) + bytes(mask)
-
-
-def write_icon(name, shapes, sizes=(32, 16)):
-    images = [(size, icon_image(render(shapes, size))) for size in sizes]
-    offset = 6 + 16 * len(images)
-    data = struct.pack('<HHH', 0, 1, len(images))
-    for size, image in images:
-        data += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), offset)
-        offset += len(image)
-    for _, image in images:
-        data += image
-    with open(os.path.join(HERE, name), 'wb') as f:
-        f.write(data)
-
-
-def write_bitmap(name, width, height, colour_at):
-    """A 24-bit bottom-up .bmp; colour_at(x, y) gives (r, g, b), y from the top."""
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in reversed(range(height)):
-        row = bytearray()
-        for x in range(width):
-            r, g, b = colour_at(x, y)
-            row += bytes((b, g, r))
-        pixels += row + bytes(stride - len(row))
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    file_header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(os.path.join(HERE, name), 'wb') as f:
-        f.write(file_header + info + bytes(pixels))
-
-
+# ---------------------------------------------------------------- bitmaps
 def donate_strip(width, height):
     """The Donate menu item's background: a warm band with a thin frame.
     The item draws "D", the gold "O" icon and "NATE..." on top of it."""
@@ -443,10 +361,6 @@ def tip_picture(size=48, band=(112, 96, 96)):
     return rows
 
 
-def write_rows(name, rows):
-    write_bitmap(name, len(rows[0]), len(rows), lambda x, y: rows[y][x])
-
-
 ICONS = {
     'frame.ico': frame_icon(),
     'source_document.ico': document(BLUE, second=False),
@@ -464,7 +378,7 @@ ICONS = {
 
 if __name__ == '__main__':
     for file_name, drawing in ICONS.items():
-        write_icon(file_name, drawing)
-    write_bitmap('donate_strip.bmp', 224, 40, donate_strip(224, 40))
-    write_rows('logo.bmp', logo_bitmap())
-    write_rows('tip_picture.bmp', tip_picture())
+        write_icon(os.path.join(HERE, file_name), drawing)
+    write_bitmap(os.path.join(HERE, 'donate_strip.bmp'), 224, 40, donate_strip(224, 40))
+    write_rows(os.path.join(HERE, 'logo.bmp'), logo_bitmap())
+    write_rows(os.path.join(HERE, 'tip_picture.bmp'), tip_picture())

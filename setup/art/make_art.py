@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Draws the installer's bitmaps: a flag for each language of the first page
 (16 x 11 pixels) and the backdrop's strip (7 x 380, a blue fade). Run from
-the repository root: python3 setup/art/make_art.py"""
+anywhere: python3 setup/art/make_art.py; the writer is resources/art/image_files.py"""
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "resources", "art"))
+
+from image_files import write_bitmap  # noqa: E402
 
 RED, WHITE, BLUE, GREEN = (206, 17, 38), (255, 255, 255), (0, 56, 168), (0, 146, 70)
 YELLOW, BLACK, NAVY, SKY = (252, 209, 22), (0, 0, 0), (0, 36, 125), (90, 160, 220)
@@ -59,25 +62,11 @@ FLAGS = {
 }
 
 
-def bitmap(width, height, pixel):
-    """A 24-bit bottom-up BMP."""
-    row_size = (width * 3 + 3) & ~3
-    rows = b""
-    for y in reversed(range(height)):
-        row = b"".join(struct.pack("BBB", *reversed(pixel(x, y))) for x in range(width))
-        rows += row + b"\0" * (row_size - len(row))
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    return header + info + rows
-
-
 def main():
     for name, pixel in FLAGS.items():
-        with open(os.path.join(HERE, f"flag_{name}.bmp"), "wb") as out:
-            out.write(bitmap(16, 11, pixel))
+        write_bitmap(os.path.join(HERE, f"flag_{name}.bmp"), 16, 11, pixel)
     fade = lambda x, y: (20 + y * 60 // 380, 60 + y * 100 // 380, 140 + y * 110 // 380)
-    with open(os.path.join(HERE, "backdrop_strip.bmp"), "wb") as out:
-        out.write(bitmap(7, 380, fade))
+    write_bitmap(os.path.join(HERE, "backdrop_strip.bmp"), 7, 380, fade)
 
 
 if __name__ == "__main__":

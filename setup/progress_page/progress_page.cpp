@@ -7,6 +7,7 @@
 
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/product.h"
 #include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
 #include "setup/copying_thread_win32.h"
@@ -71,7 +72,7 @@ protected:
             fail(std::string(text(kTextSetupFileNotOpened)) + "\n\n" + reinterpret_cast<const char*>(lParam));
             return TRUE;
         case kCopyRegistryFailed:
-            fail(textWith(kTextSetupKeyNotCreated, {std::string("HKEY_LOCAL_MACHINE\\") + kProductKey}));
+            fail(textWith(kTextSetupKeyNotCreated, {machineKeyName(kProductKey)}));
             return TRUE;
         default:
             handled = false;

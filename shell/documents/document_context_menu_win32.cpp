@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
 #include "platform/win32/wide_text_win32.h"
+#include "shell/frame/command_ids.h"
 
 namespace {
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "formats/format_handler.h"
-#include "formats/standard_file.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_context_menu_win32.h"
-#include "shell/frame/frame_layout.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
-#include "shell/documents/list_filling.h"
-#include "shell/status_bar/status_bar_window.h"
-#include "shell/frame/window_class_names.h"
-#include "win32/window_base_win32.h"
+#include "formats/standard_file.h"
 #include "platform/win32/wide_text_win32.h"
+#include "shell/documents/document_context_menu_win32.h"
+#include "shell/documents/list_filling.h"
+#include "shell/documents/source_reader.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/frame_layout.h"
+#include "shell/frame/window_class_names.h"
+#include "shell/status_bar/status_bar_window.h"
+#include "win32/window_base_win32.h"
 
 namespace {
 
@@ -156,8 +156,7 @@ void DocumentWindow::onCreate()
     state.*entry_.flag = 1;
     state.*entry_.handle = window_;
     if (entry_.kind == DocumentKind::Source) {
-        delete state.sourceReader;
-        state.sourceReader = nullptr;
+        releaseSourceReader();
         state.selectedLine = kNoSelectedLine;
     }
     // The caption's word is a language text, the file's name the system's.
@@ -290,8 +289,7 @@ void DocumentWindow::onDestroy()
     switch (entry_.kind) {
     case DocumentKind::Source:
         clearLineDisplay();
-        delete state.sourceReader;
-        state.sourceReader = nullptr;
+        releaseSourceReader();
         closeDocumentWindow(DocumentKind::Source2);
         state.selectedLine = kNoSelectedLine;
         break;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "formats/encoded_files.h"
-#include "formats/standard_file.h"
-#include "platform/platform.h"
 #include "core/app_state.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/encoded_files.h"
+#include "formats/standard_file.h"
+#include "platform/platform.h"
 
 namespace {
 

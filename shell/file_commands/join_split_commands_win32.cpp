@@ -1,35 +1,30 @@
+#include "shell/file_commands/join_split_commands_win32.h"
+
 #include <string>
 
-#include "formats/detect_format.h"
-#include "formats/format_handler.h"
-#include "operations/work/join_split.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/command_state_win32.h"
-#include "shell/documents/document_window.h"
-#include "shell/file_commands/after_command_win32.h"
-#include "shell/file_commands/join_split_commands_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "operations/work/join_split.h"
+#include "shell/documents/document_window.h"
+#include "shell/file_commands/after_command_win32.h"
 #include "shell/file_commands/open_dialog_settings.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state_win32.h"
 
 namespace {
 
 
-// The second file goes into the second source's buffers.
+// The second file's name and title go to the second source's.
 bool chooseSecondSource(HWND frame)
 {
     AppState& state = appState();
-    OpenDialogSettings& settings = openDialogSettings();
-    settings.name = &state.source2Path;
-    settings.title = &state.source2Title;
     state.outputModified = 0;
     const ToolbarRest rest(frame);
-    const bool chosen = showOpenDialog();
-    settings.name = &state.sourcePath;
-    settings.title = &state.sourceTitle;
-    return chosen;
+    return showOpenDialog(state.source2Path, state.source2Title);
 }
 
 // First stage: pick the second file and show both sources.

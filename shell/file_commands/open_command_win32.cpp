@@ -1,20 +1,22 @@
+#include "shell/file_commands/open_command_win32.h"
+
 #include <string>
 
-#include "formats/detect_format.h"
-#include "formats/format_handler.h"
-#include "operations/work/fix_line_ends.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
-#include "shell/file_commands/after_command_win32.h"
-#include "shell/file_commands/open_command_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/detect_format.h"
+#include "formats/format_handler.h"
+#include "operations/work/fix_line_ends.h"
+#include "shell/documents/document_window.h"
+#include "shell/documents/source_reader.h"
+#include "shell/file_commands/after_command_win32.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/recent_folder_menu_win32.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_state_win32.h"
 
 namespace {
 
@@ -78,10 +80,9 @@ void openRecognisedFile(HWND frame)
 void readSource()
 {
     AppState& state = appState();
-    delete state.sourceReader;
-    state.sourceReader = nullptr;
+    releaseSourceReader();
     if (state.sourceFormat < 1 || state.sourceFormat > 8) return;
-    state.sourceReader = createHandler(state.sourceFormat, state.sourcePath);
+    holdSourceReader(createHandler(state.sourceFormat, state.sourcePath));
     // A source that cannot be read leaves no window (and no reader) behind.
     if (state.textBuffer.rfind('-', 0) == 0) closeDocumentWindow(DocumentKind::Source);
 }
@@ -110,7 +111,7 @@ void openCommand(HWND frame, LPARAM parameter)
         if (parameter != OPEN_FROM_RECENT_FOLDER)
             openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
         const ToolbarRest rest(frame);
-        if (!showOpenDialog()) return;
+        if (!showOpenDialog(state.sourcePath, state.sourceTitle)) return;
     }
     if (!passQuickLineEndScan(frame)) return;
 

@@ -1,6 +1,7 @@
 #include "shell/file_commands/open_dialog_settings.h"
 
 #include "core/app_state.h"
+#include "formats/subtitle_file_filters.h"
 
 OpenDialogSettings& openDialogSettings()
 {
@@ -11,48 +12,37 @@ OpenDialogSettings& openDialogSettings()
 void fillOpenDialogSettings(WindowHandle frame)
 {
     OpenDialogSettings& settings = openDialogSettings();
-    AppState& state = appState();
     settings.request = FileDialogRequest{};
     settings.request.owner = frame;
-    settings.request.filters = {
-        {"all supported formats", "*.txt;*.srt;*.sub;*.ssa"},
-        {"TXT files (*.txt)", "*.txt"},
-        {"SUB files (*.sub)", "*.sub"},
-        {"SRT files (*.srt)", "*.srt"},
-        {"SSA files (*.ssa)", "*.ssa"},
-        {"All files (*.*)", "*.*"},
-    };
+    settings.request.filters = subtitleFileFilters();
     settings.request.defaultExtension = "txt";
-    settings.name = &state.sourcePath;
-    settings.title = &state.sourceTitle;
 }
 
 namespace {
 
-bool showFileDialog(bool save, const std::string& extension)
+bool showFileDialog(bool save, const std::string& extension, std::string& name, std::string& title)
 {
-    OpenDialogSettings& settings = openDialogSettings();
-    FileDialogRequest request = settings.request;
+    FileDialogRequest request = openDialogSettings().request;
     if (save && !extension.empty()) proposeExtension(request, extension);
     request.save = save;
     request.promptCreate = !save;
     request.promptOverwrite = save;
-    std::string name = *settings.name;
-    std::string title = *settings.title;
-    if (!platform().fileDialog(request, name, title)) return false;
-    *settings.name = fitTo(name, kPathSize);
-    *settings.title = fitTo(title, kPathSize);
+    std::string chosenName = name;
+    std::string chosenTitle = title;
+    if (!platform().fileDialog(request, chosenName, chosenTitle)) return false;
+    name = fitTo(chosenName, kPathSize);
+    title = fitTo(chosenTitle, kPathSize);
     return true;
 }
 
 }  // namespace
 
-bool showOpenDialog()
+bool showOpenDialog(std::string& name, std::string& title)
 {
-    return showFileDialog(false, std::string());
+    return showFileDialog(false, std::string(), name, title);
 }
 
-bool showSaveDialog(const std::string& extension)
+bool showSaveDialog(std::string& name, std::string& title, const std::string& extension)
 {
-    return showFileDialog(true, extension);
+    return showFileDialog(true, extension, name, title);
 }

@@ -1,6 +1,5 @@
 // The one file-dialog record that open, join and Save As share: filters,
-// start folder, default extension and options, and the name and title
-// buffers the chosen file lands in.
+// start folder, default extension and options.
 #pragma once
 
 #include <string>
@@ -9,21 +8,16 @@
 
 struct OpenDialogSettings {
     FileDialogRequest request;
-    // The name and title buffers; the join command switches them to the
-    // second source's and back.
-    std::string* name = nullptr;
-    std::string* title = nullptr;
 };
 
 OpenDialogSettings& openDialogSettings();
-// Filters, buffers (sourcePath / sourceTitle), default extension "txt";
-// called when the frame is created.
+// Filters and default extension "txt"; called when the frame is created.
 void fillOpenDialogSettings(WindowHandle frame);
 
-// Shows the open (or save) dialog with the shared record; false when
-// cancelled. The name buffer keeps its text, so the dialog proposes the last
-// path.
-bool showOpenDialog();
+// Shows the open (or save) dialog with the shared record. The dialog proposes
+// `name`; the chosen file's path and title land in `name` and `title`, each
+// cut at kPathSize. False, with both untouched, when cancelled.
+bool showOpenDialog(std::string& name, std::string& title);
 // `extension` (without its dot) is added to a name typed without one: the
 // dialog shows the filter of that extension first ("SRT files (*.srt)").
-bool showSaveDialog(const std::string& extension = "txt");
+bool showSaveDialog(std::string& name, std::string& title, const std::string& extension = "txt");

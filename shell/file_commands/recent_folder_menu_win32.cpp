@@ -1,12 +1,12 @@
 #include "shell/file_commands/recent_folder_menu_win32.h"
 
-#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "platform/win32/wide_text_win32.h"
 #include "shell/file_commands/open_dialog_settings.h"
 #include "shell/file_commands/recent_folders.h"
-#include "platform/win32/wide_text_win32.h"
+#include "shell/frame/command_ids.h"
 
 HMENU buildRecentFolderMenu()
 {

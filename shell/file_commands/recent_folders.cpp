@@ -1,8 +1,8 @@
 #include "shell/file_commands/recent_folders.h"
 
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
+#include "shell/frame/command_ids.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
+#include "shell/file_commands/save_commands_win32.h"
+
 #include <string>
 
-#include "formats/standard_file.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state_win32.h"
 #include "core/config_store.h"
-#include "shell/documents/document_window.h"
-#include "shell/file_commands/save_commands_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
-#include "shell/file_commands/open_dialog_settings.h"
 #include "formats/result_file_name.h"
+#include "formats/standard_file.h"
+#include "shell/documents/document_window.h"
+#include "shell/file_commands/open_dialog_settings.h"
+#include "shell/frame/command_state_win32.h"
 #include "win32/safe_save_win32.h"
 
 namespace {
@@ -78,22 +79,18 @@ void saveAsCommand(HWND frame, DialogEntry saveTwoFilesDialog)
         if (saveTwoFilesDialog) saveTwoFilesDialog(frame);
         return;
     }
-    const std::string previousPath = state.sourcePath;
-    const std::string previousTitle = state.sourceTitle;
     // The proposal carries the result's own extension (an SRT result of a
-    // converted .sub file is proposed as .srt).
+    // converted .sub file is proposed as .srt). The source's name becomes the
+    // saved file's only once the copy is made.
     const std::string extension = resultExtension(resultFormat(state.outputPath));
-    state.sourcePath = fitTo(nameWithExtension(state.sourcePath, extension), kPathSize);
-    if (!showSaveDialog(extension)) {
-        state.sourcePath = previousPath;
-        state.sourceTitle = previousTitle;
-        return;
-    }
-    if (!saveFileOver(state.outputPath, state.sourcePath)) {
-        state.sourcePath = previousPath;
-        state.sourceTitle = previousTitle;
+    std::string path = fitTo(nameWithExtension(state.sourcePath, extension), kPathSize);
+    std::string title = state.sourceTitle;
+    if (!showSaveDialog(path, title, extension)) return;
+    if (!saveFileOver(state.outputPath, path)) {
         reportSaveFailure(frame);
         return;
     }
+    state.sourcePath = path;
+    state.sourceTitle = title;
     closeSavedResult();
 }

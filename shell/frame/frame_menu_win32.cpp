@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "resources/resource_ids.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/file_commands/recent_folder_menu_win32.h"
-#include "shell/frame/command_rows.h"
-#include "ui/small_dialogs/donation/donate_picture_win32.h"
 #include "core/language_texts.h"
 #include "core/text_ids.h"
-#include "win32/gdi_holders_win32.h"
 #include "platform/win32/wide_text_win32.h"
+#include "resources/resource_ids.h"
+#include "shell/file_commands/recent_folder_menu_win32.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_rows.h"
+#include "ui/small_dialogs/donation/donate_picture_win32.h"
+#include "win32/gdi_holders_win32.h"
 
 namespace {
 

@@ -5,27 +5,27 @@
 #include <algorithm>
 #include <string>
 
-#include "formats/format_handler.h"
-#include "formats/standard_file.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/status_bar/cpu_meter_win32.h"
-#include "shell/documents/document_window.h"
-#include "shell/frame/command_dispatch_win32.h"
-#include "shell/frame/command_rows.h"
-#include "shell/frame/frame_menu_win32.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
 #include "core/text_ids.h"
+#include "formats/standard_file.h"
+#include "platform/win32/wide_text_win32.h"
+#include "shell/documents/document_window.h"
+#include "shell/documents/source_reader.h"
 #include "shell/file_commands/open_dialog_settings.h"
-#include "shell/status_bar/status_bar_window.h"
+#include "shell/frame/command_dispatch_win32.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/command_rows.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "shell/frame/window_class_names.h"
+#include "shell/status_bar/cpu_meter_win32.h"
+#include "shell/status_bar/status_bar_window.h"
 #include "ui/idle_animation/idle_animation_win32.h"
 #include "ui/toolbar/toolbar_dialog.h"
 #include "win32/help_win32.h"
 #include "win32/window_base_win32.h"
-#include "platform/win32/wide_text_win32.h"
 
 namespace {
 
@@ -112,8 +112,6 @@ void FrameWindow::onCreate(const CREATESTRUCTW& creation)
     AppState& state = appState();
     state.frame = window_;
     state.dialogUnitHeight = HIWORD(GetDialogBaseUnits());
-    state.sourceReader = nullptr;
-    state.convertWriter = nullptr;
     SetWindowTextW(window_, widen(state.titleText).c_str());
 
     outputPaths();
@@ -222,10 +220,7 @@ void FrameWindow::onDestroy()
     state.toolbarWindow = nullptr;
     freeTexts();
 
-    delete state.sourceReader;
-    state.sourceReader = nullptr;
-    delete state.convertWriter;
-    state.convertWriter = nullptr;
+    releaseSourceReader();
     deleteMenuPictures();
     PostQuitMessage(0);
 }

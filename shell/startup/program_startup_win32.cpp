@@ -4,22 +4,23 @@
 
 #include <string>
 
-#include "platform/win32/win32_platform.h"
-#include "resources/resource_ids.h"
 #include "core/app_state.h"
 #include "core/config_store.h"
-#include "shell/status_bar/cpu_meter_win32.h"
-#include "shell/frame/frame_placement.h"
-#include "shell/frame/frame_layout.h"
-#include "shell/frame/frame_window.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
 #include "core/messages.h"
+#include "core/product.h"
 #include "core/text_ids.h"
-#include "shell/startup/startup_dialogs_win32.h"
-#include "shell/status_bar/status_bar_window.h"
-#include "shell/startup/window_classes_win32.h"
+#include "platform/win32/win32_platform.h"
+#include "resources/resource_ids.h"
+#include "shell/frame/frame_layout.h"
+#include "shell/frame/frame_placement.h"
+#include "shell/frame/frame_window.h"
 #include "shell/frame/window_class_names.h"
+#include "shell/startup/startup_dialogs_win32.h"
+#include "shell/startup/window_classes_win32.h"
+#include "shell/status_bar/cpu_meter_win32.h"
+#include "shell/status_bar/status_bar_window.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int runMessageLoop(HWND frame)
 
 int runProgram(HINSTANCE instance, int showCommand)
 {
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     initialiseCommonControls();
     if (bringRunningInstanceForward()) return 0;

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "formats/format_handler.h"
-#include "resources/resource_ids.h"
 #include "core/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
-#include "shell/documents/document_kind.h"
-#include "shell/frame/frame_layout.h"
-#include "ui/idle_animation/idle_animation_win32.h"
 #include "core/language_texts.h"
-#include "shell/status_bar/status_bar_layout.h"
+#include "formats/format_handler.h"
 #include "platform/win32/wide_text_win32.h"
+#include "resources/resource_ids.h"
+#include "shell/documents/document_kind.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/frame_layout.h"
+#include "shell/status_bar/status_bar_layout.h"
+#include "ui/idle_animation/idle_animation_win32.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
 
+#include "core/product.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -15,7 +17,6 @@ namespace e2e {
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 constexpr DWORD kMessageTimeoutMs = 2000;
 constexpr int kMessageBoxBodyId = 0xFFFF;
 constexpr int kFileNameComboId = 0x47c;

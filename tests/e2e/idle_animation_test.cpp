@@ -2,8 +2,8 @@
 // Sublira a figure walks along the cursor's row from the left edge of the
 // screen, then pushes the cursor aside; moving the mouse ends the scene and
 // leaves the screen as it was.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "core/product.h"
 #include "help_pages.h"  // written by the build: the help pages setup installs
 #include "tests/e2e/e2e_support.h"
 
@@ -13,7 +14,6 @@ namespace e2e {
 
 namespace {
 
-constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sublira";
 constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 struct DialogSearch {

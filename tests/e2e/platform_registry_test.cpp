@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/product.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/platform_probe.h"
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 constexpr DWORD kKeyMissing = 3;
 
 struct RawValue {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/standard_file.h"
 #include "core/language_texts.h"
+#include "formats/standard_file.h"
 #include "tests/unit/test_support.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // header, closing lines, conversion kind and line limit.
 #include <algorithm>
 
+#include "core/config_store.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
 #include "formats/record_writers.h"
-#include "core/config_store.h"
 #include "tests/unit/test_support.h"
 
 namespace {

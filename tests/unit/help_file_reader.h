@@ -42,10 +42,8 @@ public:
     const std::map<std::int32_t, std::uint32_t>& contexts() const { return contexts_; }
     // |CTXOMAP: context number -> topic offset (empty when the file has no map).
     const std::map<std::int32_t, std::uint32_t>& contextNumbers() const { return contextNumbers_; }
-    // |KWBTREE and |KWDATA: keyword -> topic offsets, and the keywords in
-    // the order of the tree's leaves.
+    // |KWBTREE and |KWDATA: keyword -> topic offsets.
     const std::map<std::string, std::vector<std::uint32_t>>& keywords() const { return keywords_; }
-    const std::vector<std::string>& keywordOrder() const { return keywordOrder_; }
     int keywordTreeLevels() const { return keywordLevels_; }
 
 private:

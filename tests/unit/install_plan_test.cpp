@@ -132,6 +132,23 @@ TEST(Payload, HelpPagesFollowInTheirFolderOneRowAPageTheBuildWrote)
     EXPECT_EQ(carried, written);
 }
 
+// The documents setup writes are the ones the document build wrote: the help
+// file, its contents, the read-me and every FAQ document, none left behind.
+TEST(Payload, DocumentsAreTheOnesTheBuildWrote)
+{
+    const std::filesystem::path built(SUBLIRA_BINARY_DIR);
+    std::set<std::string> written = {"help.hlp", "help.cnt", "readme.txt"};
+    for (const auto& file : std::filesystem::directory_iterator(built))
+        if (file.path().extension() == ".doc") written.insert(file.path().filename().string());
+    std::set<std::string> carried;
+    for (const PayloadRow& row : kPayload) {
+        const std::string path = row.path;
+        if (row.kind == PayloadKind::Exe && path.find(".exe") == std::string::npos) carried.insert(path.substr(1));
+    }
+    EXPECT_EQ(carried, written);
+    for (const std::string& name : written) EXPECT_TRUE(std::filesystem::exists(built / name)) << name;
+}
+
 TEST(InstallFolder, ProposalAndPickedFolders)
 {
     EXPECT_EQ(proposedInstallFolder("", "D:\\Programs", "E:\\Other"), "D:\\Programs\\Sublira");

@@ -19,7 +19,7 @@ bool OpenedSubtitleFile::open(const std::string& path)
     if (format == NotRecognised) return false;
     state.sourcePath = path;
     state.sourceFormat = format;
-    handler_.reset(createHandler(format, path));
+    handler_ = createHandler(format, path);
     state.sourceReader = handler_.get();
     state.sourceOpen = 1;
     return state.textBuffer == "+";

@@ -39,7 +39,7 @@ protected:
     // Reads `source` with the handler of `format` into standardFile1.
     int read(int format, const std::string& source)
     {
-        handler.reset(createWriterHandler(format));
+        handler = createWriterHandler(format);
         return handler->read(source, appState().standardFile1);
     }
     int readBytes(int format, const std::string& bytes) { return read(format, writeFile("source.txt", bytes)); }
@@ -86,7 +86,7 @@ TEST_F(ReaderTest, MissingSourceShowsTheTempFileMessage)
 
 TEST_F(ReaderTest, StandardFileThatCannotBeCreatedFailsAndCleansUp)
 {
-    handler.reset(createWriterHandler(Mpl2));
+    handler = createWriterHandler(Mpl2);
     EXPECT_EQ(handler->read(writeFile("a.txt", "[1][2]x\r\n"), path("no/such/folder/std.tmp")), -1);
     EXPECT_EQ(fake.messageTexts(), std::vector<std::string>{"There was a problem during TEMP file creation!"});
     EXPECT_FALSE(fileExists(appState().outputPath));
@@ -94,7 +94,7 @@ TEST_F(ReaderTest, StandardFileThatCannotBeCreatedFailsAndCleansUp)
 
 TEST_F(ReaderTest, HeaderFileThatCannotBeCreatedFails)
 {
-    handler.reset(createWriterHandler(SubViewer2));
+    handler = createWriterHandler(SubViewer2);
     appState().headerFile = path("no/such/folder/header.tmp");
     EXPECT_EQ(handler->read(fixture("subviewer2_with_header.sub"), appState().standardFile1), -1);
     EXPECT_EQ(fake.messageTexts(), std::vector<std::string>{"There was a problem during TEMP file creation!"});
@@ -311,6 +311,17 @@ TEST_F(ReaderTest, SsaFormatLineIsReadWithOrWithoutBlanks)
                                "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,Hi\r\n";
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n" + events), 0);
     EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EHi\r\n");
+}
+
+TEST_F(ReaderTest, SsaLineBreaksOfTheTextBecomeStandardLineBreaks)
+{
+    // A backslash and "N" or "n" become " |"; of a doubled backslash only the
+    // second begins a pair; a comma and a last backslash in the text stay.
+    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n[Events]\r\n"
+                             "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,"
+                             "One\\Ntwo\\\\nthree, four\\\r\n"),
+              0);
+    EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EOne |two\\ |three, four\\\r\n");
 }
 
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)

@@ -105,7 +105,7 @@ protected:
         removeFile(appState().standardFile1);
         const int format = detectFormat(nullptr, path);
         if (format == NotRecognised) return 0;
-        handler.reset(createWriterHandler(format));
+        handler = createWriterHandler(format);
         return handler->read(path, appState().standardFile1) == 0 ? format : 0;
     }
 

@@ -1,7 +1,7 @@
 #include "shell/file_commands/recent_folders.h"
 
-#include "shell/frame/command_ids.h"
 #include "core/config_store.h"
+#include "shell/frame/command_ids.h"
 #include "tests/unit/test_support.h"
 
 using RecentFoldersTest = SubliraTest;

@@ -43,7 +43,7 @@ protected:
         forgetRefusal();
         const int format = detectFormat(nullptr, path);
         if (format == NotRecognised) return 0;
-        handler.reset(createWriterHandler(format));
+        handler = createWriterHandler(format);
         return handler->read(path, appState().standardFile1) == 0 ? format : 0;
     }
 
@@ -165,7 +165,7 @@ TEST_F(RefusalTest, ReaderThatFindsNothingLeavesNoStandardFile)
              {Ssa, "[Script Info]\r\nTitle: none\r\n"}}) {
         SCOPED_TRACE(formatName(format));
         fake.messages.clear();
-        handler.reset(createWriterHandler(format));
+        handler = createWriterHandler(format);
         EXPECT_EQ(handler->read(writeFile("source.txt", bytes), appState().standardFile1), -1);
         EXPECT_FALSE(fileExists(appState().standardFile1));
         ASSERT_EQ(fake.messages.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(RefusalTest, LinesPastTheLimitAreShownAndKeptAsTheSourcesCut)
 {
     std::string bytes;
     for (int i = 0; i < 20001; ++i) bytes += "[1][2]x\r\n";
-    handler.reset(createWriterHandler(Mpl2));
+    handler = createWriterHandler(Mpl2);
     ASSERT_EQ(handler->read(writeFile("long.txt", bytes), appState().standardFile1), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "Lines after line 20000 were not read: a file is read up to that many lines.");

@@ -308,6 +308,7 @@ TEST(UninstallArguments, OnlyTheSilentSwitchIsKnown)
     EXPECT_TRUE(parseUninstallCommandLine("/S").silent);
     EXPECT_TRUE(parseUninstallCommandLine(" /s ").error.empty());
     EXPECT_FALSE(parseUninstallCommandLine("/S /X").error.empty());
+    EXPECT_TRUE(parseUninstallCommandLine("\t\"/S\"").silent);
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ TEST_F(SaveDialogFilter, ShowsTheFilterOfTheResultsExtension)
         const char* extension;
         int filter;
     } cases[] = {{"srt", 4}, {"sub", 3}, {"ssa", 5}, {"txt", 2}};
+    std::string name = "C:\\films\\film.srt";
+    std::string title = "film.srt";
     for (const auto& entry : cases) {
         fake.fileDialogs.clear();
-        EXPECT_FALSE(showSaveDialog(entry.extension));
+        EXPECT_FALSE(showSaveDialog(name, title, entry.extension));
         ASSERT_EQ(fake.fileDialogs.size(), 1u);
         const FileDialogRequest& request = fake.fileDialogs[0];
         EXPECT_EQ(request.filterIndex, entry.filter) << entry.extension;
@@ -66,6 +68,33 @@ TEST_F(SaveDialogFilter, ShowsTheFilterOfTheResultsExtension)
         EXPECT_EQ(request.defaultExtension, entry.extension);
     }
     fake.fileDialogs.clear();
-    EXPECT_FALSE(showOpenDialog());
+    EXPECT_FALSE(showOpenDialog(name, title));
     EXPECT_EQ(fake.fileDialogs.at(0).filterIndex, 1) << "open still lists every supported format first";
+}
+
+// The chosen file lands in the buffers the caller hands over, cut at the
+// path size; a cancelled dialog leaves them as they were.
+TEST_F(SaveDialogFilter, TheChosenFileLandsInTheBuffersGiven)
+{
+    fillOpenDialogSettings(nullptr);
+    std::string first = "C:\\films\\first.srt";
+    std::string firstTitle = "first.srt";
+    std::string second = "C:\\films\\old.srt";
+    std::string secondTitle = "old.srt";
+    const std::string longTitle(kPathSize + 40, 'n');
+    fake.pickedFiles = {"C:\\films\\second.srt", "C:\\films\\" + longTitle};
+
+    ASSERT_TRUE(showOpenDialog(second, secondTitle));
+    EXPECT_EQ(second, "C:\\films\\second.srt");
+    EXPECT_EQ(secondTitle, "second.srt");
+    EXPECT_EQ(first, "C:\\films\\first.srt");
+    EXPECT_EQ(firstTitle, "first.srt");
+
+    ASSERT_TRUE(showSaveDialog(first, firstTitle, "srt"));
+    EXPECT_EQ(first.size(), kPathSize - 1);
+    EXPECT_EQ(firstTitle, longTitle.substr(0, kPathSize - 1));
+
+    EXPECT_FALSE(showOpenDialog(second, secondTitle));
+    EXPECT_EQ(second, "C:\\films\\second.srt");
+    EXPECT_EQ(secondTitle, "second.srt");
 }

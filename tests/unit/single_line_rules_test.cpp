@@ -60,6 +60,10 @@ const LineCase kLines[] = {
     {"microdvd_one_letter_is_bad", MicroDvd, "a\r\n", kBad, ""},
     {"microdvd_empty_line_skipped", MicroDvd, "\r\n", kSkipped, ""},
     {"microdvd_one_byte_line_skipped", MicroDvd, "a\n", kSkipped, ""},
+    // A line of blanks holds no subtitle: refusing it would show an invisible line.
+    {"microdvd_blank_line_skipped", MicroDvd, " \r\n", kSkipped, ""},
+    {"mpl2_blanks_and_tab_skipped", Mpl2, " \t  \r\n", kSkipped, ""},
+    {"clock2_blank_line_skipped", Clock2, "   \n", kSkipped, ""},
     {"microdvd_end_below_start_accepted", MicroDvd, "{50}{10}x\r\n", kOk, "0000050|0000010|x\r\n"},
     {"mpl2_no_ordering_check", Mpl2, "[15][9]x\r\n", kOk, "0000015|0000009|x\r\n"},
     {"mpl2_braces_are_bad", Mpl2, "{15}{9}x\r\n", kBad, ""},

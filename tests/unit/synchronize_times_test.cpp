@@ -38,6 +38,9 @@ TEST_F(SynchronizeTimesTest, MapsAlongTheLineThroughBothPoints)
         {"-0.5 is cut to 0 and kept", 10, 0, 10, 30, {9, 15, "Half"}, "0000000|0000006|Half\r\n"},
         {"-1.2 is cut to -1 and dropped", 10, 0, 10, 60, {4, 8, "Gone"}, ""},
         {"only the first point moved", 100, 200, 900, 900, {900, 950, "Same"}, "0000900|0000950|Same\r\n"},
+        // A real MicroDVD file's last subtitle: a ratio in double gives 417,599.
+        {"the second point met exactly", 14975, 15025, 417600, 417500, {417500, 537000, "Okay"},
+         "0417600|0537100|Okay\r\n"},
     };
     for (const StretchCase& c : cases) {
         SCOPED_TRACE(c.name);

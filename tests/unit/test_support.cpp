@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
-#include "formats/standard_file.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "formats/standard_file.h"
 
 #ifndef SUBLIRA_SOURCE_DIR
 #define SUBLIRA_SOURCE_DIR "."

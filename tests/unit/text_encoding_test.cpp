@@ -32,6 +32,21 @@ TEST_P(EncodingOfBytesTest, NamesTheEncoding)
     EXPECT_EQ(encodingOfBytes(GetParam().bytes), GetParam().expected);
 }
 
+// A file read block by block: cut in two at every place, and byte by byte.
+TEST_P(EncodingOfBytesTest, TheScanOfPiecesNamesTheSameEncoding)
+{
+    const std::string& bytes = GetParam().bytes;
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        EncodingScan scan;
+        scan.add(bytes.data(), cut);
+        scan.add(bytes.data() + cut, bytes.size() - cut);
+        EXPECT_EQ(scan.result(), GetParam().expected) << "cut after " << cut << " bytes";
+    }
+    EncodingScan byteByByte;
+    for (const char byte : bytes) byteByByte.add(&byte, 1);
+    EXPECT_EQ(byteByByte.result(), GetParam().expected) << "byte by byte";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, EncodingOfBytesTest,
     ::testing::Values(
@@ -50,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"UTF-16 BE mark", std::string("\xFE\xFF\0" "1", 4), kUtf16Be},
         DetectionCase{"UTF-32 LE mark, which begins like UTF-16 LE's", std::string("\xFF\xFE\0\0" "1\0\0\0", 8),
                       kAnsiEncoding},
-        DetectionCase{"UTF-16 LE without a mark", std::string("1\0\r\0\n\0", 6), kAnsiEncoding}));
+        DetectionCase{"UTF-16 LE without a mark", std::string("1\0\r\0\n\0", 6), kAnsiEncoding},
+        DetectionCase{"a UTF-8 mark alone", "\xEF\xBB\xBF", kUtf8Mark},
+        DetectionCase{"a stray byte after many sequences",
+                      "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xB3 end", kAnsiEncoding}));
 
 TEST(TextEncodingTest, Utf16IsReadAsUtf8AndWrittenBackByteForByte)
 {

@@ -238,7 +238,7 @@ protected:
             state.sourcePath = path;
             state.sourceFormat = detectFormat(nullptr, path);
             EXPECT_EQ(state.sourceFormat, c.sample->format) << variant.name;
-            handler_.reset(createHandler(state.sourceFormat, path));
+            handler_ = createHandler(state.sourceFormat, path);
             state.sourceReader = handler_.get();
             state.sourceOpen = 1;
             EXPECT_EQ(state.textBuffer, "+") << variant.name;

@@ -8,12 +8,12 @@
 #include "formats/detect_format.h"
 #include "formats/format_handlers.h"
 #include "formats/format_table.h"
+#include "formats/result_file_name.h"
 #include "formats/standard_file.h"
-#include "operations/work/commands.h"
 #include "operations/file_information/file_information_rules.h"
+#include "operations/work/commands.h"
 #include "operations/work/fix_line_ends.h"
 #include "operations/work/join_split.h"
-#include "formats/result_file_name.h"
 #include "tests/unit/iconv_text.h"
 #include "tests/unit/test_support.h"
 
@@ -34,7 +34,7 @@ protected:
         AppState& state = appState();
         state.sourcePath = path;
         state.sourceFormat = detectFormat(nullptr, path);
-        handler.reset(createHandler(state.sourceFormat, path));
+        handler = createHandler(state.sourceFormat, path);
         state.sourceReader = handler.get();
         state.sourceOpen = 1;
     }

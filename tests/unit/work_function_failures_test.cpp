@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language_texts.h"
 #include "operations/work/fix_line_ends.h"
 #include "operations/work/lengthen_short_lines.h"
 #include "operations/work/move_times.h"
@@ -12,7 +13,6 @@
 #include "operations/work/stamp_line.h"
 #include "operations/work/standard_file_functions.h"
 #include "operations/work/synchronize_times.h"
-#include "core/language_texts.h"
 #include "tests/unit/standard_records.h"
 #include "tests/unit/test_support.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "formats/record_writers.h"
 #include "core/config_store.h"
 #include "core/language_texts.h"
+#include "formats/record_writers.h"
 #include "tests/unit/test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/help_keywords.h"
 #include "core/config_store.h"
+#include "core/help_keywords.h"
 #include "core/language_setup.h"
 #include "core/text_ids.h"
 #include "ui/configuration/configuration_dialog_ids.h"

@@ -173,7 +173,7 @@ private:
             // The values of a film loaded before are not this file's: OK must
             // hand no frame rate back beside the name of a file that gave none.
             showFields(AviFieldTexts{});
-            std::string body = text(kTextAviCannotOpen);
+            std::string body = text(kTextCannotOpenFile);
             const AviHeaderCause cause = aviHeaderCause(header);
             if (cause.textId != 0) body += "\r\n" + fillPlaceholders(text(cause.textId), cause.values) + ".";
             showMessage(window(), body, kTextErrorCaption, Icon::Error, Buttons::Ok);

@@ -155,6 +155,17 @@ Alignment findAlignment(const std::vector<TimedSpan>& lines, const ReferenceSign
             if (other.confidence > chosen.confidence) chosen = std::move(other);
         }
     }
+    // Where the times stay as they are fits as well as another ratio (a short
+    // file, or the file itself as its reference), the times stay.
+    if (chosen.fit.ratio != 1.0) {
+        for (const CoarseMatch& match : coarse) {
+            if (match.ratio != 1.0) continue;
+            Candidate same = alignFrom(sorted.spans, reference, score, match.ratio, match.offset, settings);
+            if (same.confidence >= chosen.confidence && same.fit.blocks.size() <= chosen.fit.blocks.size())
+                chosen = std::move(same);
+            break;
+        }
+    }
     const BlockFit& fit = chosen.fit;
 
     alignment.ratio = fit.ratio;

@@ -107,13 +107,6 @@ double residual(const Pair& p, const BlockFit& fit)
 
 }  // namespace
 
-std::size_t blockOfLine(const BlockFit& fit, std::size_t line)
-{
-    std::size_t block = 0;
-    while (block + 1 < fit.blocks.size() && fit.blocks[block + 1].firstLine <= line) ++block;
-    return block;
-}
-
 double onsetDistance(const std::vector<TimedSpan>& sorted, const BlockFit& fit, std::size_t block, std::size_t line,
                      const ReferenceSignal& reference)
 {

@@ -35,6 +35,3 @@ void placeBoundaries(const std::vector<TimedSpan>& sorted, BlockFit& fit, const 
 // `block` to the reference's nearest onset (less its lead).
 double onsetDistance(const std::vector<TimedSpan>& sorted, const BlockFit& fit, std::size_t block, std::size_t line,
                      const ReferenceSignal& reference);
-
-// The block that holds sorted line `line`.
-std::size_t blockOfLine(const BlockFit& fit, std::size_t line);

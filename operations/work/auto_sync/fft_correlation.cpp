@@ -134,20 +134,6 @@ Spectrum realSpectrum(const std::vector<double>& signal, std::size_t size)
     return values;
 }
 
-std::vector<double> correlate(const Spectrum& a, const Spectrum& b)
-{
-    Spectrum product(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const double re = a[k].real() * b[k].real() + a[k].imag() * b[k].imag();
-        const double im = a[k].real() * b[k].imag() - a[k].imag() * b[k].real();
-        product[k] = {re, im};
-    }
-    fft(product, true);
-    std::vector<double> result(product.size());
-    for (std::size_t i = 0; i < product.size(); ++i) result[i] = product[i].real();
-    return result;
-}
-
 void correlatePair(const std::vector<double>& first, const std::vector<double>& second, const Spectrum& b,
                    std::vector<double>& firstResult, std::vector<double>& secondResult)
 {

@@ -22,13 +22,10 @@ void fft(Spectrum& values, bool inverse);
 // The spectrum of a real signal zero-padded to `size`.
 Spectrum realSpectrum(const std::vector<double>& signal, std::size_t size);
 
-// c[lag] = sum over t of a[t] * b[t + lag], for every lag of the padded
-// length `size` (a negative lag wraps to size + lag), from the spectra of a
-// and b of that size.
-std::vector<double> correlate(const Spectrum& a, const Spectrum& b);
-
-// The correlations of two real signals with the one whose spectrum is `b`,
-// at the cost of one: both go through one transform as the real and the
-// imaginary part, and both results come back through one.
+// The correlations of two real signals with the one whose spectrum is `b`:
+// c[lag] = sum over t of signal[t] * b[t + lag], for every lag of the padded
+// length (a negative lag wraps to size + lag), at the cost of one: both go
+// through one transform as the real and the imaginary part, and both results
+// come back through one.
 void correlatePair(const std::vector<double>& first, const std::vector<double>& second, const Spectrum& b,
                    std::vector<double>& firstResult, std::vector<double>& secondResult);

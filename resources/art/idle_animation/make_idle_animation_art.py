@@ -8,8 +8,9 @@ It writes beside itself, for each figure set N of 1 to 3:
   figureN_mask.bmp  the 32x32 mask, white where the figure is
   stepN.wav         its footstep, a short soft thump
   arrivalN.wav      its arrival, a small rising chime
-The files are committed, so the build needs no Python. Shapes and the
-renderer are those of resources/art/make_art.py; the sounds are computed
+The files are committed, so the build needs no Python. Shapes are those of
+resources/art/make_art.py, the renderer and the bitmap writer those of
+resources/art/image_files.py; the sounds are computed
 (22050 Hz, 8-bit mono), with a fixed seed for the thump's noise.
 """
 import math
@@ -21,8 +22,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
+from image_files import render, write_rows  # noqa: E402
 from make_art import (BLUE, FILM, GREEN, GREY, HOLE, INK, PAPER, RED, WHITE, YELLOW,  # noqa: E402
-                      circle, line, outlined_polygon, rect, render)
+                      circle, line, outlined_polygon, rect)
 
 RATE = 22050
 
@@ -83,30 +85,14 @@ def page_figure():
 FIGURES = [reel_figure(), clock_figure(), page_figure()]
 
 
-def write_bitmap(name, rows):
-    """A 24-bit bottom-up .bmp of `rows` of (r, g, b), top row first."""
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    pixels = bytearray()
-    for row in reversed(rows):
-        data = bytearray()
-        for r, g, b in row:
-            data += bytes((b, g, r))
-        pixels += data + bytes(stride - len(data))
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    with open(os.path.join(HERE, name), 'wb') as f:
-        f.write(header + info + bytes(pixels))
-
-
 def write_figure(number, shapes):
     rows = render(shapes, 32)
     solid = [[pixel[3] >= 128 for pixel in row] for row in rows]
     figure = [[pixel[:3] if inside else (0, 0, 0) for pixel, inside in zip(row, inside_row)]
               for row, inside_row in zip(rows, solid)]
     mask = [[(255, 255, 255) if inside else (0, 0, 0) for inside in row] for row in solid]
-    write_bitmap('figure%d.bmp' % number, figure)
-    write_bitmap('figure%d_mask.bmp' % number, mask)
+    write_rows(os.path.join(HERE, 'figure%d.bmp' % number), figure)
+    write_rows(os.path.join(HERE, 'figure%d_mask.bmp' % number), mask)
 
 
 # ---------------------------------------------------------------- sounds

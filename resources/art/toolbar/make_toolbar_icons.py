@@ -3,23 +3,24 @@
 
 Run from anywhere: `python3 resources/art/toolbar/make_toolbar_icons.py`. It
 writes the .ico files beside itself (a 32x32 and a 16x16 image each, 32-bit
-colour); they are committed, so the build needs no Python. The shapes, the
-colours and the renderer are those of resources/art/make_art.py. Open, AVI
+colour); they are committed, so the build needs no Python. The shapes and
+the colours are those of resources/art/make_art.py, the renderer and the icon
+writer those of resources/art/image_files.py. Open, AVI
 information and stamp-line share their icons with the menu and are drawn
 there.
 """
 import math
 import os
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
+from image_files import write_icon  # noqa: E402
 from make_art import (BLUE, CLEAR, DARK_GOLD, DARK_GREY, DARK_RED, FOLD, GOLD,  # noqa: E402
                       GREEN, GREY, INK, PALE_YELLOW, PAPER, RED, SKY, WHITE, YELLOW,
-                      circle, icon_image, line, outlined_polygon, page, polygon, rect,
-                      render, repair_icon, ring)
+                      circle, line, outlined_polygon, page, polygon, rect,
+                      repair_icon, ring)
 
 
 def floppy():
@@ -201,19 +202,6 @@ ICONS = {
 }
 
 
-def write_icon(name, shapes, sizes=(32, 16)):
-    images = [(size, icon_image(render(shapes, size))) for size in sizes]
-    offset = 6 + 16 * len(images)
-    data = struct.pack('<HHH', 0, 1, len(images))
-    for size, image in images:
-        data += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), offset)
-        offset += len(image)
-    for _, image in images:
-        data += image
-    with open(os.path.join(HERE, name), 'wb') as f:
-        f.write(data)
-
-
 if __name__ == '__main__':
     for file_name, drawing in ICONS.items():
-        write_icon(file_name, drawing)
+        write_icon(os.path.join(HERE, file_name), drawing)

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
-#include "shell/frame/command_state_win32.h"
-#include "shell/frame/frame_menu_win32.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/product.h"
+#include "platform/win32/win32_platform.h"
+#include "shell/frame/command_state_win32.h"
+#include "shell/frame/frame_menu_win32.h"
 #include "tests/e2e/programs/probe_arguments.h"
 #include "tests/e2e/programs/work_states.h"
 #include "ui/small_dialogs/donation/donate_picture_win32.h"
@@ -133,7 +134,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const std::vector<std::string> arguments = probeArguments();
     if (arguments.empty()) return 2;
-    static Win32Platform win32(instance);
+    static Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
     loadTexts();

@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 
+#include "core/product.h"
 #include "platform/win32/win32_platform.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
@@ -95,7 +96,7 @@ int chooseCall(Win32Platform& win32, const std::vector<std::string>& words)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Win32Platform win32(instance);
+    Win32Platform win32(instance, kProductKey);
     const std::vector<std::string> words = probeArguments();
     if (words.empty()) return kUsage;
     if (words[0] == "message") return messageCall(win32, words);

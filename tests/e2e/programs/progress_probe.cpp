@@ -24,15 +24,17 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "formats/format_handler.h"
-#include "formats/standard_file.h"
-#include "core/operation_frame.h"
-#include "platform/win32/win32_platform.h"
 #include "core/app_state.h"
 #include "core/language_setup.h"
 #include "core/language_texts.h"
+#include "core/operation_frame.h"
+#include "core/product.h"
+#include "formats/format_handler.h"
+#include "formats/standard_file.h"
+#include "platform/win32/win32_platform.h"
 #include "tests/e2e/programs/probe_arguments.h"
 
 namespace {
@@ -131,10 +133,9 @@ int convertedRun(const std::string& outputFile)
         for (int record = 0; record < 20000; ++record)
             file.write(formatStandardLine(record * 50 + 25, record * 50 + 60, "Line|two\r\n"));
     }
-    FormatHandler* writer = createWriterHandler(Mpl2);
+    const std::unique_ptr<FormatHandler> writer = createWriterHandler(Mpl2);
     conversionFactor = 25.0f;
     writer->write(standard, outputFile, 0, 1, 0);
-    delete writer;
     if (platform().progressWindow()) return 7;  // the finished window must be forgotten
     pumpWhileProgressWindowsShown();
     return appState().outputModified == 1 ? 0 : 6;
@@ -153,7 +154,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
-    Win32Platform win32(instance);
+    Win32Platform win32(instance, kProductKey);
     installPlatform(&win32);
     appState().languageFilePath = arguments[0];
     loadTexts();

@@ -6,21 +6,17 @@
 
 #include <string>
 
+#include "core/command_words.h"
+#include "core/product.h"
+
 namespace {
 
-// The command line after the program's own name.
+// The command line after the program's own name, an address with blanks
+// and all.
 std::string arguments()
 {
-    const char* line = GetCommandLineA();
-    if (*line == '"') {
-        ++line;
-        while (*line && *line != '"') ++line;
-        if (*line) ++line;
-    } else {
-        while (*line && *line != ' ') ++line;
-    }
-    while (*line == ' ') ++line;
-    std::string address = line;
+    std::string address = afterProgramName(GetCommandLineA());
+    address.erase(0, address.find_first_not_of(" \t"));
     if (address.size() >= 2 && address.front() == '"' && address.back() == '"')
         address = address.substr(1, address.size() - 2);
     return address;
@@ -32,7 +28,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const std::string address = arguments();
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Korvane\\Sublira", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return 1;
     RegSetValueExA(key, "_STAND_IN_BROWSER_ADDRESS_", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),

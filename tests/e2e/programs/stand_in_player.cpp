@@ -14,11 +14,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/product.h"
 #include "video/player_link/player_protocol.h"
 
 namespace {
 
-constexpr const char* kProductKey = "Software\\Korvane\\Sublira";
 
 std::string productValue(const char* name)
 {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "player/player_window_ids.h"
 #include "setup/language_page/language_page_ids.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/installer_support.h"
@@ -94,7 +95,13 @@ TEST_P(ProgramTextFitTest, PlayerWindowShowsItsTextsWhole)
     ASSERT_TRUE(CopyFileA(besideDriver("Cinevue.exe").c_str(), player.c_str(), FALSE));
     setProductValue("_AVI_SYNCHRO_DATA_", "Where are you going?|Home.");
     auto process = start(player);
-    HWND window = waitForDialogOf(process->id());
+    // The player's own window (a file dialog it may open stands beside it).
+    HWND window = nullptr;
+    waitUntil([&] {
+        for (HWND dialog : dialogs(process->id()))
+            if (GetDlgItem(dialog, IDC_PLAYER_OPEN)) window = dialog;
+        return window != nullptr;
+    });
     ASSERT_NE(window, nullptr) << "the player showed no window";
     expectTextsFit(meter(), window, name("player"));
 }

@@ -8,15 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "core/app_state.h"
 #include "core/code_pages.h"
-#include "core/language_setup.h"
-#include "core/language_texts.h"
 #include "core/text_encoding.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "platform/console/console_platform.h"
 
 namespace {
 
@@ -30,11 +28,13 @@ const FileEncoding kEncodings[] = {
     {TextEncoding::Utf16Le, true},
 };
 
-const std::string& benchFolder()
+const BenchFolder& folder()
 {
-    static const std::string folder = (fs::temp_directory_path() / "sublira_encodings_bench").string();
-    return folder;
+    static const BenchFolder made("sublira_encodings_bench");
+    return made;
 }
+
+const std::string& benchFolder() { return folder().path(); }
 
 std::string sourcePath(int index) { return benchFolder() + "/source_" + std::to_string(index) + ".srt"; }
 std::string standardPath(int index) { return benchFolder() + "/standard_" + std::to_string(index) + ".tmp"; }
@@ -54,21 +54,10 @@ std::string srtText()
     return text;
 }
 
-void setTemp(const std::string& folder)
-{
-#ifdef _WIN32
-    _putenv_s("TEMP", folder.c_str());
-#else
-    setenv("TEMP", folder.c_str(), 1);
-#endif
-}
-
 struct EncodingsBenchFiles {
     EncodingsBenchFiles()
     {
-        fs::remove_all(benchFolder());
-        fs::create_directories(benchFolder());
-        useFolder();
+        folder();
         const std::string text = srtText();
         for (int i = 0; i < 3; ++i) {
             const FileEncoding encoding = kEncodings[i];
@@ -79,27 +68,12 @@ struct EncodingsBenchFiles {
             reader->read(sourcePath(i), standardPath(i));
         }
     }
-    ~EncodingsBenchFiles()
-    {
-        std::error_code ignored;
-        fs::remove_all(benchFolder(), ignored);
-    }
-    void useFolder()
-    {
-        setTemp(benchFolder());
-        appState().languageFilePath =
-            std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/ENGLISH_language.lan";
-        loadTexts();
-        outputPaths();
-        standardPaths();
-    }
-    ConsolePlatform console{ConsoleOptions{}};
 };
 
 EncodingsBenchFiles& files()
 {
     static EncodingsBenchFiles made;
-    made.useFolder();
+    folder().use();
     return made;
 }
 

@@ -7,13 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_folder.h"
 #include "core/app_state.h"
-#include "core/language_setup.h"
-#include "core/language_texts.h"
 #include "formats/format_handler.h"
 #include "formats/format_table.h"
 #include "formats/standard_file.h"
-#include "platform/console/console_platform.h"
 
 namespace {
 
@@ -27,12 +25,13 @@ constexpr int kSpacingTpos = 16;
 
 int recordsOf(int code) { return code == Ssa ? kSsaRecords : kRecords; }
 
-// Taken once: TEMP, which the system temp folder may follow, then names it.
-const std::string& benchFolder()
+const BenchFolder& folder()
 {
-    static const std::string folder = (fs::temp_directory_path() / "sublira_formats_bench").string();
-    return folder;
+    static const BenchFolder made("sublira_formats_bench");
+    return made;
 }
+
+const std::string& benchFolder() { return folder().path(); }
 
 std::string standardPathFor(int code)
 {
@@ -65,47 +64,19 @@ void prepareFiles()
     }
 }
 
-void setTemp(const std::string& folder)
-{
-#ifdef _WIN32
-    _putenv_s("TEMP", folder.c_str());
-#else
-    setenv("TEMP", folder.c_str(), 1);
-#endif
-}
-
 // The platform, texts, work folder and the eight source files, made once.
 struct FormatsBenchFiles {
     FormatsBenchFiles()
     {
-        fs::remove_all(benchFolder());
-        fs::create_directories(benchFolder());
-        useFolder();
+        folder();
         prepareFiles();
     }
-    ~FormatsBenchFiles()
-    {
-        std::error_code ignored;
-        fs::remove_all(benchFolder(), ignored);
-    }
-    // Points the work files and texts at this benchmark's folder again
-    // (other benchmarks of the program may have changed them).
-    void useFolder()
-    {
-        setTemp(benchFolder());
-        appState().languageFilePath =
-            std::string(SUBLIRA_SOURCE_DIR) + "/resources/languages/ENGLISH_language.lan";
-        loadTexts();
-        outputPaths();
-        standardPaths();
-    }
-    ConsolePlatform console{ConsoleOptions{}};
 };
 
 FormatsBenchFiles& files()
 {
     static FormatsBenchFiles made;
-    made.useFolder();
+    folder().use();
     return made;
 }
 

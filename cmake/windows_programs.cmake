@@ -76,3 +76,14 @@ foreach(source ${e2e_program_sources})
   target_link_libraries(${name} PRIVATE sublira_win32 sublira_portable ${windows_libraries})
   target_link_options(${name} PRIVATE ${static_link})
 endforeach()
+
+# The hook the end-to-end driver loads into a program under test to measure
+# its texts with the program's own fonts (tests/e2e/text_fit.h).
+add_library(text_fit_hook SHARED ${CMAKE_SOURCE_DIR}/tests/e2e/hooks/text_fit_hook.cpp)
+set_target_properties(text_fit_hook PROPERTIES PREFIX "")
+target_link_libraries(text_fit_hook PRIVATE comctl32 gdi32 user32)
+target_compile_options(text_fit_hook PRIVATE ${common_warnings})
+target_link_options(text_fit_hook PRIVATE ${static_link})
+if(TARGET e2e_driver)
+  add_dependencies(e2e_driver text_fit_hook)
+endif()

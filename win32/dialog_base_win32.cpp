@@ -2,14 +2,33 @@
 
 #include "core/language_texts.h"
 #include "core/text_ids.h"
+#include "platform/win32/dialog_layout_win32.h"
 #include "platform/win32/wide_text_win32.h"
 #include "win32/help_win32.h"
 
 namespace {
 
+// A button or static that shows a picture instead of a text.
+bool showsPicture(HWND child)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, 16);
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    if (lstrcmpiW(name, L"Button") == 0) return (style & (BS_BITMAP | BS_ICON)) != 0;
+    if (lstrcmpiW(name, L"Static") == 0) {
+        const LONG_PTR type = style & SS_TYPEMASK;
+        return type == SS_BITMAP || type == SS_ICON;
+    }
+    return false;
+}
+
 BOOL CALLBACK readChildRightToLeft(HWND child, LPARAM)
 {
-    SetWindowLongPtrW(child, GWL_EXSTYLE, GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_RTLREADING);
+    LONG_PTR extended = GetWindowLongPtrW(child, GWL_EXSTYLE) | WS_EX_RTLREADING;
+    // A picture stands where the mirrored layout puts it but is drawn as
+    // painted, or its words would read backwards.
+    if (showsPicture(child)) extended &= ~static_cast<LONG_PTR>(WS_EX_LAYOUTRTL);
+    SetWindowLongPtrW(child, GWL_EXSTYLE, extended);
     return TRUE;
 }
 
@@ -33,15 +52,19 @@ constexpr ControlText kStandardButtons[] = {{IDOK, kTextOk}, {IDCANCEL, kTextCan
 INT_PTR Dialog::runModal(HWND owner)
 {
     modal_ = true;
-    return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner, procedure,
-                           reinterpret_cast<LPARAM>(this));
+    const DialogLayout layout(GetModuleHandleW(nullptr), templateId_);
+    if (!layout.dialogTemplate()) return -1;
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.dialogTemplate(), owner, procedure,
+                                   reinterpret_cast<LPARAM>(this));
 }
 
 HWND Dialog::createModeless(HWND parent)
 {
     modal_ = false;
-    return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), parent, procedure,
-                              reinterpret_cast<LPARAM>(this));
+    const DialogLayout layout(GetModuleHandleW(nullptr), templateId_);
+    if (!layout.dialogTemplate()) return nullptr;
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), layout.dialogTemplate(), parent, procedure,
+                                      reinterpret_cast<LPARAM>(this));
 }
 
 void Dialog::applyTexts()

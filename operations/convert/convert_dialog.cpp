@@ -169,8 +169,10 @@ private:
         const ScreenRect widened = widenedForSsaPanel(screenRectOf(current));
         SetWindowPos(window(), HWND_TOPMOST, widened.left, widened.top, widened.right - widened.left,
                      widened.bottom - widened.top, 0);
-        panel_.open(window(), rectOf(ssaPanelPlace(widened)));
+        panel_.open(window(), rectOf(ssaPanelPlace(widened, laidOutFromTheRight())));
     }
+
+    bool laidOutFromTheRight() const { return (GetWindowLongW(window(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
 
     void hideSsaPanel()
     {
@@ -185,7 +187,7 @@ private:
         if (!panel_.isOpen()) return;
         RECT current{};
         GetWindowRect(window(), &current);
-        panel_.moveTo(rectOf(ssaPanelPlace(screenRectOf(current))));
+        panel_.moveTo(rectOf(ssaPanelPlace(screenRectOf(current), laidOutFromTheRight())));
     }
 
     // The AVI information dialog hands back the frame rate it showed, or nothing.

@@ -92,10 +92,10 @@ ScreenRect widenedForSsaPanel(const ScreenRect& dialog)
     return widened;
 }
 
-ScreenRect ssaPanelPlace(const ScreenRect& dialog)
+ScreenRect ssaPanelPlace(const ScreenRect& dialog, bool fromTheRight)
 {
     ScreenRect place;
-    place.left = dialog.right - kPanelRoom;
+    place.left = fromTheRight ? dialog.left + kPanelRoom - kPanelWidth : dialog.right - kPanelRoom;
     place.top = dialog.top + kPanelTopGap;
     place.right = place.left + kPanelWidth;
     place.bottom = place.top + (dialog.bottom - dialog.top) - kPanelHeightLoss;

@@ -39,5 +39,7 @@ struct ScreenRect {
 // 135 pixels further left, top and height unchanged.
 ScreenRect widenedForSsaPanel(const ScreenRect& dialog);
 // The panel's place in the widened dialog: 270 pixels from its right edge,
-// 30 below its top, 255 wide and 40 less high than the dialog.
-ScreenRect ssaPanelPlace(const ScreenRect& dialog);
+// 30 below its top, 255 wide and 40 less high than the dialog. A dialog laid
+// out from the right (`fromTheRight`) has its own controls on the right, so
+// the panel takes the mirrored place, 270 pixels from its left edge.
+ScreenRect ssaPanelPlace(const ScreenRect& dialog, bool fromTheRight = false);

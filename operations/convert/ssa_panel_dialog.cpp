@@ -2,6 +2,8 @@
 // fields read from and stored in the configuration.
 #include "operations/convert/ssa_panel_dialog.h"
 
+#include <algorithm>
+
 #include "core/help_keywords.h"
 #include "core/text_ids.h"
 #include "operations/convert/ssa_panel_dialog_ids.h"
@@ -112,11 +114,13 @@ HWND SsaPanel::window() const
 void SsaPanel::moveTo(const RECT& place)
 {
     if (!isOpen()) return;
-    // The panel is a child: screen pixels become its dialog's client pixels.
-    POINT corner{place.left, place.top};
-    ScreenToClient(GetParent(pane_->window()), &corner);
-    SetWindowPos(pane_->window(), HWND_TOP, corner.x, corner.y, place.right - place.left,
-                 place.bottom - place.top, SWP_NOACTIVATE);
+    // The panel is a child: screen pixels become its dialog's client pixels
+    // (of a dialog laid out from the right, whose corners map the other way).
+    RECT client = place;
+    MapWindowPoints(nullptr, GetParent(pane_->window()), reinterpret_cast<POINT*>(&client), 2);
+    const int left = std::min(client.left, client.right);
+    SetWindowPos(pane_->window(), HWND_TOP, left, client.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOACTIVATE);
 }
 
 SsaOutputSettings SsaPanel::settings() const

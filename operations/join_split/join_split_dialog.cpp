@@ -16,6 +16,7 @@
 #include "operations/work/work_files.h"
 #include "win32/control_texts_win32.h"
 #include "win32/dialog_base_win32.h"
+#include "win32/time_order_win32.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ private:
         setControlText(window(), IDC_JOIN_SPLIT_HOURS, shown.hours);
         setControlText(window(), IDC_JOIN_SPLIT_MINUTES, shown.minutes);
         setControlText(window(), IDC_JOIN_SPLIT_SECONDS, shown.seconds);
+        keepTimeOrder(window(), {IDC_JOIN_SPLIT_HOURS, IDC_JOIN_SPLIT_MINUTES, IDC_JOIN_SPLIT_SECONDS});
         for (const AmountControl& field : kAmountControls)
             SendMessageW(control(field.control), EM_LIMITTEXT,
                          field.field == AmountField::Count ? kCountLimit : kFieldLimit, 0);

@@ -25,8 +25,6 @@ static_assert(static_cast<int>(ScrollRequest::ThumbTrack) == SB_THUMBTRACK, "scr
 
 namespace {
 
-constexpr int kCountBarMax = 30000;
-
 // The format radios of one dialog, by format code 1..8.
 constexpr RadioButton kClockFormatRadios[] = {
     {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
@@ -193,8 +191,9 @@ private:
         unit_ = text(frames ? kTextFramesUnit : kTextTposUnit);
         setControlText(window(), IDC_MOVE_UNIT_GROUP, text(frames ? kTextFramesGroup : kTextTposGroup));
         initCommon();
-        setBar(window(), IDC_MOVE_COUNT_BAR, kCountBarMax, 0);
-        setNumber(window(), IDC_MOVE_COUNT_VALUE, 0);
+        setBar(window(), IDC_MOVE_COUNT_BAR, kCountMax, 0);
+        SendMessageW(control(IDC_MOVE_COUNT_VALUE), EM_LIMITTEXT, kCountBoxLength, 0);
+        showCountInBox();
         setControlText(window(), IDC_MOVE_SUMMARY, initialCountSummary(unit_));
         enable(IDOK, false);
         return true;
@@ -207,10 +206,47 @@ private:
         if (!next) return true;
         count_ = *next;
         SetScrollPos(control(barId), SB_CTL, count_, TRUE);
+        showCountInBox();
+        showCount();
+        return true;
+    }
+
+    bool onCommand(int id, int code, HWND from) override
+    {
+        if (id != IDC_MOVE_COUNT_VALUE) return MoveTimeDialog::onCommand(id, code, from);
+        if (code == EN_CHANGE && !showingCount_) takeTypedCount();
+        return true;
+    }
+
+    // A number typed into the box moves the bar; what is no count, or lies
+    // past the bar's range, is replaced by the count the box may hold.
+    void takeTypedCount()
+    {
+        const std::optional<TypedCount> typed = typedCount(controlText(window(), IDC_MOVE_COUNT_VALUE));
+        if (!typed || typed->held) {
+            if (typed) count_ = typed->value;
+            showCountInBox();
+            const int end = GetWindowTextLengthW(control(IDC_MOVE_COUNT_VALUE));
+            SendMessageW(control(IDC_MOVE_COUNT_VALUE), EM_SETSEL, end, end);
+            MessageBeep(MB_OK);
+        } else {
+            count_ = typed->value;
+        }
+        SetScrollPos(control(IDC_MOVE_COUNT_BAR), SB_CTL, count_, TRUE);
+        showCount();
+    }
+
+    void showCountInBox()
+    {
+        showingCount_ = true;
         setNumber(window(), IDC_MOVE_COUNT_VALUE, count_);
+        showingCount_ = false;
+    }
+
+    void showCount()
+    {
         setControlText(window(), IDC_MOVE_SUMMARY, countSummary(later_, count_, unit_));
         enable(IDOK, count_ != 0);
-        return true;
     }
 
     bool onOk() override
@@ -219,8 +255,12 @@ private:
         return true;
     }
 
+    // Room for one digit more than the limit has, so a number past it can be typed and held.
+    static constexpr int kCountBoxLength = 6;
+
     std::string unit_;
     int count_ = 0;
+    bool showingCount_ = false;
 };
 
 template <class T>

@@ -61,6 +61,21 @@ std::optional<int> countBarValue(int value, int request, int thumb)
     return next;
 }
 
+std::optional<TypedCount> typedCount(const std::string& text)
+{
+    TypedCount typed;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        // Past the limit the rest of the digits cannot bring it back.
+        if (!typed.held) typed.value = typed.value * 10 + (c - '0');
+        if (typed.value > kCountMax) {
+            typed.value = kCountMax;
+            typed.held = true;
+        }
+    }
+    return typed;
+}
+
 std::string clockSummary(bool later, int hours, int minutes, int seconds)
 {
     char summary[32];

@@ -30,6 +30,19 @@ std::optional<int> clockBarValue(ClockBar bar, int value, int request, int thumb
 // The count bar: the same steps without the hours rule; held at 0 from below.
 std::optional<int> countBarValue(int value, int request, int thumb);
 
+// The count bar's range is 0 to kCountMax; a count typed into the box beside
+// it is held to the same range.
+constexpr int kCountMax = 30000;
+
+// A count typed into the value box: digits alone, an empty box counting as 0.
+// `held` is set when the number was above kCountMax and the box must show the
+// limit instead. Empty when the text is no count (a sign, a letter, a blank).
+struct TypedCount {
+    int value = 0;
+    bool held = false;
+};
+std::optional<TypedCount> typedCount(const std::string& text);
+
 // "+ 01:05:30": the direction's sign, a blank, the hours after a "0", the
 // minutes and seconds in two digits.
 std::string clockSummary(bool later, int hours, int minutes, int seconds);

@@ -23,6 +23,7 @@
 #include "video/player_link/player_wait_window.h"
 #include "win32/control_texts_win32.h"
 #include "win32/gdi_holders_win32.h"
+#include "win32/time_order_win32.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void SyncPointPane::showClockTab()
     destroyBox(IDC_PANE_TPOS);
     tab_ = Tab::Clock;
     for (int i = 0; i < 3; ++i) createBox(kClockBoxIds[i], kClockBoxLefts[i], kClockBoxWidth);
+    keepTimeOrder(window(), {IDC_PANE_HOURS, IDC_PANE_MINUTES, IDC_PANE_SECONDS});
     setControlText(window(), IDC_PANE_LABEL, text(kTextClockLabel));
     fitToText(IDC_PANE_LABEL, kLabelPlace, true);
     if (value_ != 0) showValue();

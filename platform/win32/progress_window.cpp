@@ -8,6 +8,7 @@
 
 #include <atomic>
 
+#include "platform/win32/dialog_layout_win32.h"
 #include "platform/win32/progress_window_ids.h"
 #include "platform/win32/wide_text_win32.h"
 
@@ -117,8 +118,10 @@ INT_PTR CALLBACK progressWindowProc(HWND window, UINT message, WPARAM wParam, LP
 DWORD WINAPI progressWindowThread(void* parameter)
 {
     auto* start = static_cast<StartSignal*>(parameter);
-    DialogBoxParamW(start->instance(), MAKEINTRESOURCEW(IDD_PROGRESS_WINDOW), nullptr,
-                    progressWindowProc, reinterpret_cast<LPARAM>(start));
+    const DialogLayout layout(start->instance(), IDD_PROGRESS_WINDOW);
+    if (layout.dialogTemplate())
+        DialogBoxIndirectParamW(start->instance(), layout.dialogTemplate(), nullptr, progressWindowProc,
+                                reinterpret_cast<LPARAM>(start));
     start->signal();  // the template could not be loaded: do not keep the caller waiting
     start->release();
     return 0;

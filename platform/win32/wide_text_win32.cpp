@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/reading_order.h"
+
 namespace {
 
 constexpr unsigned kFallbackCodePage = 1252;
@@ -15,6 +17,10 @@ std::atomic<unsigned> codePageInUse{kFallbackCodePage};
 void setWideTextCodePage(unsigned codePage)
 {
     codePageInUse = IsValidCodePage(codePage) ? codePage : kFallbackCodePage;
+    // The windows made from now on are laid out from the right for a
+    // language that reads from the right: the frame, its children and the
+    // windows without an owner (dialogs mirror their templates themselves).
+    SetProcessDefaultLayout(wideTextReadsRightToLeft() ? LAYOUT_RTL : 0);
 }
 
 bool wideTextReadsRightToLeft()
@@ -53,12 +59,19 @@ std::wstring widenFrom(unsigned codePage, const std::string& text)
 
 std::wstring widen(const std::string& text)
 {
-    return widenFrom(codePageInUse, text);
+    std::wstring wide = widenFrom(codePageInUse, text);
+    return wideTextReadsRightToLeft() ? embeddedRightToLeft(wide) : wide;
+}
+
+std::wstring shownAsOneLine(const std::wstring& line)
+{
+    return wideTextReadsRightToLeft() ? embeddedRightToLeft(withoutEmbeddingMarks(line)) : line;
 }
 
 std::wstring widenSubtitleText(const std::string& text, bool utf8)
 {
-    return utf8 ? widenFrom(CP_UTF8, text) : widen(text);
+    // A subtitle line is shown as the file holds it, without embedding marks.
+    return widenFrom(utf8 ? CP_UTF8 : codePageInUse.load(), text);
 }
 
 std::wstring widenSystemText(const std::string& text)
@@ -81,9 +94,9 @@ std::string narrowTo(unsigned codePage, const std::wstring& text)
 
 }  // namespace
 
-std::string narrow(const std::wstring& text)
+std::string narrow(const std::wstring& shown)
 {
-    return narrowTo(codePageInUse, text);
+    return narrowTo(codePageInUse, withoutEmbeddingMarks(shown));
 }
 
 std::string narrowSystemText(const std::wstring& text)

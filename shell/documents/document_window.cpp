@@ -160,8 +160,8 @@ void DocumentWindow::onCreate()
         state.selectedLine = kNoSelectedLine;
     }
     // The caption's word is a language text, the file's name the system's.
-    const std::wstring caption = L" " + widen(text(entry_.captionText)) + L" " +
-                                 widenSystemText(state.*entry_.title);
+    const std::wstring caption =
+        shownAsOneLine(L" " + widen(text(entry_.captionText)) + L" " + widenSystemText(state.*entry_.title));
     SetWindowTextW(window_, caption.c_str());
 
     RECT client{};

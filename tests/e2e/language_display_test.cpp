@@ -4,15 +4,18 @@
 // file's texts decoded in the code page its line 0391 names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "operations/join_split/join_split_dialog_ids.h"
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "shell/frame/command_ids.h"
+#include "ui/small_dialogs/donation/donation_dialog_ids.h"
 #include "tests/e2e/document_fixture.h"
 
 using namespace e2e;
@@ -40,6 +43,29 @@ constexpr int kExitQuestionText = 68;
 constexpr int kExitQuestionCaption = 69;
 constexpr int kFirstTipText = 170;
 constexpr int kTipCount = 9;
+
+// A language text as a window of a language that reads from the right shows
+// it: each line, and each part of a menu text beside its shortcut, that holds
+// a Hebrew letter embedded right to left (RLE ... PDF), so that its
+// punctuation and Latin words stand where a Hebrew reader expects them.
+std::string embeddedRightToLeft(const std::string& utf8)
+{
+    const std::string rle = "\xE2\x80\xAB";
+    const std::string pdf = "\xE2\x80\xAC";
+    std::string out;
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        const std::size_t end = std::min(utf8.find_first_of("\r\n\t", start), utf8.size());
+        const std::string part = utf8.substr(start, end - start);
+        // Hebrew letters are U+0590..U+05FF: D6 xx and D7 xx in UTF-8.
+        const bool hebrew = part.find('\xD6') != std::string::npos || part.find('\xD7') != std::string::npos;
+        out += hebrew ? rle + part + pdf : part;
+        if (end == utf8.size()) break;
+        out += utf8[end];
+        start = end + 1;
+    }
+    return out;
+}
 
 std::string installedLanguageFile(const char* file)
 {
@@ -75,7 +101,12 @@ protected:
         setProductValue("LANGUAGE", file_);
     }
 
-    std::string languageText(int id) const { return languageFileText(file_, id, GetParam().codePage); }
+    // The text as the language's windows show it.
+    std::string languageText(int id) const
+    {
+        const std::string text = languageFileText(file_, id, GetParam().codePage);
+        return GetParam().codePage == 1255 ? embeddedRightToLeft(text) : text;
+    }
 
     std::string file_;
 };
@@ -163,7 +194,60 @@ TEST_P(LanguageDisplayTest, MoveTimeDialogShowsTheLanguagesOwnLetters)
     // The template leaves the standard buttons blank: the language's own words.
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDOK)), languageText(kOkText));
     EXPECT_EQ(wideWindowText(GetDlgItem(dialog, IDCANCEL)), languageText(kCancelText));
+    // The frame and the dialog are laid out from the right for the language that reads from the right alone.
+    const bool fromTheRight = GetParam().codePage == 1255;
+    EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
+    EXPECT_EQ((GetWindowLongW(frame(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, fromTheRight);
     EXPECT_TRUE(pressButton(dialog, IDCANCEL));
+}
+
+// A time is written from the left in every language: in the split dialog,
+// laid out from the right in Hebrew, the hours box still stands left of the
+// minutes and the minutes left of the seconds, as the label above them reads.
+TEST_P(LanguageDisplayTest, TimeBoxesStandInTheOrderATimeIsWritten)
+{
+    launch();
+    HWND source = openSource(fileIn("split", "film.srt", documents::kSrtFile));
+    ASSERT_NE(source, nullptr);
+    HWND list = GetDlgItem(source, 1);
+    ASSERT_TRUE(waitUntil([&] { return listBoxLines(list).size() > 4u; }));
+    ASSERT_TRUE(clickListLine(list, 4));
+    ASSERT_TRUE(roundTrip(frame()));
+    postCommand(frame(), IDM_SPLIT);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, IDC_JOIN_SPLIT_HOURS)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no split dialog";
+    RECT hours{}, minutes{}, seconds{};
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_HOURS), &hours);
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_MINUTES), &minutes);
+    GetWindowRect(GetDlgItem(dialog, IDC_JOIN_SPLIT_SECONDS), &seconds);
+    EXPECT_LT(hours.left, minutes.left);
+    EXPECT_LT(minutes.left, seconds.left);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+}
+
+// A dialog laid out from the right mirrors where its picture stands, not the
+// picture: the donation button's words read as they are painted.
+TEST_P(LanguageDisplayTest, DonationPictureIsDrawnAsPainted)
+{
+    launch();
+    postCommand(frame(), IDM_DONATE);
+    HWND dialog = nullptr;
+    waitUntil([&] {
+        for (HWND candidate : dialogs(processId()))
+            if (GetDlgItem(candidate, IDC_DONATION_PICTURE)) dialog = candidate;
+        return dialog != nullptr;
+    });
+    ASSERT_NE(dialog, nullptr) << "no donation dialog";
+    EXPECT_EQ((GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, GetParam().codePage == 1255);
+    EXPECT_EQ(GetWindowLongW(GetDlgItem(dialog, IDC_DONATION_PICTURE), GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageDisplayTest, ::testing::ValuesIn(kLanguages),

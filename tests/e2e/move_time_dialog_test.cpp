@@ -122,6 +122,39 @@ TEST_F(MoveTimeTest, CountFormNamesFramesForMicroDvdAndItsResultMatchesTheComman
     EXPECT_EQ(okAndSaveResult(dialog), commandLineResult({"shift", source(), "--by", "-11"}));
 }
 
+TEST_F(MoveTimeTest, CountTypedIntoTheBoxMovesTheBarWithinItsRange)
+{
+    launch();
+    HWND dialog = openCommandDialogOn(IDM_MOVE_TIME, "typed.sub", kMicroDvdFile);
+    ASSERT_NE(dialog, nullptr);
+
+    setControlText(dialog, IDC_MOVE_COUNT_VALUE, "250");
+    EXPECT_EQ(barPosition(dialog, IDC_MOVE_COUNT_BAR), 250);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 250 frames");
+    EXPECT_TRUE(isEnabled(dialog, IDOK));
+
+    // Past the bar's range the box holds the limit.
+    setControlText(dialog, IDC_MOVE_COUNT_VALUE, "40000");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_COUNT_VALUE), "30000");
+    EXPECT_EQ(barPosition(dialog, IDC_MOVE_COUNT_BAR), 30000);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "+ 30000 frames");
+
+    // What is no count leaves the count as it was; an empty box is 0.
+    setControlText(dialog, IDC_MOVE_COUNT_VALUE, "-7");
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_COUNT_VALUE), "30000");
+    setControlText(dialog, IDC_MOVE_COUNT_VALUE, "");
+    EXPECT_EQ(barPosition(dialog, IDC_MOVE_COUNT_BAR), 0);
+    EXPECT_FALSE(isEnabled(dialog, IDOK));
+
+    // The bar writes into the box, and the box and the bar end in one count.
+    scrollBar(dialog, IDC_MOVE_COUNT_BAR, SB_THUMBTRACK, 40);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_COUNT_VALUE), "40");
+    setControlText(dialog, IDC_MOVE_COUNT_VALUE, "12");
+    clickControl(dialog, IDC_MOVE_EARLIER);
+    EXPECT_EQ(controlText(dialog, IDC_MOVE_SUMMARY), "- 12 frames");
+    EXPECT_EQ(okAndSaveResult(dialog), commandLineResult({"shift", source(), "--by", "-12"}));
+}
+
 TEST_F(MoveTimeTest, CountFormSaysTposForMpl2AndCancelLeavesNoResult)
 {
     launch();

@@ -112,6 +112,13 @@ TEST(SsaPanelGeometry, TheDialogGrowsBothWaysAndThePanelFillsTheNewRightPart)
     EXPECT_EQ(panel.right, 794);
     EXPECT_EQ(panel.top, 130);
     EXPECT_EQ(panel.bottom, 130 + 361 - 40);
+
+    // Laid out from the right, the panel fills the new left part instead.
+    const ScreenRect mirrored = ssaPanelPlace(widened, true);
+    EXPECT_EQ(mirrored.left, 80);
+    EXPECT_EQ(mirrored.right, 335);
+    EXPECT_EQ(mirrored.top, 130);
+    EXPECT_EQ(mirrored.bottom, panel.bottom);
 }
 
 }  // namespace

@@ -287,6 +287,41 @@ TEST_P(LanguageFile, IsTranslated) {
         << list;
 }
 
+// A menu text's shortcut, after its tab mark, names the Ctrl key as the
+// keyboards of the language label it ("Strg" on German ones).
+TEST_P(LanguageFile, NamesTheControlKeyOfItsShortcutsAsItsKeyboardsDo) {
+    const std::string key = GetParam() == "GERMAN_language.lan" ? "Strg+" : "Ctrl+";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string text = textOf(lines[i]);
+        const std::size_t tab = text.find("\\t");
+        if (tab == std::string::npos) continue;
+        const std::string shortcut = text.substr(tab + 2);
+        // A key with a modifier ("Ctrl+O"), not a function key or a tab in a message.
+        if (shortcut.find('+') == std::string::npos || shortcut.find(' ') != std::string::npos) continue;
+        EXPECT_EQ(shortcut.compare(0, key.size(), key), 0) << "line " << i + 1 << ": " << text;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(textOf(lines[i]).find("Ctr+"), std::string::npos) << "line " << i + 1;
+}
+
+// Single texts once found wrong, as they must read now.
+TEST(LanguageFileTexts, ReadAsMended) {
+    struct Case {
+        const char* file;
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Eesti_keel.lan", 351, "Arutelu &FOORUM\\tCtrl+F"},
+        {"Jezyk_POLSKI.lan", 85, "&Otw\xf3rz...\\tCtrl+O"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = splitLines(readBytes(languagesFolder() / c.file));
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(c.line)) << c.file;
+        EXPECT_EQ(textOf(lines[c.line - 1]), c.text) << c.file << " line " << c.line;
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name;
     for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

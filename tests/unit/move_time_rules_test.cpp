@@ -90,6 +90,32 @@ TEST(MoveTimeRules, CountBarStepsAndHoldsAtZeroOnly)
     EXPECT_FALSE(countBarValue(3, kEndScroll, 0).has_value());
 }
 
+TEST(MoveTimeRules, TypedCountIsDigitsAloneHeldToTheBarsRange)
+{
+    struct Case {
+        const char* typed;
+        int value;  // -1: not a count
+        bool held;
+    };
+    const Case cases[] = {
+        {"", 0, false},           {"0", 0, false},         {"25", 25, false},
+        {"007", 7, false},        {"30000", 30000, false}, {"30001", 30000, true},
+        {"99999", 30000, true},   {"4294967296", 30000, true},
+        {"-5", -1, false},        {"+5", -1, false},       {"1 2", -1, false},
+        {"12a", -1, false},       {"2,5", -1, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TypedCount> typed = typedCount(c.typed);
+        if (c.value < 0) {
+            EXPECT_FALSE(typed.has_value()) << "'" << c.typed << "'";
+            continue;
+        }
+        ASSERT_TRUE(typed.has_value()) << "'" << c.typed << "'";
+        EXPECT_EQ(typed->value, c.value) << "'" << c.typed << "'";
+        EXPECT_EQ(typed->held, c.held) << "'" << c.typed << "'";
+    }
+}
+
 TEST(MoveTimeRules, SummariesShowDirectionAndAmount)
 {
     EXPECT_EQ(clockSummary(true, 0, 0, 0), "+ 00:00:00");

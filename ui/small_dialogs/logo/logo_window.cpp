@@ -46,7 +46,8 @@ protected:
         if (picture_ && GetObjectW(picture_.get(), sizeof size, &size)) {
             BitmapCanvas canvas(dc, picture_.get());
             SetStretchBltMode(dc, HALFTONE);
-            StretchBlt(dc, 0, 0, area.right, area.bottom, canvas.dc(), 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+            StretchBlt(dc, 0, 0, area.right, area.bottom, canvas.dc(), 0, 0, size.bmWidth, size.bmHeight,
+                       SRCCOPY | NOMIRRORBITMAP);  // the picture reads from the left in every language
         }
         EndPaint(window(), &paint);
         return true;

@@ -34,10 +34,19 @@ const BenchFolder& folder()
     return made;
 }
 
-const std::string& benchFolder() { return folder().path(); }
+const std::string& benchFolder()
+{
+    return folder().path();
+}
 
-std::string sourcePath(int index) { return benchFolder() + "/source_" + std::to_string(index) + ".srt"; }
-std::string standardPath(int index) { return benchFolder() + "/standard_" + std::to_string(index) + ".tmp"; }
+std::string sourcePath(int index)
+{
+    return benchFolder() + "/source_" + std::to_string(index) + ".srt";
+}
+std::string standardPath(int index)
+{
+    return benchFolder() + "/standard_" + std::to_string(index) + ".tmp";
+}
 
 // The SRT text in UTF-8.
 std::string srtText()

@@ -23,7 +23,10 @@ constexpr int kSsaRecords = 10000;
 // clock holds and no record is out of range.
 constexpr int kSpacingTpos = 16;
 
-int recordsOf(int code) { return code == Ssa ? kSsaRecords : kRecords; }
+int recordsOf(int code)
+{
+    return code == Ssa ? kSsaRecords : kRecords;
+}
 
 const BenchFolder& folder()
 {
@@ -31,7 +34,10 @@ const BenchFolder& folder()
     return made;
 }
 
-const std::string& benchFolder() { return folder().path(); }
+const std::string& benchFolder()
+{
+    return folder().path();
+}
 
 std::string standardPathFor(int code)
 {
@@ -48,9 +54,9 @@ void writeStandardFile(const std::string& path, int records)
     File file(path, "wb");
     for (int i = 0; i < records; ++i) {
         const int start = 10 + i * kSpacingTpos;
-        file.write(formatStandardLine(start, start + 12,
-                                      "Subtitle number " + std::to_string(i + 1) +
-                                          " of the film|and its second line\r\n"));
+        file.write(
+            formatStandardLine(start, start + 12,
+                               "Subtitle number " + std::to_string(i + 1) + " of the film|and its second line\r\n"));
     }
 }
 
@@ -100,8 +106,7 @@ void readFormat(benchmark::State& state)
         if (handler->read(source, standard) != 0) state.SkipWithError("read failed");
     }
     state.SetLabel(formatName(code));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fileSize(source)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fileSize(source)));
     // Records actually read: counter and empty lines count towards the
     // readers' line limit, so a multi-line file yields fewer.
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * standardLineCount(standard));
@@ -115,8 +120,7 @@ void writeFormat(benchmark::State& state)
     const std::string output = benchFolder() + "/written_" + std::to_string(code) + ".txt";
     for (auto _ : state) handler->write(standardPathFor(code), output, 0, 0, 0);
     state.SetLabel(formatName(code));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(fileSize(output)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fileSize(output)));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * recordsOf(code));
 }
 

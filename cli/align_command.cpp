@@ -126,10 +126,18 @@ int runAlignCommand(CliContext& context)
 const std::vector<CliCommand>& alignCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"align", "synchronize automatically with a subtitle file or the film's sound", kAlignHelp,
-         {{"--to", true}, {"--no-splits", false}, {"--split-penalty", true}, {"--fps", true}, {"-o", true},
+        {"align",
+         "synchronize automatically with a subtitle file or the film's sound",
+         kAlignHelp,
+         {{"--to", true},
+          {"--no-splits", false},
+          {"--split-penalty", true},
+          {"--fps", true},
+          {"-o", true},
           {"--encoding", true}},
-         1, 1, runAlignCommand},
+         1,
+         1,
+         runAlignCommand},
     };
     return commands;
 }

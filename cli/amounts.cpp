@@ -1,6 +1,5 @@
 #include "cli/amounts.h"
 
-
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
@@ -47,8 +46,7 @@ int amountFromText(const AmountRequest& request, int& amount)
         return amountInRange(request, amount);
     }
     if (request.frameRate.empty()) {
-        reportError(std::string(request.option) +
-                    " as H:MM:SS on a file counted in frames needs --fps");
+        reportError(std::string(request.option) + " as H:MM:SS on a file counted in frames needs --fps");
         return kUsageError;
     }
     double rate = 0;

@@ -6,9 +6,9 @@
 #include <string>
 
 struct AmountRequest {
-    std::string text;          // "N" in the file's unit, or "[+|-]H:MM:SS"
-    bool frameBased = false;   // the file counts frames
-    std::string frameRate;     // --fps, needed for H:MM:SS on a frame-based file
+    std::string text;         // "N" in the file's unit, or "[+|-]H:MM:SS"
+    bool frameBased = false;  // the file counts frames
+    std::string frameRate;    // --fps, needed for H:MM:SS on a frame-based file
     const char* option = "--by";
 };
 

@@ -24,7 +24,7 @@ struct CliCommand {
     int (*run)(CliContext& context);  // returns an ExitStatus
 };
 
-const std::vector<CliCommand>& queryCommands();    // detect, read, info
+const std::vector<CliCommand>& queryCommands();      // detect, read, info
 const std::vector<CliCommand>& convertCommands();    // convert
 const std::vector<CliCommand>& timingCommands();     // shift, sync
 const std::vector<CliCommand>& alignCommands();      // align

@@ -54,8 +54,7 @@ int formatFromOption(const std::string& value)
 bool acceptEndTimeLoss(int source, int target)
 {
     if (!losesEndTimes(source, target) || !configGet("_CNF_ASK_5").empty()) return true;
-    return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption,
-                           Icon::Warning, Buttons::YesNo) ==
+    return showTextMessage(nullptr, kTextEndTimesLost, kTextEndTimesLostCaption, Icon::Warning, Buttons::YesNo) ==
            Answer::Yes;
 }
 
@@ -69,9 +68,12 @@ bool ssaSettingsFromOptions(const ParsedOptions& options, SsaOutputSettings& set
         const char* option;
         int* field;
     } numbers[] = {
-        {"--ssa-size", &settings.fontSize},       {"--ssa-outline", &settings.outline},
-        {"--ssa-shadow", &settings.shadow},       {"--ssa-playresy", &settings.playResY},
-        {"--ssa-bottom-margin", &settings.bottomMargin}, {"--ssa-border", &settings.borderStyle},
+        {"--ssa-size", &settings.fontSize},
+        {"--ssa-outline", &settings.outline},
+        {"--ssa-shadow", &settings.shadow},
+        {"--ssa-playresy", &settings.playResY},
+        {"--ssa-bottom-margin", &settings.bottomMargin},
+        {"--ssa-border", &settings.borderStyle},
     };
     for (const auto& number : numbers) {
         if (!options.has(number.option)) continue;
@@ -91,8 +93,10 @@ int runConvert(CliContext& context)
     const ParsedOptions& options = context.options;
     const int target = formatFromOption(options.value("--to"));
     if (target == NotRecognised) {
-        reportError("--to needs a format code from 1 to 8 or its name (clock2, clock1, microdvd, mpl2, srt, "
-                    "subviewer1, ssa, subviewer2), not '" + options.value("--to") + "'");
+        reportError(
+            "--to needs a format code from 1 to 8 or its name (clock2, clock1, microdvd, mpl2, srt, "
+            "subviewer1, ssa, subviewer2), not '" +
+            options.value("--to") + "'");
         return kUsageError;
     }
     std::string outputFile;
@@ -141,11 +145,23 @@ int runConvert(CliContext& context)
 const std::vector<CliCommand>& convertCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"convert", "write a subtitle file in another format (and frame rate)", kConvertHelp,
-         {{"--to", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}, {"--ssa-font", true},
-          {"--ssa-size", true}, {"--ssa-outline", true}, {"--ssa-shadow", true},
-          {"--ssa-playresy", true}, {"--ssa-bottom-margin", true}, {"--ssa-border", true}},
-         1, 1, runConvert},
+        {"convert",
+         "write a subtitle file in another format (and frame rate)",
+         kConvertHelp,
+         {{"--to", true},
+          {"--fps", true},
+          {"-o", true},
+          {"--encoding", true},
+          {"--ssa-font", true},
+          {"--ssa-size", true},
+          {"--ssa-outline", true},
+          {"--ssa-shadow", true},
+          {"--ssa-playresy", true},
+          {"--ssa-bottom-margin", true},
+          {"--ssa-border", true}},
+         1,
+         1,
+         runConvert},
     };
     return commands;
 }

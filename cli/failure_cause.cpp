@@ -14,8 +14,8 @@ Cause causeOf(const std::error_code& error)
 #ifdef _WIN32
     // The Windows calls' own codes, as std::filesystem reports them.
     if (error.category() == std::system_category()) {
-        constexpr int kFileNotFound = 2, kPathNotFound = 3, kAccessDenied = 5, kWriteProtect = 19,
-                      kHandleDiskFull = 39, kDiskFull = 112, kInvalidName = 123;
+        constexpr int kFileNotFound = 2, kPathNotFound = 3, kAccessDenied = 5, kWriteProtect = 19, kHandleDiskFull = 39,
+                      kDiskFull = 112, kInvalidName = 123;
         switch (error.value()) {
         case kAccessDenied:
         case kWriteProtect: return Cause::PermissionDenied;

@@ -69,8 +69,7 @@ int amountOption(const ParsedOptions& options, OpenedSource& source, int referen
 {
     amount = reference;
     if (!options.has("--by")) return kSuccess;
-    const AmountRequest request{options.value("--by"), source.handler().frameBased == 1,
-                                options.value("--fps")};
+    const AmountRequest request{options.value("--by"), source.handler().frameBased == 1, options.value("--fps")};
     return amountFromText(request, amount);
 }
 
@@ -117,9 +116,7 @@ int runSplit(CliContext& context)
         return kUsageError;
     }
     int amount = 0;
-    if (const int status =
-            amountOption(options, source, splitReferenceTime(firstSecondRecord), amount))
-        return status;
+    if (const int status = amountOption(options, source, splitReferenceTime(firstSecondRecord), amount)) return status;
 
     splitFile(firstSecondRecord, amount);
     const bool bothWritten = state.outputModified == 1 && state.output2Modified == 1;
@@ -138,11 +135,19 @@ int runSplit(CliContext& context)
 const std::vector<CliCommand>& joinSplitCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"join", "append a second file, its times moved later", kJoinHelp,
-         {{"-o", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}}, 2, 2, runJoin},
-        {"split", "cut a file in two, the second part moved earlier", kSplitHelp,
+        {"join",
+         "append a second file, its times moved later",
+         kJoinHelp,
+         {{"-o", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}},
+         2,
+         2,
+         runJoin},
+        {"split",
+         "cut a file in two, the second part moved earlier",
+         kSplitHelp,
          {{"-o", true}, {"-o2", true}, {"--at", true}, {"--by", true}, {"--fps", true}, {"--encoding", true}},
-         1, 1,
+         1,
+         1,
          runSplit},
     };
     return commands;

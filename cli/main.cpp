@@ -51,25 +51,26 @@ const CliCommand* findCommand(const std::string& name)
 
 void printProgramHelp(std::FILE* out)
 {
-    std::fputs("Usage: sublira-cli COMMAND [options] FILE...\n"
-               "Corrects the timing of subtitle files and converts them between formats.\n\n"
-               "Commands:\n",
-               out);
-    for (const CliCommand* command : allCommands())
-        std::fprintf(out, "  %-15s %s\n", command->name, command->summary);
-    std::fputs("\nOptions every command accepts:\n"
-               "  --yes            answer the program's questions Yes / OK (otherwise a question\n"
-               "                   stops the command with status 3 and nothing is written)\n"
-               "  --progress       show the progress percentage on stderr\n"
-               "  --language FILE  the language file of the messages (default: English)\n"
-               "  --help, -h       help for the program or a command\n"
-               "  --version        the program's version\n\n"
-               "FILE '-' reads standard input; OUT '-' writes standard output.\n\n"
-               "Exit status: 0 success, 1 usage, 2 the file or its contents were refused,\n"
-               "3 a question was declined.\n\n"
-               "Example: sublira-cli convert film.srt --to 3 --fps 25 -o film.sub\n"
-               "Run 'sublira-cli COMMAND --help' for a command's options.\n",
-               out);
+    std::fputs(
+        "Usage: sublira-cli COMMAND [options] FILE...\n"
+        "Corrects the timing of subtitle files and converts them between formats.\n\n"
+        "Commands:\n",
+        out);
+    for (const CliCommand* command : allCommands()) std::fprintf(out, "  %-15s %s\n", command->name, command->summary);
+    std::fputs(
+        "\nOptions every command accepts:\n"
+        "  --yes            answer the program's questions Yes / OK (otherwise a question\n"
+        "                   stops the command with status 3 and nothing is written)\n"
+        "  --progress       show the progress percentage on stderr\n"
+        "  --language FILE  the language file of the messages (default: English)\n"
+        "  --help, -h       help for the program or a command\n"
+        "  --version        the program's version\n\n"
+        "FILE '-' reads standard input; OUT '-' writes standard output.\n\n"
+        "Exit status: 0 success, 1 usage, 2 the file or its contents were refused,\n"
+        "3 a question was declined.\n\n"
+        "Example: sublira-cli convert film.srt --to 3 --fps 25 -o film.sub\n"
+        "Run 'sublira-cli COMMAND --help' for a command's options.\n",
+        out);
 }
 
 bool acceptsOption(const CliCommand& command, const char* name)
@@ -101,8 +102,7 @@ int usageError(const CliCommand& command, const std::string& message)
     return kUsageError;
 }
 
-int runCommand(const CliCommand& command, const std::vector<std::string>& arguments,
-               const char* argv0)
+int runCommand(const CliCommand& command, const std::vector<std::string>& arguments, const char* argv0)
 {
     ParsedOptions options;
     std::string error;
@@ -117,9 +117,8 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
 
     const std::string languageFile = findLanguageFile(options.value("--language"), argv0);
     if (languageFile.empty()) {
-        reportError(options.has("--language")
-                        ? "cannot read the language file " + options.value("--language")
-                        : "cannot find ENGLISH_language.lan; name one with --language FILE");
+        reportError(options.has("--language") ? "cannot read the language file " + options.value("--language")
+                                              : "cannot find ENGLISH_language.lan; name one with --language FILE");
         return kUsageError;
     }
 

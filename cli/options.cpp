@@ -7,11 +7,7 @@
 #include "operations/convert/convert_rules.h"
 
 const std::vector<OptionRule> kCommonOptions = {
-    {"--yes", false},
-    {"--progress", false},
-    {"--help", false},
-    {"-h", false},
-    {"--language", true},
+    {"--yes", false}, {"--progress", false}, {"--help", false}, {"-h", false}, {"--language", true},
 };
 
 namespace {
@@ -33,7 +29,10 @@ bool looksLikeOption(const std::string& argument)
     return !(second >= '0' && second <= '9');
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool parseDigits(const std::string& text, std::size_t from, std::size_t to, long long& value)
 {
@@ -67,9 +66,8 @@ const std::vector<std::string>& ParsedOptions::values(const std::string& name) c
     return found == values_.end() ? none : found->second;
 }
 
-bool parseOptions(const std::vector<std::string>& arguments,
-                  const std::vector<OptionRule>& accepted, ParsedOptions& parsed,
-                  std::string& error)
+bool parseOptions(const std::vector<std::string>& arguments, const std::vector<OptionRule>& accepted,
+                  ParsedOptions& parsed, std::string& error)
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

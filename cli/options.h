@@ -38,9 +38,8 @@ extern const std::vector<OptionRule> kCommonOptions;
 // common options; "--name=value" is accepted for options with a value, and
 // "--" ends the options. False with a message in `error` on an unknown
 // option or a missing value.
-bool parseOptions(const std::vector<std::string>& arguments,
-                  const std::vector<OptionRule>& accepted, ParsedOptions& parsed,
-                  std::string& error);
+bool parseOptions(const std::vector<std::string>& arguments, const std::vector<OptionRule>& accepted,
+                  ParsedOptions& parsed, std::string& error);
 
 // ---- values ---------------------------------------------------------------
 

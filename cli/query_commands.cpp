@@ -98,12 +98,9 @@ int runInfo(CliContext& context)
 const std::vector<CliCommand>& queryCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"detect", "print the format code and label of a subtitle file", kDetectHelp, {}, 1, 1,
-         runDetect},
-        {"read", "print the standard file (start|end|text) of a subtitle file", kReadHelp, {}, 1,
-         1, runRead},
-        {"info", "print size, number of subtitles and format description", kInfoHelp, {}, 1, 1,
-         runInfo},
+        {"detect", "print the format code and label of a subtitle file", kDetectHelp, {}, 1, 1, runDetect},
+        {"read", "print the standard file (start|end|text) of a subtitle file", kReadHelp, {}, 1, 1, runRead},
+        {"info", "print size, number of subtitles and format description", kInfoHelp, {}, 1, 1, runInfo},
     };
     return commands;
 }

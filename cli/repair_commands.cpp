@@ -62,8 +62,7 @@ int runFixLineEnds(CliContext& context)
     AppState& state = appState();
     state.sourceEncoding = encodingOfFile(path);
     fixLineEnds(path);
-    return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile,
-                         path);
+    return deliverResult(context.console, state.outputModified == 1, state.outputPath, outputFile, path);
 }
 
 int runSort(CliContext& context)
@@ -132,15 +131,33 @@ int runLengthen(CliContext& context)
 const std::vector<CliCommand>& repairCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"fix-line-ends", "turn bare line feeds into CR LF", kFixLineEndsHelp,
-         {{"-o", true}, {"--encoding", true}}, 1,
-         1, runFixLineEnds},
-        {"sort", "put the subtitles in the order of their start times", kSortHelp,
-         {{"-o", true}, {"--encoding", true}}, 1, 1, runSort},
-        {"lengthen", "repair subtitles that disappear too quickly", kLengthenHelp,
-         {{"-o", true}, {"--encoding", true}, {"--base", true}, {"--per-char", true}, {"--max-lines", true},
-          {"--no-join", false}, {"--max-chars", true}},
-         1, 1, runLengthen},
+        {"fix-line-ends",
+         "turn bare line feeds into CR LF",
+         kFixLineEndsHelp,
+         {{"-o", true}, {"--encoding", true}},
+         1,
+         1,
+         runFixLineEnds},
+        {"sort",
+         "put the subtitles in the order of their start times",
+         kSortHelp,
+         {{"-o", true}, {"--encoding", true}},
+         1,
+         1,
+         runSort},
+        {"lengthen",
+         "repair subtitles that disappear too quickly",
+         kLengthenHelp,
+         {{"-o", true},
+          {"--encoding", true},
+          {"--base", true},
+          {"--per-char", true},
+          {"--max-lines", true},
+          {"--no-join", false},
+          {"--max-chars", true}},
+         1,
+         1,
+         runLengthen},
     };
     return commands;
 }

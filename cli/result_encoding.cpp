@@ -63,15 +63,15 @@ int convertResult(const std::string& from, const std::string& to, FileEncoding s
         reportError("the result cannot be read");
         return kRefused;
     }
-    const std::string text =
-        source.isUnicode() ? utf8FromFile(bytes, source) : utf8FromCodePage(bytes, textCodePage());
+    const std::string text = source.isUnicode() ? utf8FromFile(bytes, source) : utf8FromCodePage(bytes, textCodePage());
     std::string converted;
     if (requested == TextEncoding::Ansi) {
         const CodePageText ansi = codePageFromUtf8(text, textCodePage());
         if (ansi.firstMissing != std::string::npos) {
             const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(ansi.firstMissing), '\n');
-            reportError(shownOnStderr(textWith(kTextNotInCodePage, {std::to_string(line), codePointName(ansi.missingCharacter),
-                                                                   std::to_string(textCodePage())})));
+            reportError(
+                shownOnStderr(textWith(kTextNotInCodePage, {std::to_string(line), codePointName(ansi.missingCharacter),
+                                                            std::to_string(textCodePage())})));
             return kRefused;
         }
         converted = ansi.bytes;

@@ -176,9 +176,8 @@ int writeResultFile(const std::string& from, const std::string& outputPath, bool
     if (!fs::exists(status)) return replaceThroughSibling(from, outputPath, false, consume);
     if (fs::is_directory(status)) return refuse(outputPath, "it is a folder");
     if (!fs::is_regular_file(status)) return writeInPlace(from, outputPath);
-    const fs::path target = fs::is_symlink(fs::symlink_status(outputPath, error))
-                                ? fs::canonical(outputPath, error)
-                                : fs::path(outputPath);
+    const fs::path target = fs::is_symlink(fs::symlink_status(outputPath, error)) ? fs::canonical(outputPath, error)
+                                                                                  : fs::path(outputPath);
     if (error) return refuse(outputPath, writeFailureCause(error));
     return replaceThroughSibling(from, target, true, consume);
 }

@@ -27,8 +27,8 @@ Identity identityOf(const std::string& path)
     Identity identity;
     // Opened for no access at all, so a file in use by another program
     // still tells who it is.
-    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return identity;
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileInformationByHandle(file, &information)) {
@@ -59,8 +59,8 @@ bool samePathText(const std::string& first, const std::string& second)
     const std::wstring a = fullPath(first);
     const std::wstring b = fullPath(second);
     // The file system's own comparison: upper case by the ordinal table.
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
-                                TRUE) == CSTR_EQUAL;
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
 }
 
 bool sameExistingFile(const std::string& first, const std::string& second, bool& bothExist)

@@ -26,8 +26,8 @@ namespace {
 // its record with it (an SRT time line's text lines). A longer input (an
 // endless pipe, /dev/zero) is no subtitle file, and reading it to its end
 // would fill the disk.
-constexpr unsigned long long kLargestSubtitleFile =
-    static_cast<unsigned long long>(kReaderLineLimit) * 6 * kMaxLineBytes;
+constexpr unsigned long long kLargestSubtitleFile = static_cast<unsigned long long>(kReaderLineLimit) * 6 *
+                                                    kMaxLineBytes;
 
 enum class CopyOutcome { Copied, Failed, TooLarge };
 
@@ -44,8 +44,10 @@ CopyOutcome copyStream(std::FILE* from, const std::string& to)
         unsigned long long total = 0;
         while (outcome == CopyOutcome::Copied && (got = std::fread(block, 1, sizeof block, from)) > 0) {
             total += got;
-            if (total > kLargestSubtitleFile) outcome = CopyOutcome::TooLarge;
-            else if (std::fwrite(block, 1, got, output.get()) != got) outcome = CopyOutcome::Failed;
+            if (total > kLargestSubtitleFile)
+                outcome = CopyOutcome::TooLarge;
+            else if (std::fwrite(block, 1, got, output.get()) != got)
+                outcome = CopyOutcome::Failed;
         }
         if (outcome == CopyOutcome::Copied && (std::ferror(from) || std::fflush(output.get()) != 0))
             outcome = CopyOutcome::Failed;

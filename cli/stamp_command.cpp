@@ -45,16 +45,17 @@ int runStamp(CliContext& context)
     if (const int status = requireOutput(options, "-o", outputFile)) return status;
     const bool atStart = options.has("--start");
     const bool atEnd = options.has("--end") || !atStart;
-    if ((atStart && options.value("--start").empty()) || (atEnd && options.has("--end") && options.value("--end").empty())) {
+    if ((atStart && options.value("--start").empty()) ||
+        (atEnd && options.has("--end") && options.value("--end").empty())) {
         reportError("a stamp-line needs a text");
         return kUsageError;
     }
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
     const std::string startText = fitTo(heldStampText(options.value("--start")), kStampTextSize);
-    const std::string endText =
-        fitTo(options.has("--end") ? heldStampText(options.value("--end")) : stampTextForSource(text(kTextDefaultStamp)),
-              kStampTextSize);
+    const std::string endText = fitTo(options.has("--end") ? heldStampText(options.value("--end"))
+                                                           : stampTextForSource(text(kTextDefaultStamp)),
+                                      kStampTextSize);
 
     const int selection = atStart && atEnd ? kStampAtBoth : atStart ? kStampAtStart : kStampAtEnd;
     const StampTexts texts = stampTextsFor(selection, startText, endText);
@@ -67,8 +68,13 @@ int runStamp(CliContext& context)
 const std::vector<CliCommand>& stampCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"stamp", "add a stamp-line at the beginning and/or the end", kStampHelp,
-         {{"-o", true}, {"--start", true}, {"--end", true}, {"--encoding", true}}, 1, 1, runStamp},
+        {"stamp",
+         "add a stamp-line at the beginning and/or the end",
+         kStampHelp,
+         {{"-o", true}, {"--start", true}, {"--end", true}, {"--encoding", true}},
+         1,
+         1,
+         runStamp},
     };
     return commands;
 }

@@ -105,6 +105,5 @@ int deliverResult(const ConsolePlatform& console, bool resultWritten, const std:
 int deliverSourceFormatResult(const ConsolePlatform& console, const std::string& outputFile)
 {
     const AppState& state = appState();
-    return deliverResult(console, state.outputModified == 1, state.outputPath, outputFile,
-                         state.sourcePath);
+    return deliverResult(console, state.outputModified == 1, state.outputPath, outputFile, state.sourcePath);
 }

@@ -67,4 +67,3 @@ int deliverSourceFormatResult(const ConsolePlatform& console, const std::string&
 // The result file named by `option` (e.g. "-o"); kUsageError after a
 // message when it is missing.
 int requireOutput(const ParsedOptions& options, const char* option, std::string& outputFile);
-

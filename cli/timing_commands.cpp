@@ -58,8 +58,7 @@ int runShift(CliContext& context)
     OpenedSource source;
     if (const int status = source.open(options.positional()[0])) return status;
     int delta = 0;
-    const AmountRequest request{options.value("--by"), source.handler().frameBased == 1,
-                                options.value("--fps")};
+    const AmountRequest request{options.value("--by"), source.handler().frameBased == 1, options.value("--fps")};
     if (const int status = amountFromText(request, delta)) return status;
 
     runMoveTime(delta);
@@ -93,8 +92,7 @@ int syncPoint(const ParsedOptions& options, const char* option, const std::strin
         index = number - 1;
     }
     if (index < 0 || index >= static_cast<int>(starts.size())) {
-        reportError(std::string(option) + ": the file has subtitles 1 to " +
-                    std::to_string(starts.size()));
+        reportError(std::string(option) + ": the file has subtitles 1 to " + std::to_string(starts.size()));
         return kUsageError;
     }
     point.oldStart = starts[static_cast<std::size_t>(index)];
@@ -154,12 +152,12 @@ int runSync(CliContext& context)
     if (options.has("--point")) return runSyncByPoints(context, starts, frameBased);
     const std::string firstText = options.value("--first");
     const std::string secondText = options.value("--second");
-    if (const int status = syncPoint(options, "--first", options.has("--first") ? &firstText : nullptr, 0,
-                                     starts, frameBased, first))
+    if (const int status =
+            syncPoint(options, "--first", options.has("--first") ? &firstText : nullptr, 0, starts, frameBased, first))
         return status;
     const int last = static_cast<int>(starts.size()) - 1;
-    if (const int status = syncPoint(options, "--second", options.has("--second") ? &secondText : nullptr, last,
-                                     starts, frameBased, second))
+    if (const int status = syncPoint(options, "--second", options.has("--second") ? &secondText : nullptr, last, starts,
+                                     frameBased, second))
         return status;
     const SyncPoints points{first.oldStart, first.newStart, second.oldStart, second.newStart};
     switch (synchronizeOkOutcome(static_cast<int>(starts.size()), points)) {
@@ -183,11 +181,20 @@ int runSync(CliContext& context)
 const std::vector<CliCommand>& timingCommands()
 {
     static const std::vector<CliCommand> commands = {
-        {"shift", "make every subtitle appear earlier or later", kShiftHelp,
-         {{"--by", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}}, 1, 1, runShift},
-        {"sync", "stretch the times between known points", kSyncHelp,
+        {"shift",
+         "make every subtitle appear earlier or later",
+         kShiftHelp,
+         {{"--by", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}},
+         1,
+         1,
+         runShift},
+        {"sync",
+         "stretch the times between known points",
+         kSyncHelp,
          {{"--first", true}, {"--second", true}, {"--point", true}, {"--fps", true}, {"-o", true}, {"--encoding", true}},
-         1, 1, runSync},
+         1,
+         1,
+         runSync},
     };
     return commands;
 }

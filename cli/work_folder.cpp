@@ -53,8 +53,7 @@ bool WorkFolder::create(std::string& error)
     std::random_device seed;
     std::mt19937 generator(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path candidate =
-            base / ("sublira-cli-" + std::to_string(generator() % 100000000u));
+        const std::filesystem::path candidate = base / ("sublira-cli-" + std::to_string(generator() % 100000000u));
         if (!std::filesystem::create_directory(candidate, failure)) {
             if (failure) break;
             continue;  // taken by another run
@@ -72,7 +71,6 @@ bool WorkFolder::create(std::string& error)
         }
         return true;
     }
-    error = "cannot create a work folder under " + base.string() +
-            (failure ? ": " + failure.message() : std::string());
+    error = "cannot create a work folder under " + base.string() + (failure ? ": " + failure.message() : std::string());
     return false;
 }

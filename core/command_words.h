@@ -9,8 +9,8 @@
 #include <vector>
 
 struct CommandWord {
-    std::string text;        // without its quotes
-    std::size_t begin = 0;   // where it stands in the line (at its opening quote)
+    std::string text;       // without its quotes
+    std::size_t begin = 0;  // where it stands in the line (at its opening quote)
     bool quoted = false;
 };
 

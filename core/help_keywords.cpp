@@ -3,8 +3,9 @@
 const std::vector<HelpTopicLink>& helpTopicLinks()
 {
     static const std::vector<HelpTopicLink> links = {
-        kHelpMoveTime, kHelpConvert,  kHelpSynchronize,         kHelpRepair,    kHelpJoin,
-        kHelpSplit,    kHelpSubtitleInformation, kHelpStampLine, kHelpAviInformation, kHelpConfiguration,
+        kHelpMoveTime,       kHelpConvert,       kHelpSynchronize,         kHelpRepair,
+        kHelpJoin,           kHelpSplit,         kHelpSubtitleInformation, kHelpStampLine,
+        kHelpAviInformation, kHelpConfiguration,
     };
     return links;
 }

@@ -13,8 +13,7 @@ constexpr int kOpenAttempts = 12;
 // The language value is stored with the full length of its name buffer.
 void storeLanguage(const std::string& file)
 {
-    if (!platform().productValueSet("LANGUAGE", fitTo(file, kPathSize), kPathSize))
-        reinstallAndExit(false);
+    if (!platform().productValueSet("LANGUAGE", fitTo(file, kPathSize), kPathSize)) reinstallAndExit(false);
 }
 
 void requireKey()
@@ -28,8 +27,7 @@ void changeLanguage(WindowHandle owner)
     showTextMessage(owner, kTextPickLanguage, kTextPickLanguageCaption, Icon::Question, Buttons::Ok);
     if (pickLanguageFile(owner)) {
         storeLanguage(appState().pickedLanguageFile);
-        showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption,
-                        Icon::Information, Buttons::Ok);
+        showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption, Icon::Information, Buttons::Ok);
     } else {
         showTextMessage(owner, kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
     }
@@ -63,8 +61,7 @@ void loadTexts()
     for (int attempt = 1; !loadTextsFromFile(path); ++attempt) {
         if (attempt == kOpenAttempts) {
             if (path.size() < 5)
-                platform().messageBox(nullptr,
-                                      "Language file name is too short !\r\nPossible error in registry.",
+                platform().messageBox(nullptr, "Language file name is too short !\r\nPossible error in registry.",
                                       "ERROR", Icon::Error, Buttons::Ok);
             languageSetup(nullptr, LanguageSetupMode::RecoverMissingFile);
             platform().exitProcess(0);
@@ -100,8 +97,8 @@ int pickLanguageFile(WindowHandle owner)
         return 1;
     }
     if (state.languageFilePath.empty()) {
-        platform().messageBox(owner, "You didn't select any LANGUAGE file !\r\nProgram can't work !",
-                              "ERROR", Icon::Error, Buttons::Ok);
+        platform().messageBox(owner, "You didn't select any LANGUAGE file !\r\nProgram can't work !", "ERROR",
+                              Icon::Error, Buttons::Ok);
         platform().exitProcess(0);
     }
     return 0;

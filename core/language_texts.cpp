@@ -5,9 +5,7 @@
 #include <cstring>
 #include <vector>
 
-
-const char* const kMissingTextError =
-    "Strange ERROR - langage file does NOT contain line that SL request !";
+const char* const kMissingTextError = "Strange ERROR - langage file does NOT contain line that SL request !";
 
 namespace {
 
@@ -109,7 +107,8 @@ std::string fillPlaceholders(const std::string& pattern, const std::vector<std::
     std::string filled;
     std::size_t next = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool mark = pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
+        const bool mark = pattern[i] == '%' && i + 1 < pattern.size() &&
+                          (pattern[i + 1] == 'd' || pattern[i + 1] == 's');
         if (mark && next < values.size()) {
             filled += values[next++];
             ++i;

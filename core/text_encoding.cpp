@@ -247,8 +247,7 @@ std::string utf8FromUtf16(const std::u16string& units)
 std::string utf8FromFile(const std::string& bytes, FileEncoding encoding)
 {
     switch (encoding.encoding) {
-    case TextEncoding::Ansi:
-        return bytes;
+    case TextEncoding::Ansi: return bytes;
     case TextEncoding::Utf8:
         return encoding.mark && startsWith(bytes, kUtf8Mark) ? bytes.substr(kUtf8Mark.size()) : bytes;
     case TextEncoding::Utf16Le:
@@ -267,14 +266,10 @@ std::string utf8FromFile(const std::string& bytes, FileEncoding encoding)
 std::string fileFromUtf8(const std::string& text, FileEncoding encoding)
 {
     switch (encoding.encoding) {
-    case TextEncoding::Ansi:
-        return text;
-    case TextEncoding::Utf8:
-        return encoding.mark ? kUtf8Mark + text : text;
-    case TextEncoding::Utf16Le:
-        return kUtf16LeMark + bytesOf(utf16FromUtf8(text), false);
-    case TextEncoding::Utf16Be:
-        return kUtf16BeMark + bytesOf(utf16FromUtf8(text), true);
+    case TextEncoding::Ansi: return text;
+    case TextEncoding::Utf8: return encoding.mark ? kUtf8Mark + text : text;
+    case TextEncoding::Utf16Le: return kUtf16LeMark + bytesOf(utf16FromUtf8(text), false);
+    case TextEncoding::Utf16Be: return kUtf16BeMark + bytesOf(utf16FromUtf8(text), true);
     }
     return text;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 enum class TextEncoding {
-    Ansi,     // single bytes in a Windows code page
+    Ansi,  // single bytes in a Windows code page
     Utf8,
     Utf16Le,  // always with a byte-order mark
     Utf16Be,  // always with a byte-order mark
@@ -19,10 +19,7 @@ struct FileEncoding {
     bool mark = false;  // the file begins with a byte-order mark
 
     bool isUnicode() const { return encoding != TextEncoding::Ansi; }
-    bool operator==(const FileEncoding& other) const
-    {
-        return encoding == other.encoding && mark == other.mark;
-    }
+    bool operator==(const FileEncoding& other) const { return encoding == other.encoding && mark == other.mark; }
     bool operator!=(const FileEncoding& other) const { return !(*this == other); }
 };
 

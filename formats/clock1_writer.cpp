@@ -6,8 +6,8 @@ RecordBytes clock1Record(const StandardLine& record)
     return clockRecord(record, kClock1HourLimit, 1);
 }
 
-void Clock1Handler::write(const std::string& standardPath, const std::string& outputPath,
-                          int deleteStandardAfter, int showProgress, int)
+void Clock1Handler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                          int showProgress, int)
 {
     WriterRules rules;
     rules.formatRecord = [](const StandardLine& record, const RecordPosition&) { return clock1Record(record); };

@@ -22,8 +22,8 @@ RecordBytes clock2Record(const StandardLine& record)
     return clockRecord(record, kClock2HourLimit, 2);
 }
 
-void Clock2Handler::write(const std::string& standardPath, const std::string& outputPath,
-                          int deleteStandardAfter, int showProgress, int)
+void Clock2Handler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                          int showProgress, int)
 {
     WriterRules rules;
     rules.formatRecord = [](const StandardLine& record, const RecordPosition&) { return clock2Record(record); };

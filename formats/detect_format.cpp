@@ -19,10 +19,7 @@ struct Opening {
 
     bool digit(int at) const { return bytes[at] >= '0' && bytes[at] <= '9'; }
     bool is(int at, char c) const { return bytes[at] == c; }
-    bool has(int at, const char* literal) const
-    {
-        return std::memcmp(bytes + at, literal, std::strlen(literal)) == 0;
-    }
+    bool has(int at, const char* literal) const { return std::memcmp(bytes + at, literal, std::strlen(literal)) == 0; }
     // "close" at some position 1..17 with "open" right after it.
     bool pairAfterOpening(char open, char close) const
     {
@@ -35,14 +32,14 @@ struct Opening {
 
 bool isClock2(const Opening& o)
 {
-    return o.digit(0) && o.digit(1) && o.is(2, ':') && o.digit(3) && o.digit(4) && o.is(5, ':') &&
-           o.digit(6) && o.digit(7) && o.is(8, ':');
+    return o.digit(0) && o.digit(1) && o.is(2, ':') && o.digit(3) && o.digit(4) && o.is(5, ':') && o.digit(6) &&
+           o.digit(7) && o.is(8, ':');
 }
 
 bool isClock1(const Opening& o)
 {
-    return o.digit(0) && o.is(1, ':') && o.digit(2) && o.digit(3) && o.is(4, ':') && o.digit(5) &&
-           o.digit(6) && o.is(7, ':');
+    return o.digit(0) && o.is(1, ':') && o.digit(2) && o.digit(3) && o.is(4, ':') && o.digit(5) && o.digit(6) &&
+           o.is(7, ':');
 }
 
 constexpr std::size_t kRefusalOpeningBytes = 1024;

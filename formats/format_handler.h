@@ -9,10 +9,10 @@
 
 enum SubtitleFormat {
     NotRecognised = 0,
-    Clock2 = 1,      // "00:00:00"
-    Clock1 = 2,      // "0:00:00"
-    MicroDvd = 3,    // {start}{end}text, frames
-    Mpl2 = 4,        // [start][end]text, tenths of a second
+    Clock2 = 1,    // "00:00:00"
+    Clock1 = 2,    // "0:00:00"
+    MicroDvd = 3,  // {start}{end}text, frames
+    Mpl2 = 4,      // [start][end]text, tenths of a second
     Srt = 5,
     SubViewer1 = 6,
     Ssa = 7,
@@ -26,8 +26,8 @@ public:
     // Writes the standard file as a file of this format (writer frame).
     // firstRecordIndex is the index of the file's first record in the source;
     // no writer needs it any more, since a record carries its own event.
-    virtual void write(const std::string& standardPath, const std::string& outputPath,
-                       int deleteStandardAfter, int showProgress, int firstRecordIndex) = 0;
+    virtual void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                       int showProgress, int firstRecordIndex) = 0;
     // Turns the source file into the standard file; 0 on success, -1 on
     // failure (the user has been told).
     virtual int read(const std::string& sourcePath, const std::string& standardPath) = 0;

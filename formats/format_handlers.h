@@ -13,40 +13,40 @@
 class Clock2Handler : public FormatHandler {
 public:
     Clock2Handler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
 };
 
 class Clock1Handler : public FormatHandler {
 public:
     Clock1Handler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
 };
 
 class MicroDvdHandler : public FormatHandler {
 public:
     MicroDvdHandler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
 };
 
 class Mpl2Handler : public FormatHandler {
 public:
     Mpl2Handler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
 };
 
 class SrtHandler : public FormatHandler {
 public:
     SrtHandler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
 };
@@ -54,8 +54,8 @@ public:
 class SubViewer1Handler : public FormatHandler {
 public:
     SubViewer1Handler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
     int readJoined(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
@@ -64,8 +64,8 @@ public:
 class SubViewer2Handler : public FormatHandler {
 public:
     SubViewer2Handler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     int read(const std::string& sourcePath, const std::string& standardPath) override;
     int readJoined(const std::string& sourcePath, const std::string& standardPath) override;
     int countRecordsInLines(int lineCount, const std::string& sourcePath) override;
@@ -80,8 +80,8 @@ struct SsaEventExtra {
 class SsaHandler : public FormatHandler {
 public:
     SsaHandler();
-    void write(const std::string& standardPath, const std::string& outputPath,
-               int deleteStandardAfter, int showProgress, int firstRecordIndex) override;
+    void write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+               int showProgress, int firstRecordIndex) override;
     // The events of the file are numbered from 0 and replace the table.
     int read(const std::string& sourcePath, const std::string& standardPath) override;
     // A join's second file: its events are numbered after the open file's and

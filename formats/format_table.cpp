@@ -41,8 +41,7 @@ bool sameLetters(const std::string& a, const char* b)
     const std::string other = b;
     if (a.size() != other.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(other[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i])))
             return false;
     return true;
 }
@@ -76,14 +75,38 @@ int formatCodeByName(const std::string& name)
 
 // ---- the eight constructors -------------------------------------------------
 
-Clock2Handler::Clock2Handler() : FormatHandler(Clock2) { applyEntry(*this); }
-Clock1Handler::Clock1Handler() : FormatHandler(Clock1) { applyEntry(*this); }
-MicroDvdHandler::MicroDvdHandler() : FormatHandler(MicroDvd) { applyEntry(*this); }
-Mpl2Handler::Mpl2Handler() : FormatHandler(Mpl2) { applyEntry(*this); }
-SrtHandler::SrtHandler() : FormatHandler(Srt) { applyEntry(*this); }
-SubViewer1Handler::SubViewer1Handler() : FormatHandler(SubViewer1) { applyEntry(*this); }
-SubViewer2Handler::SubViewer2Handler() : FormatHandler(SubViewer2) { applyEntry(*this); }
-SsaHandler::SsaHandler() : FormatHandler(Ssa) { applyEntry(*this); }
+Clock2Handler::Clock2Handler() : FormatHandler(Clock2)
+{
+    applyEntry(*this);
+}
+Clock1Handler::Clock1Handler() : FormatHandler(Clock1)
+{
+    applyEntry(*this);
+}
+MicroDvdHandler::MicroDvdHandler() : FormatHandler(MicroDvd)
+{
+    applyEntry(*this);
+}
+Mpl2Handler::Mpl2Handler() : FormatHandler(Mpl2)
+{
+    applyEntry(*this);
+}
+SrtHandler::SrtHandler() : FormatHandler(Srt)
+{
+    applyEntry(*this);
+}
+SubViewer1Handler::SubViewer1Handler() : FormatHandler(SubViewer1)
+{
+    applyEntry(*this);
+}
+SubViewer2Handler::SubViewer2Handler() : FormatHandler(SubViewer2)
+{
+    applyEntry(*this);
+}
+SsaHandler::SsaHandler() : FormatHandler(Ssa)
+{
+    applyEntry(*this);
+}
 
 // ---- creation -----------------------------------------------------------------
 

@@ -4,7 +4,10 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits, optionally "." and at least one more digit.
 bool isPlainDecimal(const std::string& text)

@@ -14,8 +14,14 @@ inline char byteAt(const std::string& line, std::size_t position)
     return position < line.size() ? line[position] : '\0';
 }
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool digitAt(const std::string& line, std::size_t position) { return isDigit(byteAt(line, position)); }
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool digitAt(const std::string& line, std::size_t position)
+{
+    return isDigit(byteAt(line, position));
+}
 
 // True when the line matches `pattern` from position `from`: "#" stands for
 // a digit, "." for any byte, every other character for itself.

@@ -5,8 +5,8 @@ RecordBytes microDvdRecord(const StandardLine& record)
     return bracketedRecord(record, '{', '}');
 }
 
-void MicroDvdHandler::write(const std::string& standardPath, const std::string& outputPath,
-                            int deleteStandardAfter, int showProgress, int)
+void MicroDvdHandler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                            int showProgress, int)
 {
     WriterRules rules;
     rules.conversion = TimeConversion::TenthsToFrames;

@@ -20,8 +20,8 @@ RecordBytes mpl2Record(const StandardLine& record)
     return bracketedRecord(record, '[', ']');
 }
 
-void Mpl2Handler::write(const std::string& standardPath, const std::string& outputPath,
-                        int deleteStandardAfter, int showProgress, int)
+void Mpl2Handler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                        int showProgress, int)
 {
     WriterRules rules;
     rules.formatRecord = [](const StandardLine& record, const RecordPosition&) -> RecordBytes {

@@ -27,8 +27,7 @@ std::string textEditorPath()
 
 void offerEditor(const std::string& sourcePath, const std::string& message)
 {
-    if (showMessage(nullptr, message, kTextErrorCaption,
-                    Icon::Error, Buttons::YesNo) != Answer::Yes) return;
+    if (showMessage(nullptr, message, kTextErrorCaption, Icon::Error, Buttons::YesNo) != Answer::Yes) return;
     const std::string quotedSource = "\"" + sourcePath + "\"";
     if (platform().shellOpen(textEditorPath(), quotedSource) <= kShellFailureLimit)
         platform().shellOpen(quotedSource, "");

@@ -53,7 +53,6 @@ bool finish(File& file)
     return written;
 }
 
-
 // The lines passed over that looked like times.
 struct PassedOverTimes {
     int count = 0;
@@ -63,7 +62,10 @@ struct PassedOverTimes {
     {
         if (count++ == 0) firstLine = lineNumber;
     }
-    std::string message() const { return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)}); }
+    std::string message() const
+    {
+        return textWith(kTextTimeLikeLinesPassedOver, {std::to_string(count), std::to_string(firstLine)});
+    }
 };
 
 // Where the program keeps what a source's standard file lacks: the first
@@ -101,8 +103,8 @@ void appendStandardRecordLine(std::string& line, int start, int end, const std::
     const std::string_view lineEnd = ownEnd > 0 ? std::string_view(text).substr(text.size() - ownEnd) : "\r\n";
     const std::string reference = eventReference(event);
     const std::size_t room = kMaxLineBytes - 16 - reference.size() - lineEnd.size();
-    const std::size_t bodyLength =
-        text.size() - ownEnd <= room ? text.size() - ownEnd : characterBoundary(text, room, utf8);
+    const std::size_t bodyLength = text.size() - ownEnd <= room ? text.size() - ownEnd
+                                                                : characterBoundary(text, room, utf8);
     line.reserve(line.size() + 16 + reference.size() + bodyLength + lineEnd.size());
     appendStandardValue(line, start);
     appendStandardValue(line, end);
@@ -133,8 +135,7 @@ std::string badLineMessage(int lineNumber, const std::string& line)
 {
     const std::string intro = text(kTextBadLine);
     const std::string advice = text(kTextRepairInEditor);
-    const std::string message =
-        intro + " (" + std::to_string(lineNumber) + "): \r\n\r\n" + line + "\r\n" + advice;
+    const std::string message = intro + " (" + std::to_string(lineNumber) + "): \r\n\r\n" + line + "\r\n" + advice;
     return fitTo(message, kTextBufferSize);
 }
 
@@ -176,8 +177,10 @@ int runReader(const ReaderRules& rules, const std::string& sourcePath, const std
             offerEditor(sourcePath, message);
             return -1;
         }
-        if (verdict == LineVerdict::Recognised) inHeader = false;
-        else if (inHeader && !files.header.write(line)) headerWritten = false;
+        if (verdict == LineVerdict::Recognised)
+            inHeader = false;
+        else if (inHeader && !files.header.write(line))
+            headerWritten = false;
     }
 
     const bool cutAtLimit = counter == rules.lineLimit && lines.next(line);

@@ -132,11 +132,9 @@ bool looksLikeTimeLine(const std::string& line);
 // The standard line of one record, never longer than 999 bytes and always
 // ending in a line end (see ReaderSession::writeRecord); a UTF-8 text
 // (`utf8`) is cut between two characters.
-std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent,
-                               bool utf8 = false);
+std::string standardRecordLine(int start, int end, const std::string& text, int event = kNoEvent, bool utf8 = false);
 // The same appended to `line`.
-void appendStandardRecordLine(std::string& line, int start, int end, const std::string& text, int event,
-                              bool utf8);
+void appendStandardRecordLine(std::string& line, int start, int end, const std::string& text, int event, bool utf8);
 
 // The bad-line report: texts 0296 and 0297 around the line number and the
 // line, cut to fit the 1000-byte text buffer.

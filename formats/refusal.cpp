@@ -17,7 +17,10 @@ RefusalCause& lastCause()
     return cause;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string firstLine(const std::string& bytes)
 {
@@ -93,7 +96,10 @@ bool isBlank(const std::string& line)
     return line.find_first_not_of(" \t") == std::string::npos;
 }
 
-Refusal refusal(RefusalCause cause, std::string text) { return Refusal{cause, std::move(text)}; }
+Refusal refusal(RefusalCause cause, std::string text)
+{
+    return Refusal{cause, std::move(text)};
+}
 
 }  // namespace
 
@@ -184,8 +190,10 @@ Refusal refusalOfOpening(const std::string& openingBytes, SubtitleFormat (*decid
         found.text += line;
     };
     if (crLf != openingBytes && (decide(crLf) != NotRecognised || !counter.empty() || !negative.empty())) {
-        if (firstLineEndsInCrAlone(openingBytes)) add(RefusalCause::CrLineEnds, crLineEndsText(1));
-        else add(RefusalCause::LfLineEnds, lfLineEndsText());
+        if (firstLineEndsInCrAlone(openingBytes))
+            add(RefusalCause::CrLineEnds, crLineEndsText(1));
+        else
+            add(RefusalCause::LfLineEnds, lfLineEndsText());
     }
     if (!counter.empty()) add(RefusalCause::LongFirstCounter, textWith(kTextLongFirstCounter, {counter}));
     if (!negative.empty()) add(RefusalCause::NegativeTime, negativeTimeText(2, negative));

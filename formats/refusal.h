@@ -14,18 +14,18 @@
 // some of them.
 enum class RefusalCause {
     None,
-    ByteOrderMark,       // UTF-32 text (with its mark)
-    Utf16WithoutMark,    // UTF-16 text that does not begin with its mark
-    LfLineEnds,          // would be recognised with CR LF line ends
-    CrLineEnds,          // lines ended by CR alone, in the whole file or here and there
-    NegativeTime,        // a time line with a time before 0:00:00
+    ByteOrderMark,     // UTF-32 text (with its mark)
+    Utf16WithoutMark,  // UTF-16 text that does not begin with its mark
+    LfLineEnds,        // would be recognised with CR LF line ends
+    CrLineEnds,        // lines ended by CR alone, in the whole file or here and there
+    NegativeTime,      // a time line with a time before 0:00:00
     BlankFirstLine,
-    LongFirstCounter,    // an SRT file whose first counter has two or more digits
-    UnknownOpening,      // none of the above: the first line is quoted
-    SsaVersion4Plus,     // an SSA v4+ (ASS) script
-    SsaEventLayout,      // a "Dialogue:" line not in the SSA v4 positions
-    SsaFormatLine,       // the events' Format line is not the SSA v4 one
-    NothingRead,         // no subtitle in the file
+    LongFirstCounter,  // an SRT file whose first counter has two or more digits
+    UnknownOpening,    // none of the above: the first line is quoted
+    SsaVersion4Plus,   // an SSA v4+ (ASS) script
+    SsaEventLayout,    // a "Dialogue:" line not in the SSA v4 positions
+    SsaFormatLine,     // the events' Format line is not the SSA v4 one
+    NothingRead,       // no subtitle in the file
 };
 
 struct Refusal {

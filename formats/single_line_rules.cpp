@@ -92,8 +92,10 @@ void clockLine(const std::string& line, int hourDigits, LineRecord& record)
     record.start = toTpos(static_cast<int>(hours), static_cast<int>(minutes), static_cast<int>(seconds));
     // The byte after the seconds (normally ":") is not examined.
     const std::size_t textFrom = h + 7;
-    if (textFrom < line.size()) record.text.assign(line, textFrom, std::string::npos);
-    else record.text = lineEndOf(line);
+    if (textFrom < line.size())
+        record.text.assign(line, textFrom, std::string::npos);
+    else
+        record.text = lineEndOf(line);
 }
 
 LineRule singleLineRule(LineParser parse)

@@ -51,8 +51,8 @@ RecordBytes srtRecord(const StandardLine& record, int number)
     return bytes;
 }
 
-void SrtHandler::write(const std::string& standardPath, const std::string& outputPath,
-                       int deleteStandardAfter, int showProgress, int)
+void SrtHandler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                       int showProgress, int)
 {
     WriterRules rules;
     rules.givesMissingEnds = true;

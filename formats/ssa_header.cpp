@@ -12,9 +12,8 @@
 #include "formats/writer_frame.h"
 
 const std::array<const char*, kSsaSettingCount> kSsaSettingNames = {
-    "_SSA_CONVERT__FONT_NAME", "_SSA_CONVERT__FONT_SIZE",   "_SSA_CONVERT__OUTLINE",
-    "_SSA_CONVERT__SHADOW",    "_SSA_CONVERT__PLAYERRESY",  "_SSA_CONVERT__BOTTOM_MARG",
-    "_SSA_CONVERT__BORDER",
+    "_SSA_CONVERT__FONT_NAME",  "_SSA_CONVERT__FONT_SIZE",   "_SSA_CONVERT__OUTLINE", "_SSA_CONVERT__SHADOW",
+    "_SSA_CONVERT__PLAYERRESY", "_SSA_CONVERT__BOTTOM_MARG", "_SSA_CONVERT__BORDER",
 };
 
 const char* const kSsaEventsHead =
@@ -73,8 +72,7 @@ SsaSettingTexts storedSettingTexts()
     if (configGet(kSsaSettingNames[kFontNameField]).size() < kShortestStoredFontName)
         return settingTexts(SsaOutputSettings());
     SsaSettingTexts texts;
-    for (std::size_t field = 0; field < kSsaSettingCount; ++field)
-        texts[field] = configGet(kSsaSettingNames[field]);
+    for (std::size_t field = 0; field < kSsaSettingCount; ++field) texts[field] = configGet(kSsaSettingNames[field]);
     return texts;
 }
 
@@ -86,8 +84,7 @@ SsaOutputSettings loadSsaSettings()
 void storeSsaSettings(const SsaOutputSettings& settings)
 {
     const SsaSettingTexts texts = settingTexts(settings);
-    for (std::size_t field = 0; field < kSsaSettingCount; ++field)
-        configSet(kSsaSettingNames[field], texts[field]);
+    for (std::size_t field = 0; field < kSsaSettingCount; ++field) configSet(kSsaSettingNames[field], texts[field]);
 }
 
 std::string ssaScriptInfoAndStylesHead(int playResY)
@@ -97,10 +94,9 @@ std::string ssaScriptInfoAndStylesHead(int playResY)
 
 std::string ssaStyleLine(const char* name, int italic, const SsaOutputSettings& settings)
 {
-    return formatted("Style: %s,%s,%d,16777215,65535,65535,0,1,%d,%d,%d,%d,2,30,30,%d,0,238\r\n",
-                     name, settings.fontName.c_str(), settings.fontSize, italic,
-                     settings.borderStyle, settings.outline, settings.shadow,
-                     settings.bottomMargin);
+    return formatted("Style: %s,%s,%d,16777215,65535,65535,0,1,%d,%d,%d,%d,2,30,30,%d,0,238\r\n", name,
+                     settings.fontName.c_str(), settings.fontSize, italic, settings.borderStyle, settings.outline,
+                     settings.shadow, settings.bottomMargin);
 }
 
 bool writeSsaHeader(const SsaOutputSettings& settings, FormatHandler& target)

@@ -17,7 +17,6 @@ constexpr std::size_t kFieldsAt = 41;
 // MarginL, MarginR, MarginV, Effect.
 constexpr int kCommasBeforeText = 6;
 
-
 // The header lines that mark a script of a later SSA version, whose events
 // stand at other positions.
 bool namesVersion4Plus(const std::string& line)

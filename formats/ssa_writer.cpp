@@ -81,8 +81,8 @@ RecordBytes ssaRecord(const StandardLine& record, const SsaEventExtra* extra)
     return event;
 }
 
-void SsaHandler::write(const std::string& standardPath, const std::string& outputPath,
-                       int deleteStandardAfter, int showProgress, int)
+void SsaHandler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                       int showProgress, int)
 {
     WriterRules rules;
     rules.givesMissingEnds = true;

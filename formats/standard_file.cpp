@@ -75,8 +75,10 @@ void parseStandardLine(const std::string& line, StandardLine& record)
 {
     record.start = decimalField(line, 0, 7);
     record.end = decimalField(line, 8, 7);
-    if (line.size() > 16) record.text.assign(line, 16, std::string::npos);
-    else record.text.clear();
+    if (line.size() > 16)
+        record.text.assign(line, 16, std::string::npos);
+    else
+        record.text.clear();
     record.event = takeEventReference(record.text);
 }
 
@@ -143,7 +145,8 @@ void appendStandardLine(std::string& out, const StandardLine& record)
 
 std::string formatStandardLine(int start, int end, const std::string& text)
 {
-    if (!text.empty() && text[0] == kEventMark) return standardLine(start, end, std::string(), withoutLeadingMark(text));
+    if (!text.empty() && text[0] == kEventMark)
+        return standardLine(start, end, std::string(), withoutLeadingMark(text));
     return standardLine(start, end, std::string(), text);
 }
 

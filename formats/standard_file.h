@@ -35,7 +35,7 @@ constexpr std::size_t kMaxLineBytes = 999;
 struct StandardLine {
     int start = 0;
     int end = 0;
-    std::string text;     // from byte 16 (after the event reference) to the line end, included
+    std::string text;      // from byte 16 (after the event reference) to the line end, included
     int event = kNoEvent;  // the source event the record came from (SSA), see event_reference.h
 };
 
@@ -58,7 +58,10 @@ std::string formatStandardValue(int value);
 void appendStandardValue(std::string& out, int value);
 void appendStandardLine(std::string& out, const StandardLine& record);
 void parseStandardLine(const std::string& line, StandardLine& record);
-inline bool isStandardValue(long long value) { return value >= 0 && value <= kMaxStandardValue; }
+inline bool isStandardValue(long long value)
+{
+    return value >= 0 && value <= kMaxStandardValue;
+}
 
 // ---- reading text lines ---------------------------------------------------
 

@@ -24,15 +24,13 @@ RecordBytes subViewer1Record(const StandardLine& record)
     return bytes;
 }
 
-void SubViewer1Handler::write(const std::string& standardPath, const std::string& outputPath,
-                              int deleteStandardAfter, int showProgress, int)
+void SubViewer1Handler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                              int showProgress, int)
 {
     WriterRules rules;
     rules.startsWithHeader = true;
     rules.builtInHeader = kSubViewer1BuiltInHeader;
     rules.closingLines = kSubViewer1ClosingLines;
-    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) {
-        return subViewer1Record(record);
-    };
+    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) { return subViewer1Record(record); };
     runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
 }

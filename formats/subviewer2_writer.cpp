@@ -15,15 +15,16 @@ void appendSubViewer2Time(std::string& out, int value)
 
 std::string subViewer2BuiltInHeader()
 {
-    return std::string("[INFORMATION]\r\n"
-                       "[TITLE]\r\n"
-                       "[AUTHOR]\r\n"
-                       "[SOURCE]\r\n"
-                       "[PRG]\r\n"
-                       "[FILEPATH]\r\n"
-                       "[DELAY]\r\n"
-                       "[CD TRACK]\r\n"
-                       "[COMMENT]Subtitle synchronized using Sublira: ") +
+    return std::string(
+               "[INFORMATION]\r\n"
+               "[TITLE]\r\n"
+               "[AUTHOR]\r\n"
+               "[SOURCE]\r\n"
+               "[PRG]\r\n"
+               "[FILEPATH]\r\n"
+               "[DELAY]\r\n"
+               "[CD TRACK]\r\n"
+               "[COMMENT]Subtitle synchronized using Sublira: ") +
            kHomePage +
            "\r\n"
            "[END INFORMATION]\r\n"
@@ -46,15 +47,13 @@ RecordBytes subViewer2Record(const StandardLine& record)
     return bytes;
 }
 
-void SubViewer2Handler::write(const std::string& standardPath, const std::string& outputPath,
-                              int deleteStandardAfter, int showProgress, int)
+void SubViewer2Handler::write(const std::string& standardPath, const std::string& outputPath, int deleteStandardAfter,
+                              int showProgress, int)
 {
     WriterRules rules;
     rules.givesMissingEnds = true;
     rules.startsWithHeader = true;
     rules.builtInHeader = subViewer2BuiltInHeader();
-    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) {
-        return subViewer2Record(record);
-    };
+    rules.formatRecord = [](const StandardLine& record, const RecordPosition&) { return subViewer2Record(record); };
     runWriter(*this, rules, {standardPath, outputPath, deleteStandardAfter, showProgress});
 }

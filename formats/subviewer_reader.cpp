@@ -72,13 +72,13 @@ int SubViewer1Handler::countRecordsInLines(int lineCount, const std::string& sou
 int SubViewer2Handler::read(const std::string& sourcePath, const std::string& standardPath)
 {
     return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines,
-                        isNegativeSubViewer2TimeLine, false);
+                         isNegativeSubViewer2TimeLine, false);
 }
 
 int SubViewer2Handler::readJoined(const std::string& sourcePath, const std::string& standardPath)
 {
     return readSubViewer(*this, sourcePath, standardPath, subViewer2TimeLine, kSubViewer2JoinedLines,
-                        isNegativeSubViewer2TimeLine, true);
+                         isNegativeSubViewer2TimeLine, true);
 }
 
 int SubViewer2Handler::countRecordsInLines(int lineCount, const std::string& sourcePath)

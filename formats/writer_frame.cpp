@@ -180,8 +180,7 @@ WriteOutcome runWriter(const FormatHandler& handler, const WriterRules& rules, c
         abandonRun(call.showProgress);
         return WriteOutcome::WriteFailed;
     }
-    if (question.count() > 0)
-        platform().notice(textWith(kTextRecordsDropped, {std::to_string(question.count())}));
+    if (question.count() > 0) platform().notice(textWith(kTextRecordsDropped, {std::to_string(question.count())}));
     if (cutAtLimit) reportCut(textWith(kTextRecordsPastLimit, {std::to_string(rules.lineLimit)}));
     if (call.deleteStandardAfter == 1) removeFile(call.standardPath);
     if (call.showProgress == 1) {

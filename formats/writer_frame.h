@@ -57,9 +57,9 @@ struct WriteCall {
 // How a run ended.
 enum class WriteOutcome {
     Completed,
-    FilesFailed,  // an input or output file could not be opened
-    Cancelled,    // the user stopped at the out-of-range question
-    WriteFailed,  // the output could not be written in full
+    FilesFailed,     // an input or output file could not be opened
+    Cancelled,       // the user stopped at the out-of-range question
+    WriteFailed,     // the output could not be written in full
     NothingToWrite,  // no subtitle was left to write: no output file, and the user was told why
 };
 

@@ -60,8 +60,7 @@ public:
     // ---- user interaction -------------------------------------------------
     // `owner` may be null: the Windows program then takes the window the
     // user is looking at (the active dialog, else the frame).
-    virtual Answer messageBox(WindowHandle owner, const std::string& text,
-                              const std::string& caption, Icon icon,
+    virtual Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption, Icon icon,
                               Buttons buttons) = 0;
     // A fact the user should hear of that the program shows nowhere (a line
     // limit reached, records dropped, a value taken from the file): the
@@ -94,20 +93,17 @@ public:
     // A missing value reads as the empty text; so does one of more than
     // `byteLimit` bytes (kProductValueBytes for the settings). A text is
     // cut at its first zero byte.
-    virtual bool productValueGet(const std::string& name, std::string& value,
-                                 std::size_t byteLimit) = 0;
+    virtual bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) = 0;
     // Stores a REG_SZ value of `byteCount` bytes taken from `value`
     // (padded with zero bytes when the text is shorter).
-    virtual bool productValueSet(const std::string& name, const std::string& value,
-                                 std::size_t byteCount) = 0;
+    virtual bool productValueSet(const std::string& name, const std::string& value, std::size_t byteCount) = 0;
     virtual bool productValueDelete(const std::string& name) = 0;
     // A text value through the wide registry calls, as UTF-8 here: a text
     // whose letters no code page holds (a Unicode subtitle line for the
     // player). It is an ordinary REG_SZ value, which the narrow calls read in
     // the system's code page. A value of more than `characterLimit`
     // characters reads as empty.
-    virtual bool productUnicodeValueGet(const std::string& name, std::string& utf8,
-                                        std::size_t characterLimit) = 0;
+    virtual bool productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit) = 0;
     virtual bool productUnicodeValueSet(const std::string& name, const std::string& utf8) = 0;
     // Opens the key for full access and closes it again.
     virtual bool productKeyOpens() = 0;
@@ -127,8 +123,7 @@ public:
     // The system's open-file (or save-file) dialog. `path` holds the proposed
     // name and receives the chosen one, `title` the name without its folder.
     // Returns false when the user cancels.
-    virtual bool fileDialog(const FileDialogRequest& request, std::string& path,
-                            std::string& title) = 0;
+    virtual bool fileDialog(const FileDialogRequest& request, std::string& path, std::string& title) = 0;
 
     // ---- the progress window (its own thread in the Windows program) ------
     // Starts the window with these texts and returns once it exists (or

@@ -37,8 +37,8 @@ std::string clockText(long frame, FilmRate rate)
 {
     const long long tenths = frameToMilliseconds(frame, rate) / 100;
     char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%lld", tenths / 36000, tenths / 600 % 60,
-                  tenths / 10 % 60, tenths % 10);
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%lld", tenths / 36000, tenths / 600 % 60, tenths / 10 % 60,
+                  tenths % 10);
     return text;
 }
 

@@ -20,7 +20,7 @@ public:
     AviLibrary& operator=(const AviLibrary&) = delete;
 };
 
-template <class Handle, ULONG (WINAPI* Release)(Handle)>
+template <class Handle, ULONG(WINAPI* Release)(Handle)>
 class AviHandle {
 public:
     AviHandle() = default;
@@ -66,16 +66,12 @@ std::string fourCharacterCode(DWORD code)
 int openProblem(HRESULT result)
 {
     switch (result) {
-    case AVIERR_FILEOPEN:
-        return kTextFilmHeld;
+    case AVIERR_FILEOPEN: return kTextFilmHeld;
     case AVIERR_BADFORMAT:
-    case AVIERR_UNSUPPORTED:
-        return kTextFilmNotAvi;
+    case AVIERR_UNSUPPORTED: return kTextFilmNotAvi;
     case AVIERR_FILEREAD:
-    case AVIERR_NODATA:
-        return kTextFilmDamaged;
-    default:
-        return kTextFilmNotAviOrDamaged;
+    case AVIERR_NODATA: return kTextFilmDamaged;
+    default: return kTextFilmNotAviOrDamaged;
     }
 }
 

@@ -35,8 +35,7 @@ FilmView::~FilmView()
     close();
 }
 
-bool FilmView::open(HWND parent, const RECT& area, const std::string& path, int width, int height,
-                    FilmProblem& problem)
+bool FilmView::open(HWND parent, const RECT& area, const std::string& path, int width, int height, FilmProblem& problem)
 {
     close();
     const DWORD style = WS_CHILD | WS_VISIBLE | MCIWNDF_NOMENU | MCIWNDF_NOPLAYBAR | MCIWNDF_NOERRORDLG |

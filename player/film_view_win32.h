@@ -17,8 +17,7 @@ public:
     // Opens the film in a new MCI window over `area` (a child of `parent`),
     // the picture fitted into it. False, with the cause and the device's own
     // words in `problem`, when the device refuses it.
-    bool open(HWND parent, const RECT& area, const std::string& path, int width, int height,
-              FilmProblem& problem);
+    bool open(HWND parent, const RECT& area, const std::string& path, int width, int height, FilmProblem& problem);
     void close();
     bool isOpen() const { return window_ != nullptr; }
 

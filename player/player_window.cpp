@@ -151,8 +151,15 @@ bool PlayerWindow::onCommand(int id, int code, HWND)
     switch (id) {
     case IDC_PLAYER_OPEN: chooseFilm(); return true;
     case IDC_PLAYER_PLAY: play(); return true;
-    case IDC_PLAYER_PAUSE: pause(); refreshPosition(true); return true;
-    case IDC_PLAYER_STOP: pause(); view_.stop(); refreshPosition(true); return true;
+    case IDC_PLAYER_PAUSE:
+        pause();
+        refreshPosition(true);
+        return true;
+    case IDC_PLAYER_STOP:
+        pause();
+        view_.stop();
+        refreshPosition(true);
+        return true;
     case IDC_PLAYER_STEP_BACK:
     case IDC_PLAYER_STEP_FORWARD:
         if (!view_.isOpen()) return true;
@@ -204,9 +211,7 @@ INT_PTR PlayerWindow::onMessage(UINT message, WPARAM, LPARAM, bool& handled)
         view_.close();
         handled = false;
         return 0;
-    default:
-        handled = false;
-        return 0;
+    default: handled = false; return 0;
     }
 }
 
@@ -261,7 +266,7 @@ void PlayerWindow::showFilmState()
 {
     const bool open = view_.isOpen();
     setControlText(window(), IDC_PLAYER_FILM_NAME, open ? filmPath_ : playerText(kTextNoFilmLoaded));
-    const int ids[] = {IDC_PLAYER_POSITION, IDC_PLAYER_PLAY, IDC_PLAYER_PAUSE, IDC_PLAYER_STOP,
+    const int ids[] = {IDC_PLAYER_POSITION,  IDC_PLAYER_PLAY,         IDC_PLAYER_PAUSE, IDC_PLAYER_STOP,
                        IDC_PLAYER_STEP_BACK, IDC_PLAYER_STEP_FORWARD, IDC_PLAYER_SPEED, IDC_PLAYER_SELECT};
     for (int id : ids) enable(id, open);
     for (const QuickJumpButton& button : kJumpButtons) enable(button.controlId, open);

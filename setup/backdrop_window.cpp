@@ -36,14 +36,9 @@ public:
             exitCode = runInstallerPages(window_);
             DestroyWindow(window_);
             return 0;
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(exitCode);
-            return 0;
-        default:
-            return DefWindowProcW(window_, message, wParam, lParam);
+        case WM_PAINT: paint(); return 0;
+        case WM_DESTROY: PostQuitMessage(exitCode); return 0;
+        default: return DefWindowProcW(window_, message, wParam, lParam);
         }
     }
 

@@ -29,7 +29,8 @@ const InstallLanguage kInstallLanguages[kLanguageCount] = {
     {8, IDC_LANGUAGE_HUNGARIAN, IDR_LAN_MAGYAR_NYELV, IDB_FLAG_HUNGARIAN, "MAGYAR_nyelv.lan"},
     {9, IDC_LANGUAGE_ROMANIAN, IDR_LAN_ROMANA_LANGUAGE, IDB_FLAG_ROMANIAN, "Romana_language.lan"},
     {10, IDC_LANGUAGE_CROATIAN, IDR_LAN_HRVATSKI_JEZIK, IDB_FLAG_CROATIAN, "Hrvatski_jezik.lan"},
-    {11, IDC_LANGUAGE_BRAZILIAN, IDR_LAN_BRAZILIAN_PORTUGUESE_LANGUAGE, IDB_FLAG_BRAZILIAN, "BRAZILIAN_PORTUGUESE_language.lan"},
+    {11, IDC_LANGUAGE_BRAZILIAN, IDR_LAN_BRAZILIAN_PORTUGUESE_LANGUAGE, IDB_FLAG_BRAZILIAN,
+     "BRAZILIAN_PORTUGUESE_language.lan"},
     {12, IDC_LANGUAGE_CZECH, IDR_LAN_CESKY_JAZYK, IDB_FLAG_CZECH, "Cesky_jazyk.lan"},
     {13, IDC_LANGUAGE_GREEK, IDR_LAN_GREEK_LANGUAGE, IDB_FLAG_GREEK, "GREEK_language.lan"},
     {14, IDC_LANGUAGE_DUTCH, IDR_LAN_DUTCH_LANGUAGE, IDB_FLAG_DUTCH, "Dutch_language.lan"},
@@ -104,10 +105,8 @@ const PayloadRow kPayload[kPayloadCount] = {
 const std::vector<PayloadRow>& helpPagePayload()
 {
 #define SUBLIRA_HELP_PAGE_ROW(resource, name) {PayloadKind::Exe, resource, "\\help\\" name, 100},
-    static const std::vector<PayloadRow> rows = {
-        {PayloadKind::Folder, 0, "\\help", 100},
-        SUBLIRA_HELP_PAGES(SUBLIRA_HELP_PAGE_ROW)
-    };
+    static const std::vector<PayloadRow> rows = {{PayloadKind::Folder, 0, "\\help", 100},
+                                                 SUBLIRA_HELP_PAGES(SUBLIRA_HELP_PAGE_ROW)};
 #undef SUBLIRA_HELP_PAGE_ROW
     return rows;
 }
@@ -154,10 +153,9 @@ struct SystemLanguage {
 };
 
 constexpr SystemLanguage kSystemLanguages[] = {
-    {0x09, 1},  {0x15, 2},  {0x26, 3},  {0x0c, 4},  {0x10, 5},  {0x0a, 6},  {0x1b, 7},
-    {0x0e, 8},  {0x18, 9},  {0x05, 12}, {0x08, 13}, {0x13, 14}, {0x27, 15}, {0x25, 17},
-    {0x03, 18}, {0x0d, 19}, {0x1f, 20}, {0x24, 21}, {0x56, 22}, {0x1d, 23}, {0x0b, 24},
-    {0x06, 25}, {0x14, 26}, {0x07, 27},
+    {0x09, 1},  {0x15, 2},  {0x26, 3},  {0x0c, 4},  {0x10, 5},  {0x0a, 6},  {0x1b, 7},  {0x0e, 8},
+    {0x18, 9},  {0x05, 12}, {0x08, 13}, {0x13, 14}, {0x27, 15}, {0x25, 17}, {0x03, 18}, {0x0d, 19},
+    {0x1f, 20}, {0x24, 21}, {0x56, 22}, {0x1d, 23}, {0x0b, 24}, {0x06, 25}, {0x14, 26}, {0x07, 27},
 };
 
 constexpr unsigned kPrimaryPortuguese = 0x16;
@@ -172,8 +170,7 @@ int stateOfSystemLanguage(unsigned languageId)
     const unsigned sub = languageId >> 10;
     if (primary == kPrimaryPortuguese) return sub == kSubBrazilian ? 11 : 16;
     // The same primary id serves Serbian and Bosnian, which have no file here.
-    if (primary == kPrimaryCroatianSerbianBosnian)
-        return sub == kSubCroatian || sub == kSubCroatianInBosnia ? 10 : 0;
+    if (primary == kPrimaryCroatianSerbianBosnian) return sub == kSubCroatian || sub == kSubCroatianInBosnia ? 10 : 0;
     for (const SystemLanguage& language : kSystemLanguages)
         if (language.primary == primary) return language.state;
     return 0;
@@ -181,8 +178,7 @@ int stateOfSystemLanguage(unsigned languageId)
 
 }  // namespace
 
-const InstallLanguage* languageBeforeThePages(bool keyExists, const std::string& selectedLan,
-                                              unsigned systemLanguageId)
+const InstallLanguage* languageBeforeThePages(bool keyExists, const std::string& selectedLan, unsigned systemLanguageId)
 {
     if (keyExists)
         if (const InstallLanguage* earlier = preselectedLanguage(true, selectedLan)) return earlier;
@@ -217,11 +213,8 @@ InstallFolder checkInstallFolder(const std::string& given, const ProtectedFolder
         result.folder = given;
         result.problem = InstallFolderProblem::NotAFullPath;
         return result;
-    case FolderVerdict::Taken:
-        result.problem = InstallFolderProblem::Taken;
-        return result;
-    case FolderVerdict::Usable:
-        break;
+    case FolderVerdict::Taken: result.problem = InstallFolderProblem::Taken; return result;
+    case FolderVerdict::Usable: break;
     }
     std::size_t longest = 0;
     for (const PayloadRow& row : kPayload) longest = std::max(longest, std::strlen(row.path));
@@ -291,8 +284,8 @@ std::string usersFilesRefusal(const std::string& folder, const std::vector<std::
 }
 
 std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
-                                         const std::string& languageFile, bool keyCreatedNow,
-                                         int fullScreenWidth, int fullScreenHeight)
+                                         const std::string& languageFile, bool keyCreatedNow, int fullScreenWidth,
+                                         int fullScreenHeight)
 {
     std::vector<RegistryValue> values = {
         {"UNINSTALL", "no", false},
@@ -358,7 +351,9 @@ std::vector<Shortcut> startMenuShortcuts(const std::string& folder, const std::s
         {"\\FAQs\\FAQ-Espanol.lnk", "\\FAQ-Espanol.doc", "FAQ - Espanol"},
         {"\\FAQs\\FAQ-Hebrew.lnk", "\\FAQ-Hebrew.doc", "FAQ - Hebrew"},
         {"\\FAQs\\FAQ-Italian.lnk", "\\FAQ-Italian.doc", "FAQ - Italian"},
-        {"\\FAQs\\FAQ-French.lnk", "\\FAQ-French.doc", "FAQ - Fran\xe7" "ais"},
+        {"\\FAQs\\FAQ-French.lnk", "\\FAQ-French.doc",
+         "FAQ - Fran\xe7"
+         "ais"},
         {"\\FAQs\\FAQ-Romanian.lnk", "\\FAQ-Romana.doc", "FAQ - Romana"},
         {"\\FAQs\\FAQ-Polski.lnk", "\\FAQ-Polski.doc", "FAQ - Polski"},
         {"\\FAQs\\GYIK-Magyar.lnk", "\\GYIK-Magyar.doc", "GYIK - Magyar"},

@@ -133,8 +133,8 @@ extern const char* const kProductSize;   // "1.45MB"
 
 struct RegistryValue {
     std::string name;
-    std::string text;   // REG_SZ, or the number of a REG_DWORD
-    bool isNumber;      // REG_DWORD
+    std::string text;  // REG_SZ, or the number of a REG_DWORD
+    bool isNumber;     // REG_DWORD
 };
 
 // The product key's values, in the order written; the four window values
@@ -142,8 +142,8 @@ struct RegistryValue {
 // LANGUAGE names `languageFile`, or when that is empty the language's own
 // file in the folder's "languages".
 std::vector<RegistryValue> productValues(const std::string& folder, const InstallLanguage& language,
-                                         const std::string& languageFile, bool keyCreatedNow,
-                                         int fullScreenWidth, int fullScreenHeight);
+                                         const std::string& languageFile, bool keyCreatedNow, int fullScreenWidth,
+                                         int fullScreenHeight);
 // The uninstall entry's values, with the program's path quoted.
 std::vector<RegistryValue> uninstallEntryValues(const std::string& folder);
 
@@ -165,11 +165,11 @@ std::vector<Shortcut> startMenuShortcuts(const std::string& folder, const std::s
 // ---- command line -------------------------------------------------------------
 
 struct SetupCommandLine {
-    bool silent = false;   // /S: no pages
-    int languageState = 0; // /LANG=n, 0 when not given
-    std::string folder;    // /D=folder (the rest of the line), empty when not given
-    int errorText = 0;     // kTextSetupOptionRefused when the line was not understood, else 0
-    std::string errorWord; // the option refused
+    bool silent = false;    // /S: no pages
+    int languageState = 0;  // /LANG=n, 0 when not given
+    std::string folder;     // /D=folder (the rest of the line), empty when not given
+    int errorText = 0;      // kTextSetupOptionRefused when the line was not understood, else 0
+    std::string errorWord;  // the option refused
 };
 
 SetupCommandLine parseSetupCommandLine(const std::string& arguments);
@@ -178,9 +178,9 @@ SetupCommandLine parseSetupCommandLine(const std::string& arguments);
 
 struct InstallChoice {
     const InstallLanguage* language = nullptr;
-    std::string folder;    // the installation folder F
-    std::string desktop;   // D
-    std::string programs;  // P, the Start-menu programs folder
+    std::string folder;         // the installation folder F
+    std::string desktop;        // D
+    std::string programs;       // P, the Start-menu programs folder
     std::string earlierFolder;  // PATH of an earlier installation, empty when there is none
     // The language file a reinstallation keeps (LANGUAGE), empty when the
     // chosen language's file is stored.

@@ -37,8 +37,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         code = runSilentInstall(line);
     } else if (!registerBackdropClass(instance)) {
         loadLanguageBeforeThePages();
-        platform().messageBox(nullptr, textBeforeThePages(kTextNeedsWindowsNt), "setup", Icon::Error,
-                              Buttons::Ok);
+        platform().messageBox(nullptr, textBeforeThePages(kTextNeedsWindowsNt), "setup", Icon::Error, Buttons::Ok);
         code = 1;
     } else {
         code = runBackdrop(instance);

@@ -77,16 +77,13 @@ const std::vector<std::string>& removedHelpPages()
 std::vector<std::string> removedShortcuts(const std::string& desktop, const std::string& programs)
 {
     static const char* const faqs[] = {
-        "FAQ-English.lnk", "FAQ-Slovenski.lnk", "FAQ-Hebrew.lnk", "FAQ-Turksh.lnk", "PMF-Catalan.lnk",
-        "FAQ-Estonian.lnk", "FAQ-Romanian.lnk", "FAQ-Greek.lnk", "FAQ-German.lnk", "FAQ-Italian.lnk",
-        "FAQ-French.lnk", "FAQ-Espanol.lnk", "FAQ-Polski.lnk", "GYIK-Magyar.lnk",
+        "FAQ-English.lnk",  "FAQ-Slovenski.lnk", "FAQ-Hebrew.lnk", "FAQ-Turksh.lnk",  "PMF-Catalan.lnk",
+        "FAQ-Estonian.lnk", "FAQ-Romanian.lnk",  "FAQ-Greek.lnk",  "FAQ-German.lnk",  "FAQ-Italian.lnk",
+        "FAQ-French.lnk",   "FAQ-Espanol.lnk",   "FAQ-Polski.lnk", "GYIK-Magyar.lnk",
     };
     std::vector<std::string> links = {
-        desktop + "\\Sublira.lnk",
-        programs + "\\Sublira\\Sublira.lnk",
-        programs + "\\Sublira\\uninstall.lnk",
-        programs + "\\Sublira\\help.lnk",
-        programs + "\\Sublira\\readme.lnk",
+        desktop + "\\Sublira.lnk",        programs + "\\Sublira\\Sublira.lnk", programs + "\\Sublira\\uninstall.lnk",
+        programs + "\\Sublira\\help.lnk", programs + "\\Sublira\\readme.lnk",
     };
     for (const char* faq : faqs) links.push_back(programs + "\\Sublira\\FAQs\\" + faq);
     return links;

@@ -65,7 +65,7 @@ enum class RemovalRefusal {
 struct RemovalFolderFacts {
     std::string storedPath;  // PATH
     UninstallPhase phase = UninstallPhase::CopyToTemp;
-    std::string ownFolder;   // the folder of the running program
+    std::string ownFolder;  // the folder of the running program
     // PATH + "\uninstall.exe" is, byte for byte, the running program.
     bool folderHoldsThisUninstaller = false;
 };

@@ -79,8 +79,8 @@ RemovalFolderFacts removalFacts(const std::string& storedPath, UninstallPhase ph
     facts.storedPath = plain.empty() ? storedPath : longPathOf(plain);
     facts.phase = phase;
     facts.ownFolder = longPathOf(folderOfFile(ownPath()));
-    facts.folderHoldsThisUninstaller =
-        !plain.empty() && isThisProgram(plainFullPath(facts.storedPath) + "\\uninstall.exe");
+    facts.folderHoldsThisUninstaller = !plain.empty() &&
+                                       isThisProgram(plainFullPath(facts.storedPath) + "\\uninstall.exe");
     return facts;
 }
 

@@ -20,8 +20,7 @@ CheckOutcome failed(CheckFailure failure)
 }
 
 // The body of the version file, following redirects on the same host.
-bool fetchBody(const std::string& addressText, const WebExchange& exchange, std::string& body,
-               CheckFailure& failure)
+bool fetchBody(const std::string& addressText, const WebExchange& exchange, std::string& body, CheckFailure& failure)
 {
     WebAddress address;
     if (!parseWebAddress(addressText, address)) {
@@ -65,8 +64,7 @@ std::string checkAddress()
     return stored.empty() ? defaultCheckAddress() : stored;
 }
 
-CheckOutcome checkForUpgrade(const std::string& address, const std::string& installed,
-                             const WebExchange& exchange)
+CheckOutcome checkForUpgrade(const std::string& address, const std::string& installed, const WebExchange& exchange)
 {
     const std::optional<Version> mine = parseVersion(installed);
     if (!mine) return failed({kTextUpgradeVersionUnknown, {}});
@@ -115,8 +113,9 @@ std::string upgradeText(int id)
 {
     switch (id) {
     case kTextUpgradeHostUnknown:
-        return textOr(id, "I can't connect to the Internet: the host %s cannot be found.\r\n"
-                          "Check your connection and the address, and try again later.");
+        return textOr(id,
+                      "I can't connect to the Internet: the host %s cannot be found.\r\n"
+                      "Check your connection and the address, and try again later.");
     case kTextUpgradeTimedOut: return textOr(id, "The server did not answer within %s seconds.\r\nTry again later.");
     case kTextUpgradeConnectionBroke:
         return textOr(id, "The connection broke before the server's reply was complete.\r\nTry again later.");
@@ -126,10 +125,12 @@ std::string upgradeText(int id)
     case kTextUpgradeReplyTooLarge:
         return textOr(id, "The server's reply is longer than %s KB: it cannot be a version file.");
     case kTextUpgradeRedirectRefused:
-        return textOr(id, "The server sends the request on to another host, to an address that is not valid, "
-                          "or too many times: it is not followed.");
+        return textOr(id,
+                      "The server sends the request on to another host, to an address that is not valid, "
+                      "or too many times: it is not followed.");
     case kTextUpgradeNoVersion: return textOr(id, "The server's reply does not name a version.");
-    case kTextUpgradeBadAddress: return textOr(id, "The address to ask is not a plain http address (http://host/path).");
+    case kTextUpgradeBadAddress:
+        return textOr(id, "The address to ask is not a plain http address (http://host/path).");
     case kTextUpgradeVersionUnknown:
         return textOr(id, "The installed version is not known (the registry value VER): reinstall Sublira.");
     case kTextUpgradeNotStarted: return textOr(id, "The check could not be made.");

@@ -21,8 +21,8 @@ std::string checkAddress();
 struct RawReply {
     bool connected = false;
     CheckFailure failure;  // when not connected: why
-    std::string bytes;    // at most kReplyLimit
-    bool cutOff = false;  // more was sent than kReplyLimit
+    std::string bytes;     // at most kReplyLimit
+    bool cutOff = false;   // more was sent than kReplyLimit
 };
 using WebExchange = std::function<RawReply(const WebAddress&)>;
 
@@ -35,8 +35,7 @@ struct CheckOutcome {
 
 // Asks `address` through `exchange` and compares the version it names with
 // `installed` (the text of VER).
-CheckOutcome checkForUpgrade(const std::string& address, const std::string& installed,
-                             const WebExchange& exchange);
+CheckOutcome checkForUpgrade(const std::string& address, const std::string& installed, const WebExchange& exchange);
 
 // What one start tells the user.
 struct Notice {

@@ -82,17 +82,13 @@ void Dialog::applyTexts()
 bool Dialog::named(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NOTIFY:
-        return lParam && onNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_TIMER:
-        return onTimer(wParam);
+    case WM_NOTIFY: return lParam && onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_TIMER: return onTimer(wParam);
     case WM_HSCROLL:
         // A window's own scroll bar (no control) has no handler.
         return lParam && onScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam));
-    case WM_PAINT:
-        return onPaint();
-    default:
-        return false;
+    case WM_PAINT: return onPaint();
+    default: return false;
     }
 }
 
@@ -108,8 +104,7 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
 {
     handled = true;
     switch (message) {
-    case WM_INITDIALOG:
-    {
+    case WM_INITDIALOG: {
         applyTexts();
         const bool focusByDefault = onInit();
         if (wideTextReadsRightToLeft()) readRightToLeft(window_);
@@ -119,9 +114,7 @@ INT_PTR Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handl
         if (!helpKeyword_) break;
         openHelpAt(window_, helpKeyword_);
         return TRUE;
-    case WM_SETCURSOR:
-        SendMessageW(GetParent(window_), WM_SETCURSOR, wParam, lParam);
-        return FALSE;
+    case WM_SETCURSOR: SendMessageW(GetParent(window_), WM_SETCURSOR, wParam, lParam); return FALSE;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);

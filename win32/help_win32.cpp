@@ -50,7 +50,7 @@ std::string helpFilePath()
     return configured.empty() ? appState().installFolder + "\\help.hlp" : configured;
 }
 
-std::string folderFile(UINT (WINAPI* folderOf)(LPSTR, UINT), const char* name)
+std::string folderFile(UINT(WINAPI* folderOf)(LPSTR, UINT), const char* name)
 {
     char folder[MAX_PATH] = {};
     const UINT length = folderOf(folder, MAX_PATH);
@@ -76,8 +76,7 @@ std::string fileDescription(const std::string& path)
         bytes < sizeof(Translation))
         return std::string();
     char query[64];
-    wsprintfA(query, "\\StringFileInfo\\%04x%04x\\FileDescription", translations[0].language,
-              translations[0].codePage);
+    wsprintfA(query, "\\StringFileInfo\\%04x%04x\\FileDescription", translations[0].language, translations[0].codePage);
     char* description = nullptr;
     if (!VerQueryValueA(block.data(), query, reinterpret_cast<void**>(&description), &bytes) || !description)
         return std::string();

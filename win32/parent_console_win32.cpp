@@ -8,8 +8,7 @@ bool writeAll(HANDLE handle, const std::string& text)
 {
     DWORD written = 0;
     return handle && handle != INVALID_HANDLE_VALUE &&
-           WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-           written == text.size();
+           WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ ProtectedFolders readProtectedFolders()
     for (const char* name : {"USERPROFILE", "ALLUSERSPROFILE", "PUBLIC", "TEMP", "TMP", "ProgramFiles",
                              "CommonProgramFiles", "ProgramData"})
         folders.others.push_back(environmentFolder(name));
-    for (int id : {CSIDL_PROFILE, CSIDL_DESKTOPDIRECTORY, CSIDL_PERSONAL, CSIDL_MYPICTURES, CSIDL_MYMUSIC,
-                   CSIDL_MYVIDEO, CSIDL_APPDATA, CSIDL_LOCAL_APPDATA, CSIDL_STARTMENU, CSIDL_PROGRAMS,
-                   CSIDL_STARTUP, CSIDL_FAVORITES, CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILES_COMMON,
-                   CSIDL_COMMON_APPDATA, CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_COMMON_DOCUMENTS,
-                   CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_STARTMENU})
+    for (int id :
+         {CSIDL_PROFILE, CSIDL_DESKTOPDIRECTORY, CSIDL_PERSONAL, CSIDL_MYPICTURES, CSIDL_MYMUSIC, CSIDL_MYVIDEO,
+          CSIDL_APPDATA, CSIDL_LOCAL_APPDATA, CSIDL_STARTMENU, CSIDL_PROGRAMS, CSIDL_STARTUP, CSIDL_FAVORITES,
+          CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILES_COMMON, CSIDL_COMMON_APPDATA, CSIDL_COMMON_DESKTOPDIRECTORY,
+          CSIDL_COMMON_DOCUMENTS, CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_STARTMENU})
         folders.others.push_back(shellFolder(id));
     RegistryKeyHolder version(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", KEY_READ);
     folders.others.push_back(version.text("ProgramFilesDir"));

@@ -33,16 +33,16 @@ constexpr int kAviIconPixels = 16;
 
 // The two columns of format radios, by format code 1..8.
 constexpr RadioButton kSourceRadios[] = {
-    {Clock2, IDC_CONVERT_SOURCE_CLOCK2},       {Clock1, IDC_CONVERT_SOURCE_CLOCK1},
-    {MicroDvd, IDC_CONVERT_SOURCE_MICRODVD},   {Mpl2, IDC_CONVERT_SOURCE_MPL2},
-    {Srt, IDC_CONVERT_SOURCE_SRT},             {SubViewer1, IDC_CONVERT_SOURCE_SUBVIEWER1},
-    {Ssa, IDC_CONVERT_SOURCE_SSA},             {SubViewer2, IDC_CONVERT_SOURCE_SUBVIEWER2},
+    {Clock2, IDC_CONVERT_SOURCE_CLOCK2},     {Clock1, IDC_CONVERT_SOURCE_CLOCK1},
+    {MicroDvd, IDC_CONVERT_SOURCE_MICRODVD}, {Mpl2, IDC_CONVERT_SOURCE_MPL2},
+    {Srt, IDC_CONVERT_SOURCE_SRT},           {SubViewer1, IDC_CONVERT_SOURCE_SUBVIEWER1},
+    {Ssa, IDC_CONVERT_SOURCE_SSA},           {SubViewer2, IDC_CONVERT_SOURCE_SUBVIEWER2},
 };
 constexpr RadioButton kTargetRadios[] = {
-    {Clock2, IDC_CONVERT_TARGET_CLOCK2},       {Clock1, IDC_CONVERT_TARGET_CLOCK1},
-    {MicroDvd, IDC_CONVERT_TARGET_MICRODVD},   {Mpl2, IDC_CONVERT_TARGET_MPL2},
-    {Srt, IDC_CONVERT_TARGET_SRT},             {SubViewer1, IDC_CONVERT_TARGET_SUBVIEWER1},
-    {Ssa, IDC_CONVERT_TARGET_SSA},             {SubViewer2, IDC_CONVERT_TARGET_SUBVIEWER2},
+    {Clock2, IDC_CONVERT_TARGET_CLOCK2},     {Clock1, IDC_CONVERT_TARGET_CLOCK1},
+    {MicroDvd, IDC_CONVERT_TARGET_MICRODVD}, {Mpl2, IDC_CONVERT_TARGET_MPL2},
+    {Srt, IDC_CONVERT_TARGET_SRT},           {SubViewer1, IDC_CONVERT_TARGET_SUBVIEWER1},
+    {Ssa, IDC_CONVERT_TARGET_SSA},           {SubViewer2, IDC_CONVERT_TARGET_SUBVIEWER2},
 };
 
 constexpr ControlText kTexts[] = {
@@ -78,8 +78,8 @@ private:
         GetWindowRect(window(), &savedRect_);
         sourceFormat_ = appState().sourceFormat;
         targetFormat_ = 0;
-        const HANDLE icon = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_AVI_INFORMATION),
-                                       IMAGE_ICON, kAviIconPixels, kAviIconPixels, LR_SHARED);
+        const HANDLE icon = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_AVI_INFORMATION), IMAGE_ICON,
+                                       kAviIconPixels, kAviIconPixels, LR_SHARED);
         SendDlgItemMessageA(window(), IDC_CONVERT_FRAME_RATE_FROM_AVI, BM_SETIMAGE, IMAGE_ICON,
                             reinterpret_cast<LPARAM>(icon));
         setControlText(window(), IDC_CONVERT_FRAME_RATE, kDefaultFrameRateText);
@@ -125,16 +125,15 @@ private:
     {
         if (targetFormat_ == 0) return false;
         if (losesEndTimes(sourceFormat_, targetFormat_) && configGet("_CNF_ASK_5").empty() &&
-            showTextMessage(window(), kTextEndTimesLost, kTextEndTimesLostCaption, Icon::Warning,
-                            Buttons::YesNo) != Answer::Yes)
+            showTextMessage(window(), kTextEndTimesLost, kTextEndTimesLostCaption, Icon::Warning, Buttons::YesNo) !=
+                Answer::Yes)
             return false;
         factor_ = 1.0f;
         if (needsFrameRate(sourceFormat_, targetFormat_)) {
             const double typed = frameRateFromText(controlText(window(), IDC_CONVERT_FRAME_RATE));
             if (!conversionFactorOf(typed, factor_)) {
                 factor_ = 1.0f;
-                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error,
-                                Buttons::Ok);
+                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
                 return false;
             }
         }
@@ -178,8 +177,8 @@ private:
     {
         if (!panel_.isOpen()) return;
         panel_.storeAndClose();
-        SetWindowPos(window(), HWND_NOTOPMOST, savedRect_.left, savedRect_.top,
-                     savedRect_.right - savedRect_.left, savedRect_.bottom - savedRect_.top, 0);
+        SetWindowPos(window(), HWND_NOTOPMOST, savedRect_.left, savedRect_.top, savedRect_.right - savedRect_.left,
+                     savedRect_.bottom - savedRect_.top, 0);
     }
 
     void placeSsaPanel()

@@ -21,7 +21,7 @@ constexpr int kNumberDigits = 9;
 constexpr int kFontNameCharacters = 999;
 
 constexpr int kFields[kSsaSettingCount] = {
-    IDC_SSA_FONT_NAME, IDC_SSA_FONT_SIZE,     IDC_SSA_OUTLINE,      IDC_SSA_SHADOW,
+    IDC_SSA_FONT_NAME,  IDC_SSA_FONT_SIZE,     IDC_SSA_OUTLINE,      IDC_SSA_SHADOW,
     IDC_SSA_PLAY_RES_Y, IDC_SSA_BOTTOM_MARGIN, IDC_SSA_BORDER_STYLE,
 };
 

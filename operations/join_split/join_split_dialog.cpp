@@ -33,12 +33,9 @@ constexpr ControlText kJoinTexts[] = {
     {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, kTextFrameRateGroup},
 };
 constexpr ControlText kSplitTexts[] = {
-    {kDialogCaption, kTextSplitCaption},
-    {IDC_JOIN_SPLIT_REFERENCE_GROUP, kTextSplitReferenceGroup},
-    {IDC_JOIN_SPLIT_BY_CLOCK, kTextSplitByClock},
-    {IDC_JOIN_SPLIT_CLOCK_LABEL, kTextClockGroup},
-    {IDC_JOIN_SPLIT_CLOCK_GROUP, kTextClockGroup},
-    {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, kTextFrameRateGroup},
+    {kDialogCaption, kTextSplitCaption},           {IDC_JOIN_SPLIT_REFERENCE_GROUP, kTextSplitReferenceGroup},
+    {IDC_JOIN_SPLIT_BY_CLOCK, kTextSplitByClock},  {IDC_JOIN_SPLIT_CLOCK_LABEL, kTextClockGroup},
+    {IDC_JOIN_SPLIT_CLOCK_GROUP, kTextClockGroup}, {IDC_JOIN_SPLIT_FRAME_RATE_GROUP, kTextFrameRateGroup},
 };
 
 // The way by a number, named for the source's unit.
@@ -54,8 +51,8 @@ struct AmountControl {
     int control;
 };
 constexpr AmountControl kAmountControls[] = {
-    {AmountField::Count, IDC_JOIN_SPLIT_COUNT},     {AmountField::Hours, IDC_JOIN_SPLIT_HOURS},
-    {AmountField::Minutes, IDC_JOIN_SPLIT_MINUTES}, {AmountField::Seconds, IDC_JOIN_SPLIT_SECONDS},
+    {AmountField::Count, IDC_JOIN_SPLIT_COUNT},          {AmountField::Hours, IDC_JOIN_SPLIT_HOURS},
+    {AmountField::Minutes, IDC_JOIN_SPLIT_MINUTES},      {AmountField::Seconds, IDC_JOIN_SPLIT_SECONDS},
     {AmountField::FrameRate, IDC_JOIN_SPLIT_FRAME_RATE},
 };
 
@@ -73,8 +70,7 @@ private:
     bool onInit() override
     {
         frameBased_ = sourceIsFrameBased();
-        setControlText(window(), IDC_JOIN_SPLIT_UNIT_GROUP,
-                       text(frameBased_ ? kTextFramesGroup : kTextTposGroup));
+        setControlText(window(), IDC_JOIN_SPLIT_UNIT_GROUP, text(frameBased_ ? kTextFramesGroup : kTextTposGroup));
         setControlText(window(), IDC_JOIN_SPLIT_BY_COUNT,
                        text(frameBased_ ? countTexts_.inFrames : countTexts_.inTpos));
 
@@ -142,12 +138,10 @@ private:
         for (const AmountControl& field : kAmountControls) {
             if (field.field != bad) continue;
             if (bad == AmountField::FrameRate) {
-                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error,
-                                Buttons::Ok);
+                showTextMessage(window(), kTextInvalidFrameRate, kTextInvalidValueCaption, Icon::Error, Buttons::Ok);
             } else {
                 const int radio = bad == AmountField::Count ? IDC_JOIN_SPLIT_BY_COUNT : IDC_JOIN_SPLIT_BY_CLOCK;
-                const std::string body =
-                    controlText(window(), radio) + "\n\n" + controlText(window(), field.control);
+                const std::string body = controlText(window(), radio) + "\n\n" + controlText(window(), field.control);
                 showMessage(window(), body, kTextInvalidValueCaption, Icon::Warning, Buttons::Ok);
             }
             SetFocus(control(field.control));

@@ -29,8 +29,7 @@ bool readWhole(const std::string& text, int& value)
         return true;
     }
     const std::size_t digits = (number[0] == '-' || number[0] == '+') ? 1 : 0;
-    if (digits == number.size() || number.find_first_not_of("0123456789", digits) != std::string::npos)
-        return false;
+    if (digits == number.size() || number.find_first_not_of("0123456789", digits) != std::string::npos) return false;
     errno = 0;
     const long long read = std::strtoll(number.c_str(), nullptr, 10);
     if (errno == ERANGE || read > INT_MAX || read < INT_MIN) return false;
@@ -72,8 +71,10 @@ int amountFrom(const AmountEntry& entry, AmountField& bad)
     switch (entry.way) {
     case AmountWay::None: bad = AmountField::Choice; return 0;
     case AmountWay::Count:
-        if (trimmed(entry.count).empty()) bad = AmountField::Choice;
-        else if (!readWhole(entry.count, amount)) bad = AmountField::Count;
+        if (trimmed(entry.count).empty())
+            bad = AmountField::Choice;
+        else if (!readWhole(entry.count, amount))
+            bad = AmountField::Count;
         return bad == AmountField::None ? amount : 0;
     case AmountWay::Clock: break;
     }
@@ -84,9 +85,12 @@ int amountFrom(const AmountEntry& entry, AmountField& bad)
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    if (!readWhole(entry.hours, hours)) bad = AmountField::Hours;
-    else if (!readWhole(entry.minutes, minutes)) bad = AmountField::Minutes;
-    else if (!readWhole(entry.seconds, seconds)) bad = AmountField::Seconds;
+    if (!readWhole(entry.hours, hours))
+        bad = AmountField::Hours;
+    else if (!readWhole(entry.minutes, minutes))
+        bad = AmountField::Minutes;
+    else if (!readWhole(entry.seconds, seconds))
+        bad = AmountField::Seconds;
     if (bad != AmountField::None) return 0;
     if (!entry.frameBased) return clockAmountInTpos(hours, minutes, seconds);
     double rate = 0;

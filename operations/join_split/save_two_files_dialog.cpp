@@ -22,10 +22,8 @@
 namespace {
 
 constexpr ControlText kTexts[] = {
-    {kDialogCaption, kTextSaveTwoCaption},
-    {IDC_SAVE_FIRST_GROUP, kTextSaveFirstGroup},
-    {IDC_SAVE_SECOND_GROUP, kTextSaveSecondGroup},
-    {IDC_SAVE_PICK_FIRST, kTextPickName},
+    {kDialogCaption, kTextSaveTwoCaption},         {IDC_SAVE_FIRST_GROUP, kTextSaveFirstGroup},
+    {IDC_SAVE_SECOND_GROUP, kTextSaveSecondGroup}, {IDC_SAVE_PICK_FIRST, kTextPickName},
     {IDC_SAVE_PICK_SECOND, kTextPickName},
 };
 
@@ -119,8 +117,7 @@ private:
             return false;
         }
         const AppState& state = appState();
-        const TwoFileOutcome outcome =
-            saveChosenResults(choice_, state.outputPath, state.output2Path, saveFileOver);
+        const TwoFileOutcome outcome = saveChosenResults(choice_, state.outputPath, state.output2Path, saveFileOver);
         // A result that could not be saved keeps its window and its flag.
         if (outcome.secondSaved) closeSavedResult(Result::Second);
         if (outcome.firstSaved) closeSavedResult(Result::First);

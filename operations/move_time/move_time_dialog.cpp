@@ -27,16 +27,16 @@ namespace {
 
 // The format radios of one dialog, by format code 1..8.
 constexpr RadioButton kClockFormatRadios[] = {
-    {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
+    {Clock2, IDC_MOVE_FORMAT_CLOCK2},     {Clock1, IDC_MOVE_FORMAT_CLOCK1},
     {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
-    {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
-    {Ssa, IDC_MOVE_FORMAT_SSA},         {SubViewer2, IDC_MOVE_FORMAT_SUBVIEWER2},
+    {Srt, IDC_MOVE_FORMAT_SRT},           {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
+    {Ssa, IDC_MOVE_FORMAT_SSA},           {SubViewer2, IDC_MOVE_FORMAT_SUBVIEWER2},
 };
 constexpr RadioButton kCountFormatRadios[] = {
-    {Clock2, IDC_MOVE_FORMAT_CLOCK2},   {Clock1, IDC_MOVE_FORMAT_CLOCK1},
+    {Clock2, IDC_MOVE_FORMAT_CLOCK2},     {Clock1, IDC_MOVE_FORMAT_CLOCK1},
     {MicroDvd, IDC_MOVE_FORMAT_MICRODVD}, {Mpl2, IDC_MOVE_FORMAT_MPL2},
-    {Srt, IDC_MOVE_FORMAT_SRT},         {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
-    {Ssa, IDC_MOVE_FORMAT_SSA},         {SubViewer2, IDC_MOVE_COUNT_FORMAT_SUBVIEWER2},
+    {Srt, IDC_MOVE_FORMAT_SRT},           {SubViewer1, IDC_MOVE_FORMAT_SUBVIEWER1},
+    {Ssa, IDC_MOVE_FORMAT_SSA},           {SubViewer2, IDC_MOVE_COUNT_FORMAT_SUBVIEWER2},
 };
 
 constexpr ControlText kClockTexts[] = {

@@ -8,7 +8,14 @@
 
 // A horizontal scroll bar's request, numbered as the system numbers them
 // (SB_LINELEFT ... SB_THUMBTRACK).
-enum class ScrollRequest { LineLeft = 0, LineRight = 1, PageLeft = 2, PageRight = 3, ThumbPosition = 4, ThumbTrack = 5 };
+enum class ScrollRequest {
+    LineLeft = 0,
+    LineRight = 1,
+    PageLeft = 2,
+    PageRight = 3,
+    ThumbPosition = 4,
+    ThumbTrack = 5
+};
 
 // The three bars of the clock dialog.
 enum class ClockBar { Seconds, Minutes, Hours };

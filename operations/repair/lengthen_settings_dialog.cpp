@@ -129,8 +129,7 @@ private:
     {
         for (const Field& field : kFields) {
             if (field.which != bad) continue;
-            const std::string body =
-                std::string(text(field.labelText)) + "\n\n" + controlText(window(), field.control);
+            const std::string body = std::string(text(field.labelText)) + "\n\n" + controlText(window(), field.control);
             showMessage(window(), body, kTextInvalidValueCaption, Icon::Warning, Buttons::Ok);
             SetFocus(control(field.control));
             SendMessageW(control(field.control), EM_SETSEL, 0, -1);

@@ -76,8 +76,8 @@ bool readDecimal(const std::string& text, float& value)
 
 bool LengthenFields::operator==(const LengthenFields& other) const
 {
-    return base == other.base && perChar == other.perChar && maxLines == other.maxLines &&
-           maxChars == other.maxChars && join == other.join && limitChars == other.limitChars;
+    return base == other.base && perChar == other.perChar && maxLines == other.maxLines && maxChars == other.maxChars &&
+           join == other.join && limitChars == other.limitChars;
 }
 
 LengthenFields fieldsToShow(const StoredLengthenValues& stored, const LengthenSettings& current)

@@ -8,10 +8,10 @@
 #include "operations/work/lengthen_short_lines.h"
 
 // The configuration values the typed fields are kept in.
-extern const char* const kLengthenBaseValue;       // the base as typed
-extern const char* const kLengthenPerCharValue;    // the time per character as typed
-extern const char* const kLengthenMaxLinesValue;   // "TAK " or "NIE " and the most lines
-extern const char* const kLengthenMaxCharsValue;   // "TAK " or "NIE " and the most characters
+extern const char* const kLengthenBaseValue;      // the base as typed
+extern const char* const kLengthenPerCharValue;   // the time per character as typed
+extern const char* const kLengthenMaxLinesValue;  // "TAK " or "NIE " and the most lines
+extern const char* const kLengthenMaxCharsValue;  // "TAK " or "NIE " and the most characters
 
 // The dialog's fields and boxes, as texts the way the user sees them.
 struct LengthenFields {

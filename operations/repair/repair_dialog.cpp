@@ -35,7 +35,6 @@ public:
     const LengthenSettings& settings() const { return settings_; }
 
 private:
-
     bool onCommand(int id, int code, HWND) override
     {
         if (code != BN_CLICKED) return false;

@@ -91,16 +91,15 @@ private:
             return true;
         case IDC_STAMP_ADD_NOW:
             if (code != BN_CLICKED) return true;
-        {
-            // Added to the file now: in its encoding, every letter as typed.
-            const bool utf8 = appState().sourceEncoding.isUnicode();
-            startText_ = controlSubtitleText(window(), IDC_STAMP_START_TEXT, utf8);
-            endText_ = controlSubtitleText(window(), IDC_STAMP_END_TEXT, utf8);
-            end(kAddNow);
-        }
+            {
+                // Added to the file now: in its encoding, every letter as typed.
+                const bool utf8 = appState().sourceEncoding.isUnicode();
+                startText_ = controlSubtitleText(window(), IDC_STAMP_START_TEXT, utf8);
+                endText_ = controlSubtitleText(window(), IDC_STAMP_END_TEXT, utf8);
+                end(kAddNow);
+            }
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 

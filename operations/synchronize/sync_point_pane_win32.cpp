@@ -158,10 +158,9 @@ void SyncPointPane::addTab(int textId)
 void SyncPointPane::createBox(int id, int left, int width)
 {
     HWND box = CreateWindowExA(0, "EDIT", "",
-                               WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_NUMBER |
-                                   ES_AUTOHSCROLL,
-                               left, kBoxTop, width, kBoxHeight, window(), reinterpret_cast<HMENU>(id),
-                               nullptr, nullptr);
+                               WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_NUMBER | ES_AUTOHSCROLL,
+                               left, kBoxTop, width, kBoxHeight, window(), reinterpret_cast<HMENU>(id), nullptr,
+                               nullptr);
     SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
@@ -319,8 +318,7 @@ void SyncPointPane::keepTypedValue()
     if (!readBoxes(typed, parts, badBox)) return;
     if (tab_ == Tab::Clock) {
         const ClockParts shown = clockPartsOf(value_);
-        if (parts.hours == shown.hours && parts.minutes == shown.minutes && parts.seconds == shown.seconds)
-            return;
+        if (parts.hours == shown.hours && parts.minutes == shown.minutes && parts.seconds == shown.seconds) return;
     }
     value_ = typed;
     parts_ = clockPartsOf(value_);
@@ -349,12 +347,8 @@ INT_PTR SyncPointPane::onMessage(UINT message, WPARAM wParam, LPARAM, bool& hand
 {
     handled = true;
     switch (message) {
-    case kPaneAddPlayerButton:
-        addPlayerButton();
-        return TRUE;
-    case kPaneRunPlayer:
-        runPlayer();
-        return TRUE;
+    case kPaneAddPlayerButton: addPlayerButton(); return TRUE;
+    case kPaneRunPlayer: runPlayer(); return TRUE;
     case kPaneLineSelected:
         if (const int* start = reinterpret_cast<const int*>(wParam)) {
             value_ = *start;
@@ -368,8 +362,7 @@ INT_PTR SyncPointPane::onMessage(UINT message, WPARAM wParam, LPARAM, bool& hand
         SetWindowLongPtrA(window(), DWLP_MSGRESULT, read ? 1 : 0);
         return TRUE;
     }
-    default:
-        break;
+    default: break;
     }
     handled = false;
     return FALSE;

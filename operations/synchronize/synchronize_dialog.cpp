@@ -112,8 +112,7 @@ void SynchronizeDialog::fillLists()
 {
     const int count = readStandardLines(records_, appState().standardFile1);
     if (count == -1) {
-        platform().messageBox(window(), "Standard source file read error !", "ERROR", Icon::Error,
-                              Buttons::Ok);
+        platform().messageBox(window(), "Standard source file read error !", "ERROR", Icon::Error, Buttons::Ok);
         return;
     }
     half_ = firstListCount(count);
@@ -124,8 +123,7 @@ void SynchronizeDialog::fillLists()
     const LRESULT lastSecond = SendDlgItemMessageA(window(), IDC_SYNC_SECOND_LIST, LB_GETCOUNT, 0, 0) - 1;
     SendDlgItemMessageA(window(), IDC_SYNC_SECOND_LIST, LB_SETCURSEL, static_cast<WPARAM>(lastSecond), 0);
     for (int list : {IDC_SYNC_FIRST_LIST, IDC_SYNC_SECOND_LIST})
-        PostMessageA(window(), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(control(list)));
+        PostMessageA(window(), WM_COMMAND, MAKEWPARAM(list, LBN_SELCHANGE), reinterpret_cast<LPARAM>(control(list)));
 }
 
 // Records from..to-1 into a list, until the list is out of space; shown as
@@ -149,8 +147,7 @@ void SynchronizeDialog::lineChosen(int number)
     const int start = records_[static_cast<std::size_t>(record)].start;
     chosen_[number - 1] = true;
     if (chosen_[0] && chosen_[1]) enable(IDOK, true);
-    if (HWND target = pane(number))
-        SendMessageA(target, kPaneLineSelected, reinterpret_cast<WPARAM>(&start), 0);
+    if (HWND target = pane(number)) SendMessageA(target, kPaneLineSelected, reinterpret_cast<WPARAM>(&start), 0);
     (number == kFirstPane ? points_.oldFirst : points_.oldSecond) = start;
 }
 
@@ -183,18 +180,13 @@ bool SynchronizeDialog::onOk()
         return false;
     }
     switch (synchronizeOkOutcome(static_cast<int>(records_.size()), points_)) {
-    case SyncOkOutcome::Run:
-        return true;
+    case SyncOkOutcome::Run: return true;
     case SyncOkOutcome::NoChanges:
         showTextMessage(window(), kTextNoChanges, kTextNoChangesCaption, Icon::Information, Buttons::Ok);
         SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return false;
-    case SyncOkOutcome::TooFewRecords:
-        refuse(kTextTooFewToSynchronize);
-        return false;
-    case SyncOkOutcome::SameOldStarts:
-        refuse(kTextSameOldStarts);
-        return false;
+    case SyncOkOutcome::TooFewRecords: refuse(kTextTooFewToSynchronize); return false;
+    case SyncOkOutcome::SameOldStarts: refuse(kTextSameOldStarts); return false;
     }
     return false;
 }

@@ -19,8 +19,7 @@ bool bothListsHaveLines(int recordCount)
 
 SyncOkOutcome synchronizeOkOutcome(int recordCount, const SyncPoints& points)
 {
-    if (points.newFirst == points.oldFirst && points.newSecond == points.oldSecond)
-        return SyncOkOutcome::NoChanges;
+    if (points.newFirst == points.oldFirst && points.newSecond == points.oldSecond) return SyncOkOutcome::NoChanges;
     switch (canSynchronize(recordCount, points.oldFirst, points.oldSecond)) {
     case SyncRefusal::TooFewRecords: return SyncOkOutcome::TooFewRecords;
     case SyncRefusal::SameOldStarts: return SyncOkOutcome::SameOldStarts;

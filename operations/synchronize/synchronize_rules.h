@@ -10,10 +10,10 @@
 
 // Dialog -> pane.
 constexpr unsigned kPaneAddPlayerButton = 1024 + 1;
-constexpr unsigned kPaneRunPlayer = 1024 + 2;      // the line text is in textBuffer
-constexpr unsigned kPaneLineSelected = 1024 + 5;   // wParam: const int* start of the line
-constexpr unsigned kPaneGetValue = 1024 + 7;       // wParam: int* receiving the value;
-                                                   // result 1 when the boxes hold numbers
+constexpr unsigned kPaneRunPlayer = 1024 + 2;     // the line text is in textBuffer
+constexpr unsigned kPaneLineSelected = 1024 + 5;  // wParam: const int* start of the line
+constexpr unsigned kPaneGetValue = 1024 + 7;      // wParam: int* receiving the value;
+                                                  // result 1 when the boxes hold numbers
 // Pane -> dialog: the player button was pressed; wParam names the pane.
 constexpr unsigned kPanePlayerButtonPressed = 1024 + 10;
 constexpr int kFirstPane = 1;
@@ -33,9 +33,9 @@ struct SyncPoints {
 };
 
 enum class SyncOkOutcome {
-    Run,             // close the dialog and synchronize
-    NoChanges,       // "You didn't make any changes."; the dialog stays
-    TooFewRecords,   // the refusal texts; the dialog stays
+    Run,            // close the dialog and synchronize
+    NoChanges,      // "You didn't make any changes."; the dialog stays
+    TooFewRecords,  // the refusal texts; the dialog stays
     SameOldStarts,
 };
 

@@ -51,8 +51,7 @@ void runSynchronize(int firstOld, int firstNew, int secondNew, int secondOld)
 {
     const AppState& state = appState();
     beginResult();
-    synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew,
-                     secondOld);
+    synchronizeTimes(state.standardFile1, state.outputStandardFile1, firstOld, firstNew, secondNew, secondOld);
     writeResultInSourceFormat(true);
 }
 

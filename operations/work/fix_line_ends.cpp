@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::string scratchPath()
 {
     return workFilePath("\\_LSv1_0__TEMP2_FILE_BADENTERS.tmp");

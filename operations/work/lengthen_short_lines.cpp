@@ -105,8 +105,7 @@ bool repairRecord(std::vector<ShortLineRecord>& records, std::size_t k, const Ru
     const int start = current.line.start;
     const int end = current.line.end;
     const int available = (end == 0 ? next.line.start : std::min(end, next.line.start)) - start;
-    if (available == -1)
-        platform().messageBox(nullptr, kUnforeseenText, kUnforeseenCaption, Icon::None, Buttons::Ok);
+    if (available == -1) platform().messageBox(nullptr, kUnforeseenText, kUnforeseenCaption, Icon::None, Buttons::Ok);
     const int needed = neededFor(current.chars(), settings);
     if (available >= needed) return false;
 
@@ -115,9 +114,8 @@ bool repairRecord(std::vector<ShortLineRecord>& records, std::size_t k, const Ru
         return true;
     }
     if (!joinPermitted(current, next, settings)) return false;
-    const int neededJoined =
-        truncatedTime(static_cast<float>(next.chars()) * settings.perChar +
-                      static_cast<float>(static_cast<long long>(needed) + settings.base));
+    const int neededJoined = truncatedTime(static_cast<float>(next.chars()) * settings.perChar +
+                                           static_cast<float>(static_cast<long long>(needed) + settings.base));
     if (k + 2 >= records.size()) {
         merge(current, next);
         current.line.end = 0;
@@ -142,8 +140,7 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     {
         showTextMessage(nullptr, kTextLengthenNotice, kTextWarningCaption, Icon::None, Buttons::Ok);
     }
-    RunSettings settings{tposPerChar, truncatedTime(baseTpos), hasEndTimes != 0, joinAllowed != 0, maxLines,
-                         maxChars};
+    RunSettings settings{tposPerChar, truncatedTime(baseTpos), hasEndTimes != 0, joinAllowed != 0, maxLines, maxChars};
     if (sourceIsFrameBased()) {
         settings.base = truncatedTime(static_cast<float>(baseTpos) * kFramesPerTpos);
         settings.perChar = tposPerChar * kFramesPerTpos;
@@ -154,7 +151,8 @@ void lengthenShortLines(const std::string& sourceStdPath, const std::string& res
     startProgressWindow();
     RecordReader reader(files.input.get());
     std::vector<ShortLineRecord> records;
-    for (StandardLine& line : readRecords(reader, kInMemoryRecordLimit)) records.push_back(withLineCount(std::move(line)));
+    for (StandardLine& line : readRecords(reader, kInMemoryRecordLimit))
+        records.push_back(withLineCount(std::move(line)));
 
     long changes = 0;
     // A MicroDVD frame-rate line is no subtitle: it keeps its frame 1.

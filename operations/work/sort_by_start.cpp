@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Merge sort over record indices that counts, for every record taken from
 // the right run, the records of the left run it overtakes.
 class InversionSort {
@@ -89,8 +88,7 @@ void sortByStart(const std::string& sourceStdPath, const std::string& resultStdP
         rateLine.push_back(std::move(records.front()));
         records.erase(records.begin());
     }
-    const long long moves =
-        sortRecordsByStart(records, [] { progressPulse(platform().progressWindow(), 0); });
+    const long long moves = sortRecordsByStart(records, [] { progressPulse(platform().progressWindow(), 0); });
     progressPulse(platform().progressWindow(), 1);
 
     if (moves == 0) {

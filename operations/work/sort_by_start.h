@@ -12,8 +12,7 @@
 // order (each pair is one swap of neighbours in a plain exchange sort).
 // A stable merge sort, O(n log n); `onMovingMerge` is called once for every
 // merge of two runs in which at least one record overtook another.
-long long sortRecordsByStart(std::vector<StandardLine>& records,
-                             const std::function<void()>& onMovingMerge = {});
+long long sortRecordsByStart(std::vector<StandardLine>& records, const std::function<void()>& onMovingMerge = {});
 
 // Writes the records of `sourceStdPath` (at most 10,000) sorted by start to
 // `resultStdPath` under the operation frame: the progress group box shows

@@ -40,8 +40,7 @@ void announcePresent(const std::string& stampText, int textId)
 {
     platform().beep();
     const std::string shown = inLanguageCodePage(stampText, appState().sourceEncoding.isUnicode());
-    showMessage(nullptr, shown + "\n\n" + text(textId), kTextWarningCaption,
-                Icon::Warning, Buttons::Ok);
+    showMessage(nullptr, shown + "\n\n" + text(textId), kTextWarningCaption, Icon::Warning, Buttons::Ok);
 }
 
 // Offset of the last line of `bytes` (which ends in a line feed when it is
@@ -152,8 +151,8 @@ bool writeResult(const std::string& resultStdPath, std::initializer_list<std::st
 
 }  // namespace
 
-void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath,
-                   const std::string& givenText, int report)
+void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath, const std::string& givenText,
+                   int report)
 {
     const std::string stampText = oneSubtitleStamp(givenText);
     appState().outputModified = 0;
@@ -169,7 +168,7 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
             return;
         }
         const long long start = last.end != 0 ? static_cast<long long>(last.end) + gaps.afterEnd
-                                               : static_cast<long long>(last.start) + gaps.afterStart;
+                                              : static_cast<long long>(last.start) + gaps.afterStart;
         newStart = start > kMaxStandardValue ? kMaxStandardValue : static_cast<int>(start);
     }
     const char* lastLineEnd = !bytes.empty() && bytes.back() != '\n' ? "\r\n" : "";
@@ -177,8 +176,8 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
         appState().outputModified = 1;
 }
 
-void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
-                     const std::string& givenText, int report)
+void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath, const std::string& givenText,
+                     int report)
 {
     const std::string stampText = oneSubtitleStamp(givenText);
     appState().outputModified = 0;

@@ -12,8 +12,8 @@
 // stamp at 40 TPOS (100 frames). When the last record's text already equals
 // stampText the result is an unchanged copy and, with report 1, a beep and
 // text 0375 tell the user. outputModified 1 only when the stamp was added.
-void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath,
-                   const std::string& stampText, int report);
+void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultStdPath, const std::string& stampText,
+                   int report);
 
 // The same for the beginning: when the first record starts after 20 TPOS
 // (50 frames) the stamp becomes a record of its own at 0000000|0000000|;
@@ -30,8 +30,8 @@ void addStampAtEnd(const std::string& sourceStdPath, const std::string& resultSt
 // holds: line breaks and "|" separate its display lines, but an empty display
 // line is left out, and one that a reader could take for a time line (or one
 // past the fifth) continues the line before it; control bytes become blanks.
-void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath,
-                     const std::string& stampText, int report);
+void addStampAtStart(const std::string& sourceStdPath, const std::string& resultStdPath, const std::string& stampText,
+                     int report);
 
 // A text in the language's code page (a stored stamp-line, the proposed
 // text 0385) as the source's text is held: UTF-8 for a Unicode source,

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // A start outside the standard range stays outside it after the cut to an
 // integer (the frame then drops the record).
 long long truncatedStart(double value)
@@ -102,8 +101,8 @@ SyncRefusal canSynchronizeByPoints(int recordCount, const std::vector<SyncTimePo
     return SyncRefusal::None;
 }
 
-void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                      int oldFirst, int newFirst, int newSecond, int oldSecond)
+void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath, int oldFirst, int newFirst,
+                      int newSecond, int oldSecond)
 {
     synchronizeByPoints(sourceStdPath, resultStdPath, {{oldFirst, newFirst}, {oldSecond, newSecond}});
 }
@@ -114,8 +113,7 @@ void synchronizeByPoints(const std::string& sourceStdPath, const std::string& re
     const SyncRefusal refusal = canSynchronizeByPoints(2, points);
     if (refusal != SyncRefusal::None) {
         appState().outputModified = 0;
-        showMessage(nullptr, synchronizeRefusalText(refusal), kTextNoChangesCaption, Icon::Information,
-                    Buttons::Ok);
+        showMessage(nullptr, synchronizeRefusalText(refusal), kTextNoChangesCaption, Icon::Information, Buttons::Ok);
         return;
     }
     // Two points keep the order they were given in, as the dialog's two

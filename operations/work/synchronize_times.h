@@ -18,8 +18,8 @@ int readStandardStarts(std::vector<int>& starts, const std::string& path);
 // Why two points cannot define the line.
 enum class SyncRefusal {
     None,
-    TooFewRecords,   // fewer than two records: one of the two lists is empty
-    SameOldStarts,   // both points have the same old start
+    TooFewRecords,  // fewer than two records: one of the two lists is empty
+    SameOldStarts,  // both points have the same old start
 };
 
 // The check the synchronize dialog makes before it closes, and
@@ -35,8 +35,8 @@ std::string synchronizeRefusalText(SyncRefusal refusal);
 // the two points are extrapolated along the same line. Runs under the
 // operation frame like moveTimes. Equal old starts are refused with a
 // message (no result, outputModified 0).
-void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                      int oldFirst, int newFirst, int newSecond, int oldSecond);
+void synchronizeTimes(const std::string& sourceStdPath, const std::string& resultStdPath, int oldFirst, int newFirst,
+                      int newSecond, int oldSecond);
 
 // A record's start as it is and as it should be.
 struct SyncTimePoint {

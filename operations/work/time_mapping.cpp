@@ -17,16 +17,16 @@ int clampedEnd(long long end)
 
 }  // namespace
 
-void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                    const TimeMapping& mapping, bool beepAtStart)
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath, const TimeMapping& mapping,
+                    bool beepAtStart)
 {
     MappingRun run;
     run.beepAtStart = beepAtStart;
     mapRecordTimes(sourceStdPath, resultStdPath, mapping, run);
 }
 
-void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                    const TimeMapping& mapping, const MappingRun& run)
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath, const TimeMapping& mapping,
+                    const MappingRun& run)
 {
     appState().outputModified = 0;
     WorkPair files;

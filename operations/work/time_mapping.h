@@ -27,8 +27,8 @@ using TimeMapping = std::function<MappedTimes(const StandardLine&)>;
 // "{1}{1}23.976") is written unchanged. When every subtitle was dropped
 // there is no result: the run ends as after Cancel and the user is told why
 // (refuseEmptyResult). Records past the limit are a cut (reportCut).
-void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                    const TimeMapping& mapping, bool beepAtStart);
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath, const TimeMapping& mapping,
+                    bool beepAtStart);
 
 // How a run of mapRecordTimes fits into the command around it.
 struct MappingRun {
@@ -40,5 +40,5 @@ struct MappingRun {
     // (after the text 0050 line when records were dropped).
     std::string summary;
 };
-void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath,
-                    const TimeMapping& mapping, const MappingRun& run);
+void mapRecordTimes(const std::string& sourceStdPath, const std::string& resultStdPath, const TimeMapping& mapping,
+                    const MappingRun& run);

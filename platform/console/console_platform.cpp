@@ -54,18 +54,15 @@ std::string ConsolePlatform::shown(const std::string& text) const
     return options_.shownText ? options_.shownText(plain) : plain;
 }
 
-ConsolePlatform::ConsolePlatform(ConsoleOptions options)
-    : options_(options), previous_(installPlatform(this))
-{
-}
+ConsolePlatform::ConsolePlatform(ConsoleOptions options) : options_(options), previous_(installPlatform(this)) {}
 
 ConsolePlatform::~ConsolePlatform()
 {
     installPlatform(previous_);
 }
 
-Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
-                                   const std::string& caption, Icon icon, Buttons buttons)
+Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text, const std::string& caption, Icon icon,
+                                   Buttons buttons)
 {
     endProgressLine();
     if (icon == Icon::Error) ++errorMessages_;
@@ -86,8 +83,7 @@ Answer ConsolePlatform::messageBox(WindowHandle, const std::string& text,
         return yes;
     }
     questionDeclined_ = true;
-    std::fprintf(stderr, "(answered %s; run again with --yes to answer %s)\n", answerName(no),
-                 answerName(yes));
+    std::fprintf(stderr, "(answered %s; run again with --yes to answer %s)\n", answerName(no), answerName(yes));
     return no;
 }
 
@@ -117,8 +113,7 @@ bool ConsolePlatform::productValueGet(const std::string& name, std::string& valu
     return true;
 }
 
-bool ConsolePlatform::productValueSet(const std::string& name, const std::string& value,
-                                      std::size_t byteCount)
+bool ConsolePlatform::productValueSet(const std::string& name, const std::string& value, std::size_t byteCount)
 {
     std::string stored = value.substr(0, byteCount);
     const std::size_t zero = stored.find('\0');
@@ -150,8 +145,8 @@ bool ConsolePlatform::productValueDelete(const std::string& name)
 int ConsolePlatform::shellOpen(const std::string& file, const std::string& parameters)
 {
     endProgressLine();
-    std::fprintf(stderr, "(not opened from the command line: %s%s%s)\n", file.c_str(),
-                 parameters.empty() ? "" : " ", parameters.c_str());
+    std::fprintf(stderr, "(not opened from the command line: %s%s%s)\n", file.c_str(), parameters.empty() ? "" : " ",
+                 parameters.c_str());
     return 0;
 }
 

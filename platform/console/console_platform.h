@@ -33,8 +33,8 @@ public:
     // Settings of the product key (e.g. the SSA options) before a command runs.
     void setProductValue(const std::string& name, const std::string& value) { values_[name] = value; }
 
-    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                      Icon icon, Buttons buttons) override;
+    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
     void notice(const std::string& text) override;
     // The command line prints a loss like any other notice.
     void lossNotice(const std::string& text, const std::string&) override { notice(text); }
@@ -46,8 +46,7 @@ public:
     [[noreturn]] void exitProcess(int code) override;
 
     bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
-    bool productValueSet(const std::string& name, const std::string& value,
-                         std::size_t byteCount) override;
+    bool productValueSet(const std::string& name, const std::string& value, std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;
     bool productUnicodeValueGet(const std::string& name, std::string& utf8, std::size_t characterLimit) override;
     bool productUnicodeValueSet(const std::string& name, const std::string& utf8) override;

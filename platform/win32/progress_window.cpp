@@ -92,26 +92,16 @@ void setPosition(HWND window, LPARAM percent)
 INT_PTR CALLBACK progressWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        initialise(window, reinterpret_cast<StartSignal*>(lParam));
-        return TRUE;
-    case WM_PROGRESS_SET_POSITION:
-        setPosition(window, lParam);
-        return TRUE;
-    case WM_PROGRESS_CLOSE_REQUEST:
-        endProgressWindow(window, IDCANCEL);
-        return TRUE;
+    case WM_INITDIALOG: initialise(window, reinterpret_cast<StartSignal*>(lParam)); return TRUE;
+    case WM_PROGRESS_SET_POSITION: setPosition(window, lParam); return TRUE;
+    case WM_PROGRESS_CLOSE_REQUEST: endProgressWindow(window, IDCANCEL); return TRUE;
     case WM_COMMAND:
         // Enter on the disabled OK button must not close the window while
         // the work still runs.
-        if (LOWORD(wParam) == IDOK && IsWindowEnabled(GetDlgItem(window, IDOK)))
-            endProgressWindow(window, IDOK);
+        if (LOWORD(wParam) == IDOK && IsWindowEnabled(GetDlgItem(window, IDOK))) endProgressWindow(window, IDOK);
         return TRUE;
-    case WM_SETCURSOR:
-        SendMessageW(GetParent(window), WM_SETCURSOR, wParam, lParam);
-        return FALSE;
-    default:
-        return FALSE;
+    case WM_SETCURSOR: SendMessageW(GetParent(window), WM_SETCURSOR, wParam, lParam); return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -151,8 +141,7 @@ void Win32Platform::progressStart(const ProgressTexts& texts)
 
 void Win32Platform::progressSetPosition(int percent)
 {
-    if (HWND window = currentWindow())
-        SendMessageA(window, WM_PROGRESS_SET_POSITION, 0, static_cast<LPARAM>(percent));
+    if (HWND window = currentWindow()) SendMessageA(window, WM_PROGRESS_SET_POSITION, 0, static_cast<LPARAM>(percent));
 }
 
 void Win32Platform::progressSetStatus(const std::string& status)
@@ -180,8 +169,7 @@ void Win32Platform::progressClose()
     HWND window = currentWindow();
     if (!window) return;
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, WM_PROGRESS_CLOSE_REQUEST, 0, 0, SMTO_ABORTIFHUNG,
-                        kCloseTimeoutMs, &ignored);
+    SendMessageTimeoutA(window, WM_PROGRESS_CLOSE_REQUEST, 0, 0, SMTO_ABORTIFHUNG, kCloseTimeoutMs, &ignored);
 }
 
 WindowHandle Win32Platform::progressWindow()

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr const char* kShellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kWindowsVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
 constexpr DWORD kOwnerValueLimit = 520;
 
@@ -41,8 +40,7 @@ std::string readText(HKEY key, const char* name, DWORD limit)
     std::vector<char> buffer(limit, '\0');
     DWORD type = 0;
     DWORD size = limit;
-    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                         &size) != ERROR_SUCCESS)
+    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS)
         return std::string();
     if (type != REG_SZ && type != REG_EXPAND_SZ) return std::string();
     const std::size_t stored = size < limit ? size : limit;
@@ -65,15 +63,13 @@ bool Win32Platform::productValueGet(const std::string& name, std::string& value,
     return true;
 }
 
-bool Win32Platform::productValueSet(const std::string& name, const std::string& value,
-                                    std::size_t byteCount)
+bool Win32Platform::productValueSet(const std::string& name, const std::string& value, std::size_t byteCount)
 {
     RegistryKey key(HKEY_LOCAL_MACHINE, productKey_.c_str(), KEY_ALL_ACCESS);
     if (!key.isOpen()) return false;
     std::vector<BYTE> bytes(byteCount, 0);
     std::memcpy(bytes.data(), value.data(), value.size() < byteCount ? value.size() : byteCount);
-    RegSetValueExA(key.handle(), name.c_str(), 0, REG_SZ, bytes.data(),
-                   static_cast<DWORD>(byteCount));
+    RegSetValueExA(key.handle(), name.c_str(), 0, REG_SZ, bytes.data(), static_cast<DWORD>(byteCount));
     return true;
 }
 
@@ -148,6 +144,5 @@ std::string Win32Platform::userShellFolder(const std::string& name)
 
 std::string Win32Platform::registeredOwner()
 {
-    return readSystemText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner",
-                          kOwnerValueLimit);
+    return readSystemText(HKEY_LOCAL_MACHINE, kWindowsVersionKey, "RegisteredOwner", kOwnerValueLimit);
 }

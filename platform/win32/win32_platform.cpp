@@ -70,13 +70,12 @@ void copyInto(wchar_t* buffer, std::size_t size, const std::wstring& text)
 
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance, const char* productKey)
-    : instance_(instance), productKey_(productKey)
+Win32Platform::Win32Platform(HINSTANCE instance, const char* productKey) : instance_(instance), productKey_(productKey)
 {
 }
 
-Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text,
-                                 const std::string& caption, Icon icon, Buttons buttons)
+Answer Win32Platform::messageBox(WindowHandle owner, const std::string& text, const std::string& caption, Icon icon,
+                                 Buttons buttons)
 {
     const UINT reading = wideTextReadsRightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
     // Owned by the window the user is looking at and brought to the front,
@@ -107,14 +106,12 @@ void Win32Platform::exitProcess(int code)
 
 int Win32Platform::shellOpen(const std::string& file, const std::string& parameters)
 {
-    const HINSTANCE result =
-        ShellExecuteA(nullptr, "open", file.c_str(),
-                      parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result = ShellExecuteA(nullptr, "open", file.c_str(),
+                                           parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
     return static_cast<int>(reinterpret_cast<INT_PTR>(result));
 }
 
-bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& path,
-                               std::string& title)
+bool Win32Platform::fileDialog(const FileDialogRequest& request, std::string& path, std::string& title)
 {
     // The wide dialog shows the language's texts in their own letters; the
     // names it gives back are in the system's code page, as every path is.

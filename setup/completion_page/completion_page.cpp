@@ -23,9 +23,7 @@ constexpr ControlText kTexts[] = {
 
 class CompletionPage : public Dialog {
 public:
-
-    explicit CompletionPage(const InstallChoice& choice)
-        : Dialog(IDD_COMPLETION_PAGE, nullptr, kTexts), choice_(choice)
+    explicit CompletionPage(const InstallChoice& choice) : Dialog(IDD_COMPLETION_PAGE, nullptr, kTexts), choice_(choice)
     {
     }
 

@@ -50,7 +50,6 @@ int CALLBACK browserEvent(HWND browser, UINT message, LPARAM parameter, LPARAM)
 
 class FolderPage : public Dialog {
 public:
-
     explicit FolderPage(InstallChoice& choice) : Dialog(IDD_FOLDER_PAGE, nullptr, kTexts), choice_(choice) {}
 
 protected:

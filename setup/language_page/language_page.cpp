@@ -23,7 +23,6 @@ std::string temporaryLanguageFile()
 
 class LanguagePage : public Dialog {
 public:
-
     LanguagePage(const EarlierInstallation& earlier, InstallChoice& choice)
         : Dialog(IDD_LANGUAGE_PAGE, nullptr), earlier_(earlier), choice_(choice)
     {
@@ -56,9 +55,8 @@ protected:
         DeleteFileA(file.c_str());
         if (!read) return fail(kTextSetupLanguageFileUnread, 0, file);
         platform().setTextCodePage(textCodePage());
-        if (earlier_.keyExists &&
-            showTextMessage(window(), kTextSetupPreviousVersion, kTextSetupPreviousVersionCaption, Icon::Warning,
-                            Buttons::YesNo) != Answer::Yes) {
+        if (earlier_.keyExists && showTextMessage(window(), kTextSetupPreviousVersion, kTextSetupPreviousVersionCaption,
+                                                  Icon::Warning, Buttons::YesNo) != Answer::Yes) {
             end(IDCANCEL);
             return false;
         }

@@ -25,11 +25,7 @@ constexpr ControlText kTexts[] = {
 
 class ProgressPage : public Dialog {
 public:
-
-    explicit ProgressPage(const InstallChoice& choice)
-        : Dialog(IDD_PROGRESS_PAGE, nullptr, kTexts), choice_(choice)
-    {
-    }
+    explicit ProgressPage(const InstallChoice& choice) : Dialog(IDD_PROGRESS_PAGE, nullptr, kTexts), choice_(choice) {}
     ~ProgressPage() override
     {
         if (thread_) {
@@ -59,24 +55,14 @@ protected:
             SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
             SendDlgItemMessageW(window(), IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(lParam), 0);
             return TRUE;
-        case kCopyStatus:
-            showStatus(widenSystemText(reinterpret_cast<const char*>(lParam)));
-            return TRUE;
-        case kCopyRegistryStatus:
-            showStatus(widen(text(kTextSetupCreatingRegistry)));
-            return TRUE;
-        case kCopyDone:
-            end(IDOK);
-            return TRUE;
+        case kCopyStatus: showStatus(widenSystemText(reinterpret_cast<const char*>(lParam))); return TRUE;
+        case kCopyRegistryStatus: showStatus(widen(text(kTextSetupCreatingRegistry))); return TRUE;
+        case kCopyDone: end(IDOK); return TRUE;
         case kCopyFileFailed:
             fail(std::string(text(kTextSetupFileNotOpened)) + "\n\n" + reinterpret_cast<const char*>(lParam));
             return TRUE;
-        case kCopyRegistryFailed:
-            fail(textWith(kTextSetupKeyNotCreated, {machineKeyName(kProductKey)}));
-            return TRUE;
-        default:
-            handled = false;
-            return 0;
+        case kCopyRegistryFailed: fail(textWith(kTextSetupKeyNotCreated, {machineKeyName(kProductKey)})); return TRUE;
+        default: handled = false; return 0;
         }
     }
 

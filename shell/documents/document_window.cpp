@@ -40,16 +40,14 @@ struct DocumentKindEntry {
 };
 
 const DocumentKindEntry kDocuments[] = {
-    {DocumentKind::Source, kSourceDocumentClass, kTextSourceCaption, &AppState::sourceTitle,
-     &AppState::sourcePath, &AppState::sourceOpen, &AppState::sourceWindow, nullptr},
-    {DocumentKind::Source2, kSource2DocumentClass, kTextSourceCaption, &AppState::source2Title,
-     &AppState::source2Path, &AppState::source2Open, &AppState::source2Window, nullptr},
-    {DocumentKind::Output, kOutputDocumentClass, kTextOutputCaption, &AppState::sourceTitle,
-     &AppState::outputPath, &AppState::outputOpen, &AppState::outputWindow,
-     &AppState::outputModified},
-    {DocumentKind::Output2, kOutput2DocumentClass, kTextOutputCaption, &AppState::sourceTitle,
-     &AppState::output2Path, &AppState::output2Open, &AppState::output2Window,
-     &AppState::output2Modified},
+    {DocumentKind::Source, kSourceDocumentClass, kTextSourceCaption, &AppState::sourceTitle, &AppState::sourcePath,
+     &AppState::sourceOpen, &AppState::sourceWindow, nullptr},
+    {DocumentKind::Source2, kSource2DocumentClass, kTextSourceCaption, &AppState::source2Title, &AppState::source2Path,
+     &AppState::source2Open, &AppState::source2Window, nullptr},
+    {DocumentKind::Output, kOutputDocumentClass, kTextOutputCaption, &AppState::sourceTitle, &AppState::outputPath,
+     &AppState::outputOpen, &AppState::outputWindow, &AppState::outputModified},
+    {DocumentKind::Output2, kOutput2DocumentClass, kTextOutputCaption, &AppState::sourceTitle, &AppState::output2Path,
+     &AppState::output2Open, &AppState::output2Window, &AppState::output2Modified},
 };
 
 const DocumentKindEntry& entryOf(DocumentKind kind)
@@ -123,30 +121,17 @@ DocumentWindow* DocumentWindow::attach(HWND window)
 LRESULT DocumentWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        onCreate();
-        return 0;
-    case WM_SIZE:
-        onSize(lParam);
-        return byDefault(message, wParam, lParam);
-    case WM_CONTEXTMENU:
-        onContextMenu(lParam);
-        return byDefault(message, wParam, lParam);
-    case WM_COMMAND:
-        return onCommand(wParam, lParam);
+    case WM_CREATE: onCreate(); return 0;
+    case WM_SIZE: onSize(lParam); return byDefault(message, wParam, lParam);
+    case WM_CONTEXTMENU: onContextMenu(lParam); return byDefault(message, wParam, lParam);
+    case WM_COMMAND: return onCommand(wParam, lParam);
     case WM_CLOSE:
         if (!mayClose()) return 0;
         return byDefault(message, wParam, lParam);
-    case WM_QUERYENDSESSION:
-        return mayClose() ? TRUE : FALSE;
-    case kReloadList:
-        fillList();
-        return 0;
-    case WM_DESTROY:
-        onDestroy();
-        return byDefault(message, wParam, lParam);
-    default:
-        return byDefault(message, wParam, lParam);
+    case WM_QUERYENDSESSION: return mayClose() ? TRUE : FALSE;
+    case kReloadList: fillList(); return 0;
+    case WM_DESTROY: onDestroy(); return byDefault(message, wParam, lParam);
+    default: return byDefault(message, wParam, lParam);
     }
 }
 
@@ -169,12 +154,10 @@ void DocumentWindow::onCreate()
     width_ = client.right;
     height_ = client.bottom;
     list_ = CreateWindowExW(0, L"listbox", nullptr,
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY |
-                                LBS_NOINTEGRALHEIGHT,
-                            0, 0, width_ - GetSystemMetrics(SM_CXVSCROLL), height_, window_,
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+                            width_ - GetSystemMetrics(SM_CXVSCROLL), height_, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)),
-                            nullptr);
+                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
     createListFont();
     fillList();
     showCommandAvailability(state.frame);
@@ -184,9 +167,8 @@ void DocumentWindow::createListFont()
 {
     const int height = appState().dialogUnitHeight * 6 / 7;
     auto create = [height](const char* face) {
-        return CreateFontW(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(),
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH, widen(face).c_str());
+        return CreateFontW(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(), OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, widen(face).c_str());
     };
     font_ = create(text(kTextListFont));
     if (!font_) {
@@ -275,8 +257,8 @@ bool DocumentWindow::mayClose()
     setTextBuffer(text(kTextCloseWindow));
     if (state.*entry_.resultFlag && switchOn("_CNF_ASK_3")) {
         const std::string caption = state.textBuffer;
-        if (platform().messageBox(window_, text(kTextChangesLost), caption, Icon::Question,
-                                  Buttons::YesNo) == Answer::No)
+        if (platform().messageBox(window_, text(kTextChangesLost), caption, Icon::Question, Buttons::YesNo) ==
+            Answer::No)
             return false;
     }
     state.*entry_.resultFlag = 0;
@@ -293,8 +275,7 @@ void DocumentWindow::onDestroy()
         closeDocumentWindow(DocumentKind::Source2);
         state.selectedLine = kNoSelectedLine;
         break;
-    case DocumentKind::Source2:
-        break;
+    case DocumentKind::Source2: break;
     case DocumentKind::Output:
         if (state.output2Open) {
             // The second result becomes the one Save writes.
@@ -303,9 +284,7 @@ void DocumentWindow::onDestroy()
             removeFile(state.outputPath);
         }
         break;
-    case DocumentKind::Output2:
-        removeFile(state.output2Path);
-        break;
+    case DocumentKind::Output2: removeFile(state.output2Path); break;
     }
     if (font_) DeleteObject(font_);
     font_ = nullptr;
@@ -351,8 +330,8 @@ HWND createDocumentWindow(DocumentKind kind)
     creation.cx = width;
     creation.cy = height > 0 ? height : 0;
     creation.style = WS_VISIBLE;
-    HWND window = reinterpret_cast<HWND>(
-        SendMessageW(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
+    HWND window =
+        reinterpret_cast<HWND>(SendMessageW(state.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&creation)));
     layoutDocumentWindows();
     return window;
 }
@@ -387,8 +366,7 @@ void layoutDocumentWindows()
     const int height = documentAreaHeight(state.clientHeight);
     if (height <= 0) return;
     placeColumn(handleOf(DocumentKind::Source), handleOf(DocumentKind::Source2), 0, width, height);
-    placeColumn(handleOf(DocumentKind::Output), handleOf(DocumentKind::Output2), width, width,
-                height);
+    placeColumn(handleOf(DocumentKind::Output), handleOf(DocumentKind::Output2), width, width, height);
 }
 
 bool documentWindowsAllowEndSession()

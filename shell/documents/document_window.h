@@ -7,10 +7,7 @@
 
 #include "shell/documents/document_kind.h"
 
-
-
-LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam);
+LRESULT CALLBACK documentWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Creates the window of `kind` in the MDI client and lays the columns out
 // again; null when it cannot be created.

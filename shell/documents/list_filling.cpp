@@ -78,8 +78,7 @@ ListedLines fillListFromFile(const std::string& path)
     std::vector<std::string>& lines = listed.lines;
     File file(copy, "rb");
     if (!file) {
-        showTextMessage(appState().frame, kTextAccessProblem, kTextWarningCaption,
-                        Icon::Error, Buttons::Ok);
+        showTextMessage(appState().frame, kTextAccessProblem, kTextWarningCaption, Icon::Error, Buttons::Ok);
         removeFile(copy);
         return listed;
     }

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The second file's name and title go to the second source's.
 bool chooseSecondSource(HWND frame)
 {

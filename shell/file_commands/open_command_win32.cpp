@@ -20,7 +20,6 @@
 
 namespace {
 
-
 std::string nameWithoutFolder(const std::string& path)
 {
     const std::size_t separator = path.find_last_of('\\');
@@ -36,14 +35,12 @@ bool mayDiscardResult(HWND frame)
     const bool unsaved = state.outputModified || state.output2Modified;
     if (!unsaved || !switchOn("_CNF_ASK_2")) return true;
     const std::string body = state.textBuffer;
-    return showMessage(frame, body, kTextDiscardResultCaption,
-                       Icon::Question, Buttons::YesNo) != Answer::No;
+    return showMessage(frame, body, kTextDiscardResultCaption, Icon::Question, Buttons::YesNo) != Answer::No;
 }
 
 void closeAllDocumentWindows()
 {
-    for (DocumentKind kind : {DocumentKind::Output, DocumentKind::Output2, DocumentKind::Source,
-                              DocumentKind::Source2})
+    for (DocumentKind kind : {DocumentKind::Output, DocumentKind::Output2, DocumentKind::Source, DocumentKind::Source2})
         closeDocumentWindow(kind);
 }
 
@@ -59,8 +56,8 @@ bool passQuickLineEndScan(HWND frame)
     state.sourceFormat = 0;
     // Lines ended by CR alone are named as such; a lone LF (or a file that
     // cannot be opened) gets the question about LF.
-    const int question =
-        firstLineEnd(state.sourcePath) == FirstLineEnd::CrAlone ? kTextRepairCrLineEnds : kTextRepairLineEnds;
+    const int question = firstLineEnd(state.sourcePath) == FirstLineEnd::CrAlone ? kTextRepairCrLineEnds
+                                                                                 : kTextRepairLineEnds;
     const Answer answer = showTextMessage(frame, question, kTextWarningCaption, Icon::Warning, Buttons::YesNo);
     if (answer == Answer::Yes) {
         fixLineEnds(state.sourcePath);
@@ -108,8 +105,7 @@ void openCommand(HWND frame, LPARAM parameter)
     state.output2Modified = 0;
     closeAllDocumentWindows();
     if (parameter != OPEN_DROPPED_FILE) {
-        if (parameter != OPEN_FROM_RECENT_FOLDER)
-            openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
+        if (parameter != OPEN_FROM_RECENT_FOLDER) openDialogSettings().request.startFolder = configGet("LDIRCURRENT");
         const ToolbarRest rest(frame);
         if (!showOpenDialog(state.sourcePath, state.sourceTitle)) return;
     }

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 void countSavedFile()
 {
     configSet("NUMBER_OF_SAVED_FILES", std::to_string(configInt("NUMBER_OF_SAVED_FILES") - 1));
@@ -60,8 +59,7 @@ void saveCommand(HWND frame)
                                           : textWith(kTextSaveShortenedResult, {state.outputCut}));
     const std::string body = state.textBuffer;
     const Icon icon = state.outputCut.empty() ? Icon::Question : Icon::Warning;
-    if (showMessage(frame, body, kTextOverwriteCaption, icon, Buttons::YesNo) == Answer::No)
-        return;
+    if (showMessage(frame, body, kTextOverwriteCaption, icon, Buttons::YesNo) == Answer::No) return;
     if (!saveFileOver(state.outputPath, state.sourcePath)) {
         reportSaveFailure(frame);
         return;

@@ -48,14 +48,38 @@ void openInShell(const std::string& file)
     platform().shellOpen(file, "");
 }
 
-void open(HWND frame, LPARAM parameter) { openCommand(frame, parameter); }
-void save(HWND frame, LPARAM) { saveCommand(frame); }
-void saveAs(HWND frame, LPARAM) { saveAsCommand(frame, showSaveTwoFilesDialog); }
-void join(HWND frame, LPARAM) { joinCommand(frame, showJoinDialog); }
-void split(HWND frame, LPARAM) { splitCommand(frame, showSplitDialog); }
-void exitProgram(HWND frame, LPARAM) { PostMessageA(frame, WM_CLOSE, 0, 0); }
-void helpFile(HWND frame, LPARAM) { openHelpContents(frame); }
-void forum(HWND, LPARAM) { openInShell(kForumPage); }
+void open(HWND frame, LPARAM parameter)
+{
+    openCommand(frame, parameter);
+}
+void save(HWND frame, LPARAM)
+{
+    saveCommand(frame);
+}
+void saveAs(HWND frame, LPARAM)
+{
+    saveAsCommand(frame, showSaveTwoFilesDialog);
+}
+void join(HWND frame, LPARAM)
+{
+    joinCommand(frame, showJoinDialog);
+}
+void split(HWND frame, LPARAM)
+{
+    splitCommand(frame, showSplitDialog);
+}
+void exitProgram(HWND frame, LPARAM)
+{
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+}
+void helpFile(HWND frame, LPARAM)
+{
+    openHelpContents(frame);
+}
+void forum(HWND, LPARAM)
+{
+    openInShell(kForumPage);
+}
 
 template <int command>
 void recentFolder(HWND frame, LPARAM)
@@ -68,8 +92,14 @@ void checkUpgrade(HWND, LPARAM)
     openInShell(appState().installFolder + "\\upgrade.exe");
 }
 
-void readme(HWND frame, LPARAM) { openReadme(frame); }
-void faq(HWND frame, LPARAM) { openFaq(frame); }
+void readme(HWND frame, LPARAM)
+{
+    openReadme(frame);
+}
+void faq(HWND frame, LPARAM)
+{
+    openFaq(frame);
+}
 
 // The about box shows the compile line from textBuffer.
 void about(HWND frame, LPARAM)

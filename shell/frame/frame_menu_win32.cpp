@@ -24,7 +24,6 @@ struct MenuEntry {
     int command;
 };
 
-
 // Position 16 of this list is the recent-folder sub-menu.
 constexpr MenuEntry kFileMenu[] = {
     {Entry::Item, IDM_OPEN},
@@ -61,15 +60,9 @@ constexpr MenuEntry kHelpMenuTop[] = {
     {Entry::Separator, 0},
 };
 constexpr MenuEntry kHelpMenuRest[] = {
-    {Entry::Item, IDM_HELP_FILE},
-    {Entry::Item, IDM_README},
-    {Entry::Item, IDM_FAQ},
-    {Entry::Separator, 0},
-    {Entry::Item, IDM_FORUM},
-    {Entry::Separator, 0},
-    {Entry::Item, IDM_ABOUT},
-    {Entry::Item, IDM_CREDITS},
-    {Entry::Separator, 0},
+    {Entry::Item, IDM_HELP_FILE}, {Entry::Item, IDM_README},  {Entry::Item, IDM_FAQ},
+    {Entry::Separator, 0},        {Entry::Item, IDM_FORUM},   {Entry::Separator, 0},
+    {Entry::Item, IDM_ABOUT},     {Entry::Item, IDM_CREDITS}, {Entry::Separator, 0},
 };
 
 HBITMAP openPicture = nullptr;
@@ -86,9 +79,7 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
             AppendMenuW(menu, MF_STRING | grayed, command.id, widen(text(command.menuText)).c_str());
             break;
         }
-        case Entry::Separator:
-            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-            break;
+        case Entry::Separator: AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); break;
         case Entry::RecentFolders: {
             HMENU recent = buildRecentFolderMenu();
             AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), widen(text(kTextRecentFolders)).c_str());
@@ -102,8 +93,7 @@ void appendEntries(HMENU menu, const MenuEntry (&entries)[N])
 // (25, 23) stretched to the size of a check mark.
 HBITMAP makeOpenPicture(HINSTANCE instance)
 {
-    HICON icon = static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDI_OPEN_MENU), IMAGE_ICON, 32, 32, 0));
+    HICON icon = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_OPEN_MENU), IMAGE_ICON, 32, 32, 0));
     if (!icon) return nullptr;
     ScreenDc screen;
     HBITMAP square = CreateCompatibleBitmap(screen.dc(), 32, 32);
@@ -141,9 +131,7 @@ HMENU buildHelpMenu(HINSTANCE instance)
     AppendMenuW(menu, MF_STRING, IDM_TIP_OF_THE_DAY, widen(tip).c_str());
     appendEntries(menu, kHelpMenuRest);
     donatePicture = makeDonatePicture(instance);
-    if (donatePicture)
-        AppendMenuA(menu, MF_BITMAP, IDM_DONATE,
-                    reinterpret_cast<LPCSTR>(donatePicture));
+    if (donatePicture) AppendMenuA(menu, MF_BITMAP, IDM_DONATE, reinterpret_cast<LPCSTR>(donatePicture));
     return menu;
 }
 

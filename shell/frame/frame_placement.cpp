@@ -5,8 +5,7 @@
 
 #include "core/config_store.h"
 
-FramePlacement placeFrame(const ScreenRectangle& stored, int fullScreenWidth,
-                          int fullScreenHeight)
+FramePlacement placeFrame(const ScreenRectangle& stored, int fullScreenWidth, int fullScreenHeight)
 {
     ScreenRectangle r = stored;
     FramePlacement placement;

@@ -24,8 +24,7 @@ constexpr int kFrameMinimumSize = 180;
 // that was left by a maximised frame: it opens maximised again, and its
 // restored rectangle runs from the stored corner plus 50 to the full-screen
 // size less 50.
-FramePlacement placeFrame(const ScreenRectangle& stored, int fullScreenWidth,
-                          int fullScreenHeight);
+FramePlacement placeFrame(const ScreenRectangle& stored, int fullScreenWidth, int fullScreenHeight);
 
 // The stored rectangle of the configuration (WINDOW_LEFT, WINDOW_TOP,
 // WINDOW_RIGHT, WINDOW_BOTTOM) and its storing at exit.

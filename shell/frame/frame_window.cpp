@@ -29,7 +29,6 @@
 
 namespace {
 
-
 class FrameWindow {
 public:
     explicit FrameWindow(HWND window) : window_(window) {}
@@ -62,30 +61,14 @@ private:
 LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        onCreate(*reinterpret_cast<CREATESTRUCTW*>(lParam));
-        return 0;
-    case WM_DESTROY:
-        onDestroy();
-        return 0;
-    case WM_MOVE:
-        onMove();
-        return 0;
-    case WM_SIZE:
-        onSize(wParam, lParam);
-        return 0;
-    case WM_CLOSE:
-        onClose();
-        return 0;
-    case WM_SETCURSOR:
-        onSetCursor();
-        return byDefault(message, wParam, lParam);
-    case WM_HELP:
-        openHelpContents(window_);
-        return TRUE;
-    case WM_TIMER:
-        onTimer(wParam);
-        return 0;
+    case WM_CREATE: onCreate(*reinterpret_cast<CREATESTRUCTW*>(lParam)); return 0;
+    case WM_DESTROY: onDestroy(); return 0;
+    case WM_MOVE: onMove(); return 0;
+    case WM_SIZE: onSize(wParam, lParam); return 0;
+    case WM_CLOSE: onClose(); return 0;
+    case WM_SETCURSOR: onSetCursor(); return byDefault(message, wParam, lParam);
+    case WM_HELP: openHelpContents(window_); return TRUE;
+    case WM_TIMER: onTimer(wParam); return 0;
     case WM_NOTIFY:
         if (reinterpret_cast<const NMHDR*>(lParam)->idFrom == kStatusBarId) {
             onStatusBarNotify(window_, *reinterpret_cast<const NMHDR*>(lParam));
@@ -95,10 +78,8 @@ LRESULT FrameWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_QUERYENDSESSION:
         if (!documentWindowsAllowEndSession()) return FALSE;
         return byDefault(message, wParam, lParam);
-    case WM_COMMAND:
-        return onCommand(wParam, lParam);
-    default:
-        return byDefault(message, wParam, lParam);
+    case WM_COMMAND: return onCommand(wParam, lParam);
+    default: return byDefault(message, wParam, lParam);
     }
 }
 
@@ -126,10 +107,9 @@ void FrameWindow::onCreate(const CREATESTRUCTW& creation)
     CLIENTCREATESTRUCT client{};
     client.hWindowMenu = nullptr;
     client.idFirstChild = kFirstDocumentId;
-    state.mdiClient = CreateWindowExW(
-        0, L"MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 100, 100,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMdiClientId)), creation.hInstance,
-        &client);
+    state.mdiClient = CreateWindowExW(0, L"MDICLIENT", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 100, 100,
+                                      window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMdiClientId)),
+                                      creation.hInstance, &client);
 
     SetTimer(window_, kTipTimer, kTipTimerMs, nullptr);
     SetTimer(window_, kIdleTimer, kIdleTimerMs, nullptr);
@@ -160,8 +140,8 @@ void FrameWindow::onSize(WPARAM kind, LPARAM size)
     state.clientWidth = LOWORD(size);
     state.clientHeight = HIWORD(size);
     if (state.mdiClient)
-        MoveWindow(state.mdiClient, 0, kToolbarStripHeight, state.clientWidth,
-                   documentAreaHeight(state.clientHeight), TRUE);
+        MoveWindow(state.mdiClient, 0, kToolbarStripHeight, state.clientWidth, documentAreaHeight(state.clientHeight),
+                   TRUE);
     layoutStatusBar();
     layoutDocumentWindows();
     placeToolbar();
@@ -175,8 +155,8 @@ void FrameWindow::onClose()
         return;
     }
     if (state.outputModified || state.output2Modified) {
-        if (showTextMessage(window_, kTextExitQuestion, kTextExitQuestionCaption,
-                            Icon::Question, Buttons::YesNo) == Answer::No)
+        if (showTextMessage(window_, kTextExitQuestion, kTextExitQuestionCaption, Icon::Question, Buttons::YesNo) ==
+            Answer::No)
             return;
     }
     DestroyWindow(window_);
@@ -200,8 +180,8 @@ void FrameWindow::storeRectangle()
 void FrameWindow::deleteWorkFiles()
 {
     const AppState& state = appState();
-    for (const std::string* path : {&state.outputPath, &state.output2Path, &state.standardFile1,
-                                    &state.standardFile2, &state.headerFile})
+    for (const std::string* path :
+         {&state.outputPath, &state.output2Path, &state.standardFile1, &state.standardFile2, &state.headerFile})
         if (!path->empty()) removeFile(*path);
 }
 
@@ -239,8 +219,7 @@ LRESULT FrameWindow::onCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     if (carryOutFrameCommand(window_, id, lParam)) return 0;
-    HWND active = reinterpret_cast<HWND>(
-        SendMessageA(appState().mdiClient, WM_MDIGETACTIVE, 0, 0));
+    HWND active = reinterpret_cast<HWND>(SendMessageA(appState().mdiClient, WM_MDIGETACTIVE, 0, 0));
     if (active && IsWindow(active)) SendMessageA(active, WM_COMMAND, wParam, lParam);
     return byDefault(WM_COMMAND, wParam, lParam);
 }
@@ -254,8 +233,7 @@ LRESULT CALLBACK frameWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 
 HWND createFrameWindow(HINSTANCE instance, const FramePlacement& placement)
 {
-    return CreateWindowExW(0, widen(kFrameClass).c_str(), L"Sublira",
-                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, placement.x, placement.y,
-                           placement.width, placement.height, nullptr, nullptr, instance,
+    return CreateWindowExW(0, widen(kFrameClass).c_str(), L"Sublira", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                           placement.x, placement.y, placement.width, placement.height, nullptr, nullptr, instance,
                            nullptr);
 }

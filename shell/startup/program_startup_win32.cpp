@@ -53,10 +53,8 @@ void startUpgradeCheck()
 
 HWND createStatusBar(HINSTANCE instance, HWND frame)
 {
-    return CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
-                           0, 0, frame,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), instance,
-                           nullptr);
+    return CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, frame,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBarId)), instance, nullptr);
 }
 
 int runMessageLoop(HWND frame)
@@ -93,8 +91,7 @@ int runProgram(HINSTANCE instance, int showCommand)
     registerDocumentClasses(instance);
 
     const FramePlacement placement =
-        placeFrame(storedFrameRectangle(), GetSystemMetrics(SM_CXFULLSCREEN),
-                   GetSystemMetrics(SM_CYFULLSCREEN));
+        placeFrame(storedFrameRectangle(), GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN));
     HWND frame = createFrameWindow(instance, placement);
     if (!frame) return 0;
     AppState& state = appState();

@@ -24,9 +24,9 @@ bool registerClass(HINSTANCE instance, const ClassEntry& entry)
     windowClass.lpfnWndProc = entry.procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(entry.icon));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(entry.icon), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(entry.icon), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(entry.background + 1));
     windowClass.lpszClassName = name.c_str();
@@ -45,8 +45,7 @@ const ClassEntry kDocumentClasses[] = {
 
 bool registerFrameClass(HINSTANCE instance)
 {
-    return registerClass(instance,
-                         {kFrameClass, IDI_FRAME, COLOR_APPWORKSPACE, frameWindowProcedure});
+    return registerClass(instance, {kFrameClass, IDI_FRAME, COLOR_APPWORKSPACE, frameWindowProcedure});
 }
 
 void registerDocumentClasses(HINSTANCE instance)

@@ -42,8 +42,8 @@ void showLoad(int percent)
     // A timed send: the user-interface thread may be busy with a command's
     // work, or waiting for this thread at shutdown.
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(bar, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text.c_str()),
-                        SMTO_ABORTIFHUNG | SMTO_BLOCK, kStatusTextTimeoutMs, &result);
+    SendMessageTimeoutA(bar, SB_SETTEXTA, part, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                        kStatusTextTimeoutMs, &result);
 }
 
 DWORD WINAPI meterLoop(LPVOID)
@@ -90,8 +90,8 @@ void stopCpuMeter()
         for (;;) {
             const DWORD waited = GetTickCount() - start;
             if (waited >= kStopWaitMs) break;
-            const DWORD result = MsgWaitForMultipleObjects(1, &meterThread, FALSE,
-                                                           kStopWaitMs - waited, QS_SENDMESSAGE);
+            const DWORD result =
+                MsgWaitForMultipleObjects(1, &meterThread, FALSE, kStopWaitMs - waited, QS_SENDMESSAGE);
             if (result != WAIT_OBJECT_0 + 1) break;
             MSG message;
             PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);

@@ -23,8 +23,7 @@ std::vector<int> normalStatusParts(int barWidth, const StatusFieldWidths& widths
 TipLayout tipStatusParts(int barWidth, int tipWidth, const StatusFieldWidths& widths)
 {
     if (tipWidth <= tipFieldEnd(barWidth, widths)) return {normalStatusParts(barWidth, widths), false};
-    if (tipWidth <= barWidth - widths.cpuField)
-        return {{barWidth - widths.cpuField, -1}, true};
+    if (tipWidth <= barWidth - widths.cpuField) return {{barWidth - widths.cpuField, -1}, true};
     return {{-1}, true};
 }
 
@@ -50,9 +49,7 @@ bool cpuMeterRaised(int percent)
 int processorLoadPercent(const ProcessorTimes& before, const ProcessorTimes& after)
 {
     // Counters that went backwards (a wrapped or reset reading) count as no time.
-    auto delta = [](unsigned long long from, unsigned long long to) {
-        return to > from ? to - from : 0ULL;
-    };
+    auto delta = [](unsigned long long from, unsigned long long to) { return to > from ? to - from : 0ULL; };
     const unsigned long long idle = delta(before.idle, after.idle);
     const unsigned long long total = delta(before.kernel, after.kernel) + delta(before.user, after.user);
     if (total == 0) return 0;

@@ -66,17 +66,14 @@ void showTip()
 {
     AppState& state = appState();
     const char* tip = text(tipTextId(std::rand()));
-    const TipLayout layout =
-        tipStatusParts(statusBarWidth(), textWidth(tip) + kTipIconRoom, fieldWidths());
+    const TipLayout layout = tipStatusParts(statusBarWidth(), textWidth(tip) + kTipIconRoom, fieldWidths());
     if (layout.widened) {
         setParts(layout.parts);
         state.statusPartsWidened = 1;
     }
     if (!tipIcon)
-        tipIcon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr),
-                                                MAKEINTRESOURCEA(IDI_TIP), IMAGE_ICON,
-                                                GetSystemMetrics(SM_CXSMICON),
-                                                GetSystemMetrics(SM_CYSMICON), 0));
+        tipIcon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_TIP), IMAGE_ICON,
+                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     setStatusField(kTipField, tip);
     SendMessageA(state.statusBar, SB_SETICON, kTipField, reinterpret_cast<LPARAM>(tipIcon));
     state.tipCountdown = kTipShownTicks;
@@ -140,9 +137,8 @@ void setUpStatusBar()
     AppState& state = appState();
     if (!state.statusBar) return;
     std::srand(GetTickCount());
-    state.statusFont = CreateFontW(14, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(),
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH, L"Arial CE");
+    state.statusFont = CreateFontW(14, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, wideTextCharset(), OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial CE");
     SendMessageA(state.statusBar, WM_SETFONT, reinterpret_cast<WPARAM>(state.statusFont), TRUE);
     state.cpuFieldWidth = textWidth("CPU: 100% ");
     state.lineFieldWidth = textWidth("Ln: 9999___");
@@ -207,8 +203,7 @@ void onStatusBarNotify(HWND frame, const NMHDR& notification)
         PostMessageA(frame, WM_COMMAND, IDM_TIP_OF_THE_DAY, 0);
     } else if (field == 2) {
         if (isRightClick(notification.code)) {
-            if (anyDocumentOpen(appState()))
-                PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
+            if (anyDocumentOpen(appState())) PostMessageA(frame, WM_COMMAND, IDM_SUBTITLE_INFORMATION, 0);
         } else {
             toggleLineDisplay();
         }

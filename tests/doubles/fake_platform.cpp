@@ -35,8 +35,8 @@ std::string FakePlatform::lastCaption() const
     return std::string();
 }
 
-Answer FakePlatform::messageBox(WindowHandle ownerWindow, const std::string& text,
-                                const std::string& caption, Icon icon, Buttons buttons)
+Answer FakePlatform::messageBox(WindowHandle ownerWindow, const std::string& text, const std::string& caption,
+                                Icon icon, Buttons buttons)
 {
     messages.push_back({ownerWindow, text, caption, icon, buttons});
     if (!answers.empty()) {
@@ -59,8 +59,7 @@ bool FakePlatform::productValueGet(const std::string& name, std::string& value, 
     return true;
 }
 
-bool FakePlatform::productValueSet(const std::string& name, const std::string& value,
-                                   std::size_t byteCount)
+bool FakePlatform::productValueSet(const std::string& name, const std::string& value, std::size_t byteCount)
 {
     if (!keyExists) return false;
     std::string stored = value.substr(0, byteCount);
@@ -112,8 +111,7 @@ int FakePlatform::shellOpen(const std::string& file, const std::string& paramete
     return result;
 }
 
-bool FakePlatform::fileDialog(const FileDialogRequest& request, std::string& path,
-                              std::string& title)
+bool FakePlatform::fileDialog(const FileDialogRequest& request, std::string& path, std::string& title)
 {
     fileDialogs.push_back(request);
     if (pickedFiles.empty()) return false;

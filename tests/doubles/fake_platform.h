@@ -33,13 +33,13 @@ public:
     int beeps = 0;
     std::vector<unsigned> sleeps;
     bool keyExists = true;
-    std::map<std::string, std::string> values;      // the product key
-    std::map<std::string, std::size_t> storedBytes; // byte count of each store
+    std::map<std::string, std::string> values;       // the product key
+    std::map<std::string, std::size_t> storedBytes;  // byte count of each store
     std::map<std::string, std::string> shellFolders;
     std::string owner;
     std::vector<std::pair<std::string, std::string>> shellOpens;
     int shellOpenResult = 42;
-    std::deque<int> shellOpenResults;  // results of the next calls; then shellOpenResult
+    std::deque<int> shellOpenResults;     // results of the next calls; then shellOpenResult
     std::deque<std::string> pickedFiles;  // fileDialog answers; empty cancels
     std::vector<FileDialogRequest> fileDialogs;
 
@@ -61,14 +61,13 @@ public:
 
     // ---- Platform ----
     void notice(const std::string& text) override { notices.push_back(text); }
-    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption,
-                      Icon icon, Buttons buttons) override;
+    Answer messageBox(WindowHandle owner, const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override;
     void beep() override { ++beeps; }
     void sleepMs(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
     [[noreturn]] void exitProcess(int code) override { throw ProcessExit{code}; }
     bool productValueGet(const std::string& name, std::string& value, std::size_t byteLimit) override;
-    bool productValueSet(const std::string& name, const std::string& value,
-                         std::size_t byteCount) override;
+    bool productValueSet(const std::string& name, const std::string& value, std::size_t byteCount) override;
     bool productValueDelete(const std::string& name) override;
     // A Unicode value is kept in `values` as its UTF-8 bytes and named in
     // `unicodeValues`.
@@ -79,8 +78,7 @@ public:
     std::string userShellFolder(const std::string& name) override;
     std::string registeredOwner() override { return owner; }
     int shellOpen(const std::string& file, const std::string& parameters) override;
-    bool fileDialog(const FileDialogRequest& request, std::string& path,
-                    std::string& title) override;
+    bool fileDialog(const FileDialogRequest& request, std::string& path, std::string& title) override;
     void progressStart(const ProgressTexts& texts) override;
     void setTextCodePage(unsigned codePage) override { codePageInUse = codePage; }
     unsigned codePageInUse = 0;

@@ -25,8 +25,8 @@ int runCliProcess(const std::vector<std::string>& arguments, HANDLE errors)
         startup.hStdError = errors;
     }
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, errors != nullptr,
-                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, errors != nullptr, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, &info))
         return -1;
     DWORD code = static_cast<DWORD>(-1);
     if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0) {
@@ -50,8 +50,8 @@ int runCli(const std::vector<std::string>& arguments, std::string& messages)
 {
     // A name of its own for every run.
     static int runs = 0;
-    const std::string path = freshFolder("cli_messages") + "\\stderr_" + std::to_string(GetCurrentProcessId()) +
-                             "_" + std::to_string(++runs) + ".txt";
+    const std::string path = freshFolder("cli_messages") + "\\stderr_" + std::to_string(GetCurrentProcessId()) + "_" +
+                             std::to_string(++runs) + ".txt";
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE errors = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -24,7 +24,10 @@ struct CommandDialog {
 const std::vector<CommandDialog>& commandDialogs();
 // The row of `command`; a command without one fails the case.
 const CommandDialog& commandDialog(int command);
-inline const char* captionOf(int command) { return commandDialog(command).caption; }
+inline const char* captionOf(int command)
+{
+    return commandDialog(command).caption;
+}
 
 // The message that ends the synchronize dialog's wait for a player that
 // brought no answer.

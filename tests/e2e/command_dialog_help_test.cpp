@@ -17,7 +17,10 @@ struct DialogHelp {
     const char* title;  // of the topic, as the viewer shows it first
 };
 
-inline std::ostream& operator<<(std::ostream& out, const DialogHelp& dialog) { return out << dialog.name; }
+inline std::ostream& operator<<(std::ostream& out, const DialogHelp& dialog)
+{
+    return out << dialog.name;
+}
 
 namespace {
 

@@ -75,8 +75,7 @@ std::vector<HWND> childDialogsTopDown(HWND dialog)
     std::vector<HWND> children;
     HWND child = nullptr;
     while ((child = FindWindowExA(dialog, child, "#32770", nullptr)) != nullptr) children.push_back(child);
-    std::sort(children.begin(), children.end(),
-              [](HWND a, HWND b) { return screenRect(a).top < screenRect(b).top; });
+    std::sort(children.begin(), children.end(), [](HWND a, HWND b) { return screenRect(a).top < screenRect(b).top; });
     return children;
 }
 

@@ -70,10 +70,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !IsWindowEnabled(GetDlgItem(page, IDC_SAVE_CHANGES)); }));
     }
 
-    void closeWithOk(HWND dialog)
-    {
-        ASSERT_TRUE(pressButton(dialog, IDOK));
-    }
+    void closeWithOk(HWND dialog) { ASSERT_TRUE(pressButton(dialog, IDOK)); }
 
     MessageBoxSeen saveQuestion(DWORD timeoutMs = kDefaultTimeoutMs)
     {

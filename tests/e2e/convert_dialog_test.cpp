@@ -14,11 +14,11 @@ using namespace documents;
 
 namespace {
 
-constexpr int kSourceRadios[] = {IDC_CONVERT_SOURCE_CLOCK2, IDC_CONVERT_SOURCE_CLOCK1, IDC_CONVERT_SOURCE_MICRODVD,
-                                 IDC_CONVERT_SOURCE_MPL2,   IDC_CONVERT_SOURCE_SRT,    IDC_CONVERT_SOURCE_SUBVIEWER1,
+constexpr int kSourceRadios[] = {IDC_CONVERT_SOURCE_CLOCK2, IDC_CONVERT_SOURCE_CLOCK1,    IDC_CONVERT_SOURCE_MICRODVD,
+                                 IDC_CONVERT_SOURCE_MPL2,   IDC_CONVERT_SOURCE_SRT,       IDC_CONVERT_SOURCE_SUBVIEWER1,
                                  IDC_CONVERT_SOURCE_SSA,    IDC_CONVERT_SOURCE_SUBVIEWER2};
-constexpr int kTargetRadios[] = {IDC_CONVERT_TARGET_CLOCK2, IDC_CONVERT_TARGET_CLOCK1, IDC_CONVERT_TARGET_MICRODVD,
-                                 IDC_CONVERT_TARGET_MPL2,   IDC_CONVERT_TARGET_SRT,    IDC_CONVERT_TARGET_SUBVIEWER1,
+constexpr int kTargetRadios[] = {IDC_CONVERT_TARGET_CLOCK2, IDC_CONVERT_TARGET_CLOCK1,    IDC_CONVERT_TARGET_MICRODVD,
+                                 IDC_CONVERT_TARGET_MPL2,   IDC_CONVERT_TARGET_SRT,       IDC_CONVERT_TARGET_SUBVIEWER1,
                                  IDC_CONVERT_TARGET_SSA,    IDC_CONVERT_TARGET_SUBVIEWER2};
 
 }  // namespace
@@ -213,7 +213,8 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
     EXPECT_TRUE(waitUntil([&] {
         place = screenRect(panel);
         return place.left == widened.right + 40 - 270 && place.top == widened.top + 20 + 30;
-    })) << place.left << ", " << place.top;
+    }))
+        << place.left << ", " << place.top;
 
     // Another target closes the panel, stores its fields and gives the dialog
     // back its first place.
@@ -237,10 +238,12 @@ TEST_F(ConvertDialogTest, SsaPanelWidensTheDialogKeepsItsSettingsAndWritesTheHea
     const std::string converted = shownResult();
     EXPECT_EQ(converted,
               commandLineResult({"convert", source(), "--to", "7", "--ssa-size", "32", "--ssa-outline", "2"}));
-    EXPECT_NE(converted.find("Style: NORMAL,Times New Roman CE,32,16777215,65535,65535,0,1,0,1,2,0,2,30,30,10,0,238\r\n"),
+    EXPECT_NE(converted.find(
+                  "Style: NORMAL,Times New Roman CE,32,16777215,65535,65535,0,1,0,1,2,0,2,30,30,10,0,238\r\n"),
               std::string::npos)
         << converted;
-    EXPECT_NE(converted.find("Style: ITALIC,Times New Roman CE,32,16777215,65535,65535,0,1,1,1,2,0,2,30,30,10,0,238\r\n"),
+    EXPECT_NE(converted.find(
+                  "Style: ITALIC,Times New Roman CE,32,16777215,65535,65535,0,1,1,1,2,0,2,30,30,10,0,238\r\n"),
               std::string::npos)
         << converted;
 }
@@ -319,8 +322,7 @@ TEST_F(ConvertDialogTest, HelpWithoutAHelpFileLeavesTheDialogWorking)
     help.iContextType = HELPINFO_WINDOW;
     help.hItemHandle = dialog;
     DWORD_PTR result = 0;
-    ASSERT_NE(SendMessageTimeoutA(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&help), SMTO_ABORTIFHUNG,
-                                  5000, &result),
+    ASSERT_NE(SendMessageTimeoutA(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&help), SMTO_ABORTIFHUNG, 5000, &result),
               0)
         << GetLastError();
     clickControl(dialog, IDC_CONVERT_TARGET_MPL2);

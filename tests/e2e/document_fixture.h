@@ -48,8 +48,7 @@ protected:
     {
         if (program_ && program_->running() && IsWindow(frame_)) {
             PostMessageA(frame_, WM_CLOSE, 0, 0);
-            e2e::MessageBoxSeen question =
-                e2e::waitForMessageBox(program_->id(), "Really exit now ?", 1500);
+            e2e::MessageBoxSeen question = e2e::waitForMessageBox(program_->id(), "Really exit now ?", 1500);
             if (question) e2e::pressButton(question.window, IDYES);
             DWORD code = 0;
             program_->waitForExit(code);
@@ -73,8 +72,7 @@ protected:
     HWND statusBar() const { return e2e::findChildOfClass(frame_, "msctls_statusbar32"); }
 
     // A file of its own folder (created fresh for the case).
-    std::string fileIn(const std::string& folderName, const std::string& name,
-                       const std::string& bytes)
+    std::string fileIn(const std::string& folderName, const std::string& name, const std::string& bytes)
     {
         const std::string folder = e2e::freshFolder(folderName);
         const std::string path = folder + "\\" + name;
@@ -91,10 +89,7 @@ protected:
         ASSERT_TRUE(e2e::chooseFile(dialog, path));
     }
 
-    HWND document(const char* windowClass) const
-    {
-        return FindWindowExA(mdiClient_, nullptr, windowClass, nullptr);
-    }
+    HWND document(const char* windowClass) const { return FindWindowExA(mdiClient_, nullptr, windowClass, nullptr); }
     HWND waitForDocument(const char* windowClass, DWORD timeoutMs = e2e::kDefaultTimeoutMs) const
     {
         HWND found = nullptr;
@@ -107,10 +102,9 @@ protected:
     int documentCount() const
     {
         int count = 0;
-        for (const char* windowClass : {documents::kSourceClass, documents::kSource2Class,
-                                        documents::kOutputClass, documents::kOutput2Class})
-            for (HWND w = document(windowClass); w; w = FindWindowExA(mdiClient_, w, windowClass, nullptr))
-                ++count;
+        for (const char* windowClass :
+             {documents::kSourceClass, documents::kSource2Class, documents::kOutputClass, documents::kOutput2Class})
+            for (HWND w = document(windowClass); w; w = FindWindowExA(mdiClient_, w, windowClass, nullptr)) ++count;
         return count;
     }
     static std::vector<std::string> lines(HWND documentWindow)
@@ -133,8 +127,7 @@ protected:
         e2e::MessageBoxSeen offer = e2e::waitForMessageBox(processId(), "WARNING !");
         EXPECT_TRUE(offer);
         if (!offer) return nullptr;
-        EXPECT_NE(offer.body.find("wrong line ends (LF instead of CR LF)"), std::string::npos)
-            << offer.body;
+        EXPECT_NE(offer.body.find("wrong line ends (LF instead of CR LF)"), std::string::npos) << offer.body;
         e2e::pressButton(offer.window, IDYES);
         closeFinishedProgressWindow();
         return waitForDocument(documents::kOutputClass);

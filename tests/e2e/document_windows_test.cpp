@@ -123,8 +123,7 @@ TEST_F(DocumentWindowsTest, RightClickSelectsTheLineUnderThePointer)
 
     PostMessageA(source, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(point.x, point.y));
     HWND menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr; }))
-        << "no context menu";
+    ASSERT_TRUE(waitUntil([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr; })) << "no context menu";
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), kLine);
     EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: " + std::to_string(kLine); }))
         << statusBarText(statusBar(), 2);

@@ -32,9 +32,7 @@ std::string driverFolder()
 LRESULT sendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG,
-                             kMessageTimeoutMs, &result))
-        return 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &result)) return 0;
     return static_cast<LRESULT>(result);
 }
 
@@ -158,8 +156,7 @@ void deleteProductKey()
 bool productKeyExists()
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     RegCloseKey(key);
     return true;
 }
@@ -167,8 +164,7 @@ bool productKeyExists()
 void setProductValue(const std::string& name, const std::string& value)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     // Stored with the terminating zero, as the installer stores its values.
     RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -179,13 +175,11 @@ void setProductValue(const std::string& name, const std::string& value)
 std::string productValue(const std::string& name)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::string();
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return std::string();
     char data[1024] = {};
     DWORD size = sizeof data - 1;
     DWORD type = 0;
-    const LONG status =
-        RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+    const LONG status = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS) return std::string();
     return std::string(data, strnlen(data, size));
@@ -245,9 +239,8 @@ Process::Process(const std::string& program, const std::map<std::string, std::st
     if (!parameters.empty()) commandLine += " " + parameters;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    const BOOL started =
-        CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                       environment.data(), nullptr, &startup, &info_);
+    const BOOL started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                        environment.data(), nullptr, &startup, &info_);
     EXPECT_TRUE(started) << "cannot start " << program << " (error " << GetLastError() << ")";
 }
 
@@ -326,8 +319,7 @@ HWND waitForFrame(const Process& process, DWORD timeoutMs)
 bool roundTrip(HWND window)
 {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs,
-                               &result) != 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, &result) != 0;
 }
 
 bool waitUntilGone(HWND window, DWORD timeoutMs)
@@ -451,20 +443,18 @@ std::vector<std::string> listBoxLines(HWND list, UINT codePage)
 {
     std::vector<std::string> lines;
     DWORD_PTR count = 0;
-    if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count))
-        return lines;
+    if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count)) return lines;
     for (DWORD_PTR i = 0; i < count; ++i) {
         DWORD_PTR length = 0;
         SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
         std::wstring wide(length + 1, L'\0');
         DWORD_PTR copied = 0;
-        SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()),
-                            SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
+        SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()), SMTO_ABORTIFHUNG,
+                            kMessageTimeoutMs, &copied);
         wide.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
         std::string line(wide.size() * 4 + 1, '\0');
-        const int bytes = WideCharToMultiByte(codePage, 0, wide.c_str(), static_cast<int>(wide.size()),
-                                              line.data(), static_cast<int>(line.size()), nullptr,
-                                              nullptr);
+        const int bytes = WideCharToMultiByte(codePage, 0, wide.c_str(), static_cast<int>(wide.size()), line.data(),
+                                              static_cast<int>(line.size()), nullptr, nullptr);
         line.resize(bytes > 0 ? bytes : 0);
         lines.push_back(line);
     }
@@ -474,8 +464,7 @@ std::vector<std::string> listBoxLines(HWND list, UINT codePage)
 bool clickListLine(HWND list, int index)
 {
     RECT item{};
-    if (sendWithTimeout(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
-        return false;
+    if (sendWithTimeout(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)) == LB_ERR) return false;
     const LPARAM point = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageA(list, WM_LBUTTONUP, 0, point);
@@ -485,8 +474,7 @@ bool clickListLine(HWND list, int index)
 std::string statusBarText(HWND statusBar, int part)
 {
     DWORD processId = processOf(statusBar);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                 FALSE, processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
     if (!process) return std::string();
     constexpr SIZE_T kBufferSize = 1024;
     void* remote = VirtualAllocEx(process, nullptr, kBufferSize, MEM_COMMIT, PAGE_READWRITE);
@@ -549,15 +537,15 @@ std::string wideWindowText(HWND window)
 {
     wchar_t text[2048] = {};
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        kMessageTimeoutMs, &ignored);
+    SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, kMessageTimeoutMs,
+                        &ignored);
     return utf8FromWide(text);
 }
 
 std::string wideStatusBarText(HWND statusBar, int part)
 {
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                                 processOf(statusBar));
+    HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processOf(statusBar));
     if (!process) return std::string();
     constexpr SIZE_T kCharacters = 1024;
     void* remote = VirtualAllocEx(process, nullptr, kCharacters * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
@@ -567,8 +555,8 @@ std::string wideStatusBarText(HWND statusBar, int part)
         SendMessageTimeoutW(statusBar, SB_GETTEXTLENGTHW, part, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
         if (LOWORD(length) < kCharacters) {
             DWORD_PTR ignored = 0;
-            SendMessageTimeoutW(statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(remote),
-                                SMTO_ABORTIFHUNG, kMessageTimeoutMs, &ignored);
+            SendMessageTimeoutW(statusBar, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                kMessageTimeoutMs, &ignored);
             wchar_t local[kCharacters] = {};
             SIZE_T read = 0;
             ReadProcessMemory(process, remote, local, (kCharacters - 1) * sizeof(wchar_t), &read);
@@ -600,9 +588,12 @@ std::string languageFileText(const std::string& path, int id, UINT codePage)
     line = line.size() > 5 ? line.substr(5) : std::string();
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         if (line[i] != '\\') continue;
-        if (line[i + 1] == 'n') line.replace(i, 2, "\r\n");
-        else if (line[i + 1] == 't') line.replace(i, 2, " \t");
-        else continue;
+        if (line[i + 1] == 'n')
+            line.replace(i, 2, "\r\n");
+        else if (line[i + 1] == 't')
+            line.replace(i, 2, " \t");
+        else
+            continue;
         ++i;
     }
     return utf8FromCodePage(line, codePage);
@@ -635,13 +626,15 @@ namespace e2e {
 HWND waitForWindowNaming(const std::string& part, DWORD exceptProcess, DWORD timeoutMs)
 {
     HWND found = nullptr;
-    waitUntil([&] {
-        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-            if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
-                windowText(window).find(part) != std::string::npos)
-                found = window;
-        return found != nullptr;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+                if (IsWindowVisible(window) && processOf(window) != exceptProcess &&
+                    windowText(window).find(part) != std::string::npos)
+                    found = window;
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 

@@ -101,8 +101,7 @@ struct MessageBoxSeen {
 };
 
 // The process's message box with that caption; empty after the time.
-MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption,
-                                 DWORD timeoutMs = kDefaultTimeoutMs);
+MessageBoxSeen waitForMessageBox(DWORD processId, const std::string& caption, DWORD timeoutMs = kDefaultTimeoutMs);
 // Any dialog-class window (#32770) the process shows.
 std::vector<HWND> dialogs(DWORD processId);
 // The frame's toolbar strip: a child dialog of the frame holding the
@@ -146,8 +145,7 @@ std::string utf8FromCodePage(const std::string& bytes, UINT codePage);
 // escapes applied), as UTF-8.
 std::string languageFileText(const std::string& path, int id, UINT codePage);
 // A message box of the process whose caption (read wide) is `caption` (UTF-8).
-MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption,
-                                     DWORD timeoutMs = kDefaultTimeoutMs);
+MessageBoxSeen waitForWideMessageBox(DWORD processId, const std::string& caption, DWORD timeoutMs = kDefaultTimeoutMs);
 // Sends a Ctrl+key shortcut to the window through the keyboard input.
 bool pressControlShortcut(HWND window, char key);
 

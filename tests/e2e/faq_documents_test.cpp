@@ -43,7 +43,10 @@ const LanguageFaq kLanguages[] = {
     {"Romana_language.lan", "FAQ-Romana.doc", "faq_romanian.txt", false},
 };
 
-void PrintTo(const LanguageFaq& row, std::ostream* out) { *out << row.document; }
+void PrintTo(const LanguageFaq& row, std::ostream* out)
+{
+    *out << row.document;
+}
 
 // The source tree as the driver sees it under Wine, through the Z: drive.
 std::string sourcePath(const std::string& relative)
@@ -89,8 +92,8 @@ std::vector<std::string> sourceParagraphs(const std::string& path)
 std::string utf8(const std::wstring& text)
 {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
     return out;
@@ -168,7 +171,8 @@ protected:
 TEST_P(FaqDocumentTest, WordProcessorShowsTheTranslatedDocument)
 {
     const LanguageFaq& row = GetParam();
-    const std::vector<std::string> expected = sourceParagraphs(sourcePath(std::string("resources/documents/") + row.source));
+    const std::vector<std::string> expected =
+        sourceParagraphs(sourcePath(std::string("resources/documents/") + row.source));
     ASSERT_GT(expected.size(), 20u) << "the source " << row.source << " was not read";
     ASSERT_TRUE(fileExists(productFolder() + "\\" + row.document));
     setProductValue("LANGUAGE", productFolder() + "\\languages\\" + row.languageFile);

@@ -13,8 +13,9 @@ namespace {
 // An SRT file of exactly 2048 bytes: two records, the second padded.
 std::string srtOf2048Bytes()
 {
-    std::string file = "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\n\r\n"
-                       "2\r\n00:00:05,200 --> 00:00:07,000\r\n";
+    std::string file =
+        "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\n\r\n"
+        "2\r\n00:00:05,200 --> 00:00:07,000\r\n";
     file += std::string(2048 - file.size() - 4, 'x') + "\r\n\r\n";
     return file;
 }
@@ -136,15 +137,17 @@ TEST_F(FileInformationTest, TheWarningThatLinesWerePassedOverIsSeenBeforeTheInfo
 {
     setProductValue("_CNF_ASK_6", "");
     launch();
-    const std::string kPassedOver = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
-                                    "2\r\n00:00:03.000 --> 00:00:04.000\r\nWorld\r\n\r\n";
+    const std::string kPassedOver =
+        "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+        "2\r\n00:00:03.000 --> 00:00:04.000\r\nWorld\r\n\r\n";
     chooseThroughDialog(IDM_OPEN, caseFile("film.srt", kPassedOver));
     MessageBoxSeen warning = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(warning);
     EXPECT_NE(warning.body.find("were passed over: 1 (the first is line 6)"), std::string::npos) << warning.body;
     EXPECT_EQ(GetWindow(warning.window, GW_OWNER), frame());
     EXPECT_TRUE(inFrontOf(warning.window, frame()));
-    EXPECT_EQ(waitForDialog(processId(), captionOf(IDM_SUBTITLE_INFORMATION), 1500), nullptr) << "the information opened over the warning";
+    EXPECT_EQ(waitForDialog(processId(), captionOf(IDM_SUBTITLE_INFORMATION), 1500), nullptr)
+        << "the information opened over the warning";
     holdForScreenshot();
 
     ASSERT_TRUE(pressButton(warning.window, IDOK));

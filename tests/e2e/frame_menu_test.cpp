@@ -37,8 +37,7 @@ MenuDump readDump(const std::string& path)
         std::getline(fields, id, '|');
         std::getline(fields, flags, '|');
         std::getline(fields, text);
-        dump[line.substr(0, space)][position] = {static_cast<unsigned>(std::stoul(id)), flags,
-                                                 text, true};
+        dump[line.substr(0, space)][position] = {static_cast<unsigned>(std::stoul(id)), flags, text, true};
     }
     return dump;
 }
@@ -138,12 +137,9 @@ struct StateOfTheWork {
 };
 
 const StateOfTheWork kStatesOfTheWork[] = {
-    {"source-open", true, false, false},
-    {"result-waiting", false, true, true},
-    {"two-results", false, false, true},
-    {"two-sources", false, false, false},
-    {"result-without-source", false, true, true},
-    {"command-running", true, false, false},
+    {"source-open", true, false, false},          {"result-waiting", false, true, true},
+    {"two-results", false, false, true},          {"two-sources", false, false, false},
+    {"result-without-source", false, true, true}, {"command-running", true, false, false},
     {"nothing-open", false, false, false},
 };
 

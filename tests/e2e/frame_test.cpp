@@ -99,8 +99,7 @@ TEST_F(FrameTest, ControlOShortcutOpensTheFileDialog)
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == frame; }));
 
     INPUT keys[4] = {};
-    const WORD sequence[4][2] = {{VK_CONTROL, 0}, {'O', 0}, {'O', KEYEVENTF_KEYUP},
-                                 {VK_CONTROL, KEYEVENTF_KEYUP}};
+    const WORD sequence[4][2] = {{VK_CONTROL, 0}, {'O', 0}, {'O', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
     for (int i = 0; i < 4; ++i) {
         keys[i].type = INPUT_KEYBOARD;
         keys[i].ki.wVk = sequence[i][0];
@@ -191,9 +190,8 @@ TEST_F(FrameTest, MinimisedFrameStoresTheRectangleItComesBackTo)
 
 TEST_F(FrameTest, ExitDeletesTheWorkFilesAndNothingElse)
 {
-    const char* workFiles[] = {"_LSv1_0__TEMP_FILE.tmp", "_LSv1_0__TEMP2_FILE.tmp",
-                               "_SL_TMP_STANDATD_FILE_1.tmp", "_SL_TMP_STANDATD_FILE_2.tmp",
-                               "_SL_TMP_STANDATD_FILE_1.tmpHEARDER"};
+    const char* workFiles[] = {"_LSv1_0__TEMP_FILE.tmp", "_LSv1_0__TEMP2_FILE.tmp", "_SL_TMP_STANDATD_FILE_1.tmp",
+                               "_SL_TMP_STANDATD_FILE_2.tmp", "_SL_TMP_STANDATD_FILE_1.tmpHEARDER"};
     for (const char* name : workFiles) writeTextFile(temp() + "\\" + name, "left over\r\n");
     const std::string unrelated = temp() + "\\films.srt";
     writeTextFile(unrelated, "1\r\n");

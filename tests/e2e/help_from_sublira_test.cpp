@@ -21,8 +21,7 @@ namespace {
 // and takes it back afterwards.
 class FileAssociation {
 public:
-    FileAssociation(const std::string& extension, const std::string& type)
-        : key_(extension)
+    FileAssociation(const std::string& extension, const std::string& type) : key_(extension)
     {
         RegSetValueA(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, type.c_str(), static_cast<DWORD>(type.size()));
     }

@@ -57,11 +57,13 @@ StandInViewer::~StandInViewer()
 
 bool StandInViewer::waitForCall(DWORD timeoutMs)
 {
-    return waitUntil([] {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        return lastHelpCall.arrived;
-    }, timeoutMs);
+    return waitUntil(
+        [] {
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+            return lastHelpCall.arrived;
+        },
+        timeoutMs);
 }
 
 const HelpCall& StandInViewer::lastCall() const
@@ -92,10 +94,12 @@ std::string topicText(HWND viewer)
 HWND waitForTopic(const std::string& title, DWORD timeoutMs)
 {
     HWND viewer = nullptr;
-    waitUntil([&] {
-        viewer = visibleViewerWindow();
-        return viewer && topicText(viewer).rfind(title, 0) == 0;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            viewer = visibleViewerWindow();
+            return viewer && topicText(viewer).rfind(title, 0) == 0;
+        },
+        timeoutMs);
     return viewer && topicText(viewer).rfind(title, 0) == 0 ? viewer : nullptr;
 }
 

@@ -29,8 +29,8 @@ public:
         std::string commandLine = "\"" + viewerProgram() + "\" " + arguments;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessA(viewerProgram().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, nullptr, &startup, &info_) != 0;
+        started_ = CreateProcessA(viewerProgram().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &info_) != 0;
     }
     ~Viewer()
     {

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kAddressValue = "_STAND_IN_BROWSER_ADDRESS_";
 constexpr const char* kPageType = "SubliraTests.Page";
 
-std::string folderFile(UINT (WINAPI* folderOf)(LPSTR, UINT), const char* name)
+std::string folderFile(UINT(WINAPI* folderOf)(LPSTR, UINT), const char* name)
 {
     char folder[MAX_PATH] = {};
     folderOf(folder, MAX_PATH);

@@ -73,12 +73,14 @@ bool restCursorAt(POINT place)
     move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &move, sizeof move);
     int steady = 0;
-    return waitUntil([&] {
-        if (at(cursor(), place)) return ++steady >= 4;
-        steady = 0;
-        SetCursorPos(place.x, place.y);
-        return false;
-    }, 3000);
+    return waitUntil(
+        [&] {
+            if (at(cursor(), place)) return ++steady >= 4;
+            steady = 0;
+            SetCursorPos(place.x, place.y);
+            return false;
+        },
+        3000);
 }
 
 class IdleAnimationTest : public ProgramTest {
@@ -162,15 +164,17 @@ TEST_F(IdleAnimationTest, AfterTheIdlePeriodAFigureWalksToTheCursorAndPushesItAs
     POINT farthest = cursor();
     POINT last = farthest;
     DWORD stillSince = GetTickCount();
-    waitUntil([&] {
-        const POINT now = cursor();
-        if (now.x > farthest.x) farthest = now;
-        if (!at(now, last)) {
-            last = now;
-            stillSince = GetTickCount();
-        }
-        return GetTickCount() - stillSince >= 500;
-    }, 8000);
+    waitUntil(
+        [&] {
+            const POINT now = cursor();
+            if (now.x > farthest.x) farthest = now;
+            if (!at(now, last)) {
+                last = now;
+                stillSince = GetTickCount();
+            }
+            return GetTickCount() - stillSince >= 500;
+        },
+        8000);
     const int right = farthest.x - kRestingPlace.x;
     EXPECT_GE(right, 1) << "the cursor came to rest at (" << last.x << ", " << last.y << ")";
     EXPECT_LE(right, 98);
@@ -201,15 +205,17 @@ TEST_F(IdleAnimationTest, SwitchedOffNoFigureWalks)
 TEST_F(IdleAnimationTest, WithAnotherProgramInFrontNoFigureWalks)
 {
     launchInFront("");
-    HWND other = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPED | WS_VISIBLE, 600, 100, 200,
-                                 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPED | WS_VISIBLE, 600, 100, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(other, nullptr);
     SetForegroundWindow(other);
-    ASSERT_TRUE(waitUntil([&] {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        return GetForegroundWindow() == other;
-    }, 3000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+            return GetForegroundWindow() == other;
+        },
+        3000));
     ASSERT_TRUE(restCursorAt(kRestingPlace));
     before_ = screenArea(kWalkArea);
     idlePeriodPasses();

@@ -59,8 +59,7 @@ int runAndWait(const std::string& program, const std::string& arguments, DWORD t
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return -2;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return -2;
     CloseHandle(process.hThread);
     DWORD code = static_cast<DWORD>(-1);
     if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0)
@@ -103,8 +102,8 @@ bool buttonChecked(HWND dialog, int id)
 void setButtonChecked(HWND dialog, int id, bool checked)
 {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(GetDlgItem(dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0,
-                        SMTO_ABORTIFHUNG, 5000, &ignored);
+    SendMessageTimeoutW(GetDlgItem(dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0, SMTO_ABORTIFHUNG,
+                        5000, &ignored);
 }
 
 void clickButton(HWND dialog, int id)
@@ -138,18 +137,23 @@ std::vector<PayloadFile> payloadFiles()
         files.push_back({std::string("\\") + program, besideDriver(program)});
     for (const char* document :
          {"help.hlp", "help.cnt", "readme.txt", "FAQ-English.doc", "FAQ-German.doc", "FAQ-Slovenski.doc",
-          "FAQ-Estonian.doc", "FAQ-Romana.doc", "FAQ-GREEK.doc", "FAQ-Hebrew.doc", "PMF-Catalan.doc",
-          "FAQ-Espanol.doc", "FAQ-Turksh.doc", "FAQ-Italian.doc", "FAQ-French.doc", "GYIK-Magyar.doc",
-          "FAQ-Polski.doc"})
+          "FAQ-Estonian.doc", "FAQ-Romana.doc", "FAQ-GREEK.doc", "FAQ-Hebrew.doc", "PMF-Catalan.doc", "FAQ-Espanol.doc",
+          "FAQ-Turksh.doc", "FAQ-Italian.doc", "FAQ-French.doc", "GYIK-Magyar.doc", "FAQ-Polski.doc"})
         files.push_back({std::string("\\") + document, besideDriver(document)});
-    for (const char* language :
-         {"ITALIAN_language.lan", "DANISH_language.lan", "SWEDISH_language.lan", "Norvegian_language.lan",
-          "Finnish_language.lan", "SLOVENSKI_jezik.lan", "Galego_language.lan", "HEBREW_language.lan",
-          "Catalan_language.lan", "TURKSH_language.lan", "Lithuanian_language.lan", "Eesti_keel.lan",
-          "Romana_language.lan", "GERMAN_language.lan", "Dutch_language.lan", "Portuguese_language.lan",
-          "GREEK_language.lan", "Cesky_jazyk.lan", "Slovensky_jazyk.lan", "BRAZILIAN_PORTUGUESE_language.lan",
-          "MAGYAR_nyelv.lan", "Espanol_language.lan", "FRENCH_language.lan", "ENGLISH_language.lan",
-          "Jezyk_POLSKI.lan", "Hrvatski_jezik.lan", "Latvieshu_LATVIAN.lan"})
+    for (const char* language : {"ITALIAN_language.lan",    "DANISH_language.lan",
+                                 "SWEDISH_language.lan",    "Norvegian_language.lan",
+                                 "Finnish_language.lan",    "SLOVENSKI_jezik.lan",
+                                 "Galego_language.lan",     "HEBREW_language.lan",
+                                 "Catalan_language.lan",    "TURKSH_language.lan",
+                                 "Lithuanian_language.lan", "Eesti_keel.lan",
+                                 "Romana_language.lan",     "GERMAN_language.lan",
+                                 "Dutch_language.lan",      "Portuguese_language.lan",
+                                 "GREEK_language.lan",      "Cesky_jazyk.lan",
+                                 "Slovensky_jazyk.lan",     "BRAZILIAN_PORTUGUESE_language.lan",
+                                 "MAGYAR_nyelv.lan",        "Espanol_language.lan",
+                                 "FRENCH_language.lan",     "ENGLISH_language.lan",
+                                 "Jezyk_POLSKI.lan",        "Hrvatski_jezik.lan",
+                                 "Latvieshu_LATVIAN.lan"})
         files.push_back({std::string("\\languages\\") + language,
                          besideDriver(std::string("..\\..\\resources\\languages\\") + language)});
 #define SUBLIRA_PAYLOAD_PAGE(resource, name) \
@@ -193,9 +197,9 @@ std::vector<std::string> allShortcutPaths()
     const std::string menu = shellFolder("Programs") + "\\Sublira";
     std::vector<std::string> links = {shellFolder("Desktop") + "\\Sublira.lnk", menu + "\\Sublira.lnk",
                                       menu + "\\Uninstall.lnk", menu + "\\Help.lnk", menu + "\\README.lnk"};
-    for (const char* faq : {"FAQ-English", "FAQ-Estonian", "FAQ-GREEK", "FAQ-Slovenski", "FAQ-German", "FAQ-Turksh",
-                            "FAQ-Espanol", "FAQ-Hebrew", "FAQ-Italian", "FAQ-French", "FAQ-Romanian", "FAQ-Polski",
-                            "GYIK-Magyar", "PMF-Catalan"})
+    for (const char* faq :
+         {"FAQ-English", "FAQ-Estonian", "FAQ-GREEK", "FAQ-Slovenski", "FAQ-German", "FAQ-Turksh", "FAQ-Espanol",
+          "FAQ-Hebrew", "FAQ-Italian", "FAQ-French", "FAQ-Romanian", "FAQ-Polski", "GYIK-Magyar", "PMF-Catalan"})
         links.push_back(menu + "\\FAQs\\" + faq + ".lnk");
     return links;
 }

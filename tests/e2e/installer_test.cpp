@@ -76,8 +76,9 @@ protected:
         HWND progress = e2e::waitForAnyDialog(page(3));
         ASSERT_NE(progress, nullptr) << "the progress page did not open";
         if (!registryStatus.empty())
-            EXPECT_TRUE(e2e::waitUntil(
-                [&] { return e2e::wideControlText(progress, kProgressStatus) == registryStatus; }, 60000))
+            EXPECT_TRUE(
+                e2e::waitUntil([&] { return e2e::wideControlText(progress, kProgressStatus) == registryStatus; },
+                               60000))
                 << "the status line never read " << registryStatus;
         HWND completion = e2e::waitForAnyDialog(page(4), 60000);
         ASSERT_NE(completion, nullptr) << "the completion page did not open";
@@ -127,7 +128,8 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
         position = static_cast<int>(value);
         status = e2e::wideControlText(progress, 1014);
         return position >= 2 && status.find("C:\\Program Files\\Sublira") != std::string::npos;
-    })) << "the bar at " << position << ", the status \"" << status << "\"";
+    }))
+        << "the bar at " << position << ", the status \"" << status << "\"";
     e2e::holdForScreenshot();
 
     HWND completion = e2e::waitForAnyDialog(page(4), 60000);
@@ -193,14 +195,14 @@ TEST_F(InstallerTest, FreshInstallThroughTheFourPagesWritesEveryFileTheKeysAndTh
         const char* target;
         const char* description;
     };
-    for (const Expected& expected : {Expected{0, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
-                                     Expected{1, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
-                                     Expected{2, "\\uninstall.exe", "Uninstall"},
-                                     Expected{3, "\\help.hlp", "Help file"},
-                                     Expected{4, "\\readme.txt", "Read Me"},
-                                     Expected{14, "\\FAQ-French.doc", "FAQ - Fran\xc3\xa7" "ais"},
-                                     Expected{15, "\\FAQ-Romana.doc", "FAQ - Romana"},
-                                     Expected{18, "\\PMF-Catalan.doc", "PMF-Catalan"}}) {
+    for (const Expected& expected :
+         {Expected{0, "\\Sublira.exe", "Sublira by Pavo Brenholt"},
+          Expected{1, "\\Sublira.exe", "Sublira by Pavo Brenholt"}, Expected{2, "\\uninstall.exe", "Uninstall"},
+          Expected{3, "\\help.hlp", "Help file"}, Expected{4, "\\readme.txt", "Read Me"},
+          Expected{14, "\\FAQ-French.doc",
+                   "FAQ - Fran\xc3\xa7"
+                   "ais"},
+          Expected{15, "\\FAQ-Romana.doc", "FAQ - Romana"}, Expected{18, "\\PMF-Catalan.doc", "PMF-Catalan"}}) {
         const e2e::LinkSeen link = e2e::readShortcut(links[expected.index]);
         ASSERT_TRUE(link.read) << links[expected.index];
         EXPECT_EQ(link.target, installed + expected.target) << links[expected.index];
@@ -480,7 +482,8 @@ public:
     {
         if (!removed_) return;
         HKEY key = nullptr;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+            ERROR_SUCCESS)
             return;
         for (const Value& value : values_)
             RegSetValueExA(key, value.name.c_str(), 0, value.type, reinterpret_cast<const BYTE*>(value.data.data()),

@@ -183,14 +183,15 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarati
     ASSERT_TRUE(pressButton(dialog, IDOK));
     MessageBoxSeen notice = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(notice) << "the two declarations went unmentioned";
-    EXPECT_EQ(notice.body, "The two files declare different frame rates: the first 25, the second 23.976 frames per "
-                           "second. The joined file keeps the first file's frame-rate line.");
+    EXPECT_EQ(notice.body,
+              "The two files declare different frame rates: the first 25, the second 23.976 frames per "
+              "second. The joined file keeps the first file's frame-rate line.");
     holdForScreenshot();
     ASSERT_TRUE(pressButton(notice.window, IDOK));
     HWND output = waitForResult();
     ASSERT_NE(output, nullptr);
-    EXPECT_EQ(lines(output), (std::vector<std::string>{"{1}{1}25", "{50}{100}A1", "{200}{250}A2",
-                                                       "{224}{272}Second file"}));
+    EXPECT_EQ(lines(output),
+              (std::vector<std::string>{"{1}{1}25", "{50}{100}A1", "{200}{250}A2", "{224}{272}Second file"}));
 
     EXPECT_EQ(saveResultAs("film.sub"), commandLineResult({"join", source(), second}));
 }
@@ -198,8 +199,9 @@ TEST_F(JoinSplitTest, JoinOfMicroDvdFilesDeclaringTwoRatesKeepsTheFirstDeclarati
 TEST_F(JoinSplitTest, JoinOfSrtFilesProposesTheLastStartAsClockAndMovesTheSecondByOneHour)
 {
     launch();
-    ASSERT_NE(openSource("cd1.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
-                                    "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n"),
+    ASSERT_NE(openSource("cd1.srt",
+                         "1\r\n00:00:01,000 --> 00:00:02,000\r\nStart\r\n\r\n"
+                         "2\r\n01:00:00,000 --> 01:00:02,500\r\nOne hour in\r\n\r\n"),
               nullptr);
     const std::string second = caseFile("cd2.srt", "1\r\n00:00:03,000 --> 00:00:04,000\r\nSecond disc\r\n\r\n");
     ASSERT_NE(openSecondSource(second), nullptr);

@@ -15,8 +15,8 @@
 #include "operations/move_time/move_time_dialog_ids.h"
 #include "operations/synchronize/synchronize_dialog_ids.h"
 #include "shell/frame/command_ids.h"
-#include "ui/small_dialogs/donation/donation_dialog_ids.h"
 #include "tests/e2e/document_fixture.h"
+#include "ui/small_dialogs/donation/donation_dialog_ids.h"
 
 using namespace e2e;
 
@@ -28,11 +28,8 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"Jezyk_POLSKI.lan", 1250},
-    {"GREEK_language.lan", 1253},
-    {"HEBREW_language.lan", 1255},
-    {"TURKSH_language.lan", 1254},
-    {"Latvieshu_LATVIAN.lan", 1257},
+    {"Jezyk_POLSKI.lan", 1250},    {"GREEK_language.lan", 1253},    {"HEBREW_language.lan", 1255},
+    {"TURKSH_language.lan", 1254}, {"Latvieshu_LATVIAN.lan", 1257},
 };
 
 constexpr int kFileMenuText = 80;
@@ -285,10 +282,14 @@ TEST_F(PolishSubtitleTest, SynchronizeDialogListsTheLinesAsTheSourceWindowDoes)
 {
     setProductValue("LANGUAGE", installedLanguageFile("Jezyk_POLSKI.lan"));
     const std::string first = "za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9";  // "zażółć gęślą"
-    const std::string second = "ja\x9f\xf1 \xa3\xf3" "d\x9f";         // "jaźń Łódź"
+    const std::string second =
+        "ja\x9f\xf1 \xa3\xf3"
+        "d\x9f";  // "jaźń Łódź"
     const std::string path = fileIn("polish_sync", "film.srt",
-                                    "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + first + "\r\n\r\n"
-                                    "2\r\n00:00:03,000 --> 00:00:04,000\r\n" + second + "\r\n\r\n");
+                                    "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + first +
+                                        "\r\n\r\n"
+                                        "2\r\n00:00:03,000 --> 00:00:04,000\r\n" +
+                                        second + "\r\n\r\n");
     launch();
     ASSERT_NE(openSource(path), nullptr);
     postCommand(frame(), IDM_SYNCHRONIZE);

@@ -18,12 +18,13 @@ const std::string kShiftableSrt =
     "3\r\n01:02:03,000 --> 01:02:05,500\r\nThird\r\n\r\n";
 const std::string kMpl2File = "[30][60]One\r\n[100][140]Two|lines\r\n";
 
-const int kFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2, IDC_MOVE_FORMAT_CLOCK1,   IDC_MOVE_FORMAT_MICRODVD,
-                             IDC_MOVE_FORMAT_MPL2,   IDC_MOVE_FORMAT_SRT,      IDC_MOVE_FORMAT_SUBVIEWER1,
+const int kFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2, IDC_MOVE_FORMAT_CLOCK1,    IDC_MOVE_FORMAT_MICRODVD,
+                             IDC_MOVE_FORMAT_MPL2,   IDC_MOVE_FORMAT_SRT,       IDC_MOVE_FORMAT_SUBVIEWER1,
                              IDC_MOVE_FORMAT_SSA,    IDC_MOVE_FORMAT_SUBVIEWER2};
-const int kCountFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2,     IDC_MOVE_FORMAT_CLOCK1, IDC_MOVE_FORMAT_MICRODVD,
-                                  IDC_MOVE_FORMAT_MPL2,       IDC_MOVE_FORMAT_SRT,    IDC_MOVE_FORMAT_SUBVIEWER1,
-                                  IDC_MOVE_FORMAT_SSA,        IDC_MOVE_COUNT_FORMAT_SUBVIEWER2};
+const int kCountFormatRadios[] = {IDC_MOVE_FORMAT_CLOCK2,   IDC_MOVE_FORMAT_CLOCK1,
+                                  IDC_MOVE_FORMAT_MICRODVD, IDC_MOVE_FORMAT_MPL2,
+                                  IDC_MOVE_FORMAT_SRT,      IDC_MOVE_FORMAT_SUBVIEWER1,
+                                  IDC_MOVE_FORMAT_SSA,      IDC_MOVE_COUNT_FORMAT_SUBVIEWER2};
 
 class MoveTimeTest : public CommandDialogTest {
 protected:
@@ -211,8 +212,9 @@ TEST_F(MoveTimeTest, MovingEverySubtitleBeforeTheStartMakesNoResultAndSaysWhy)
     ASSERT_TRUE(pressButton(question.window, IDOK));
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "No result was made: all 2 subtitles would have been dropped, their new times falling "
-                            "before 0:00:00 or past the largest time the file can hold.");
+    EXPECT_EQ(refusal.body,
+              "No result was made: all 2 subtitles would have been dropped, their new times falling "
+              "before 0:00:00 or past the largest time the file can hold.");
     holdForScreenshot();
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     ASSERT_TRUE(roundTrip(frame()));

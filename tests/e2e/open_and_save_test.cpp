@@ -38,8 +38,7 @@ TEST_F(OpenAndSaveTest, OpensAnSrtFileAndListsItsLinesAndTheSelectedLine)
     EXPECT_EQ(documentCount(), 1);
 
     ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 0));
-    EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 0"; }))
-        << statusBarText(statusBar(), 2);
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 0"; })) << statusBarText(statusBar(), 2);
     ASSERT_TRUE(clickListLine(GetDlgItem(source, 1), 5));
     EXPECT_TRUE(waitUntil([&] { return statusBarText(statusBar(), 2) == "Ln: 5"; }));
 
@@ -113,7 +112,8 @@ TEST_F(OpenAndSaveTest, QuickScanNamesLinesEndedByCrAloneAndRepairsThem)
     chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen offer = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer.body, "This file has wrong line ends (CR alone instead of CR LF).\r\n\r\nDo you want to repair it now ?");
+    EXPECT_EQ(offer.body,
+              "This file has wrong line ends (CR alone instead of CR LF).\r\n\r\nDo you want to repair it now ?");
     holdForScreenshot();
     ASSERT_TRUE(pressButton(offer.window, IDYES));
     closeFinishedProgressWindow();
@@ -137,8 +137,9 @@ TEST_F(OpenAndSaveTest, QuickScanNamesLinesEndedByCrAloneAndRepairsThem)
     chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "Invalid file format !\r\nLine 1 ends in CR alone instead of CR LF: repair the file's "
-                            "line ends first (Repair, line ends), then open the repaired file.");
+    EXPECT_EQ(refusal.body,
+              "Invalid file format !\r\nLine 1 ends in CR alone instead of CR LF: repair the file's "
+              "line ends first (Repair, line ends), then open the repaired file.");
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
 }
@@ -190,16 +191,18 @@ TEST_F(OpenAndSaveTest, SsaVersion4PlusScriptIsRefusedNamingTheCause)
 {
     // Its events stand at other positions: read as SSA every time would be wrong.
     launch();
-    const std::string path = fileIn("ass_folder", "film.ass",
-                                    "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[V4+ Styles]\r\n"
-                                    "Format: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n[Events]\r\n"
-                                    "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
-                                    "Dialogue: 0,0:01:23.45,0:01:25.00,Default,,0,0,0,,Hello\r\n");
+    const std::string path =
+        fileIn("ass_folder", "film.ass",
+               "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[V4+ Styles]\r\n"
+               "Format: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n[Events]\r\n"
+               "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+               "Dialogue: 0,0:01:23.45,0:01:25.00,Default,,0,0,0,,Hello\r\n");
     chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "Invalid file format !\r\nIt is an SSA v4+ (ASS) script, which Sublira does not "
-                            "read: its times would be read wrongly.");
+    EXPECT_EQ(refusal.body,
+              "Invalid file format !\r\nIt is an SSA v4+ (ASS) script, which Sublira does not "
+              "read: its times would be read wrongly.");
     holdForScreenshot();
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
@@ -214,8 +217,9 @@ TEST_F(OpenAndSaveTest, SrtWithoutAReadableTimeLineIsRefusedSayingSo)
     chooseThroughDialog(IDM_OPEN, path);
     MessageBoxSeen refusal = waitForMessageBox(processId(), "WARNING !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "Invalid file format !\r\nNo subtitle could be read from it.\r\nLines that look like "
-                            "times but are not in this format's layout were passed over: 2 (the first is line 2).");
+    EXPECT_EQ(refusal.body,
+              "Invalid file format !\r\nNo subtitle could be read from it.\r\nLines that look like "
+              "times but are not in this format's layout were passed over: 2 (the first is line 2).");
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     EXPECT_TRUE(waitUntil([&] { return documentCount() == 0; }));
 }
@@ -341,8 +345,7 @@ TEST_F(OpenAndSaveTest, FailedSaveKeepsTheResultItsWindowAndItsUnsavedState)
     // Read-only, and held by another program that lets nobody write it: Wine
     // run by the superuser would write over the read-only attribute alone.
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
     postCommand(frame(), IDM_SAVE);

@@ -42,8 +42,8 @@ TEST_F(OpenSpeedBenchmark, LargestAcceptedFileIsListedAfterTheFileDialog)
     HWND source = waitForDocument(kSourceClass);
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(waitUntil([&] { return listedLines(source) == kLargestFileLines; }, 20000));
-    const long long elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::steady_clock::now() - okPressed).count();
+    const long long elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - okPressed).count();
     std::printf("open benchmark: %d lines listed %lld ms after the file dialog's OK\n", kLargestFileLines, elapsed);
     RecordProperty("listed_after_ms", static_cast<int>(elapsed));
 }

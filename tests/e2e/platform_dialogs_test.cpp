@@ -20,15 +20,12 @@ TEST(PlatformMessageBox, ShowsTheButtonsAskedForAndReturnsTheAnswerPressed)
         int absent;
         DWORD answer;
     } cases[] = {
-        {"ok", IDOK, IDCANCEL, kAnswerOk},
-        {"okcancel", IDCANCEL, IDYES, kAnswerCancel},
-        {"okcancel", IDOK, IDNO, kAnswerOk},
-        {"yesno", IDYES, IDOK, kAnswerYes},
+        {"ok", IDOK, IDCANCEL, kAnswerOk},    {"okcancel", IDCANCEL, IDYES, kAnswerCancel},
+        {"okcancel", IDOK, IDNO, kAnswerOk},  {"yesno", IDYES, IDOK, kAnswerYes},
         {"yesno", IDNO, IDCANCEL, kAnswerNo},
     };
     for (const auto& c : cases) {
-        auto probe = startPlatformProbe({"message", "Body of the question", "Probe caption",
-                                         "question", c.buttons});
+        auto probe = startPlatformProbe({"message", "Body of the question", "Probe caption", "question", c.buttons});
         const e2e::MessageBoxSeen box = e2e::waitForMessageBox(probe->id(), "Probe caption");
         ASSERT_TRUE(box) << c.buttons;
         EXPECT_EQ(box.body, "Body of the question");
@@ -67,14 +64,12 @@ protected:
 
 TEST_F(PlatformFileDialog, OpenReturnsTheChosenPathAndItsTitle)
 {
-    EXPECT_EQ(choose("open", folder_ + "\\proposed.srt", folder_ + "\\other.srt"),
-              folder_ + "\\other.srt|other.srt");
+    EXPECT_EQ(choose("open", folder_ + "\\proposed.srt", folder_ + "\\other.srt"), folder_ + "\\other.srt|other.srt");
 }
 
 TEST_F(PlatformFileDialog, SaveAddsTheDefaultExtension)
 {
-    EXPECT_EQ(choose("save", folder_ + "\\proposed.srt", folder_ + "\\result"),
-              folder_ + "\\result.srt|result.srt");
+    EXPECT_EQ(choose("save", folder_ + "\\proposed.srt", folder_ + "\\result"), folder_ + "\\result.srt|result.srt");
 }
 
 TEST_F(PlatformFileDialog, CancelLeavesNothingChosen)

@@ -13,8 +13,7 @@
 inline std::unique_ptr<e2e::Process> startPlatformProbe(const std::vector<std::string>& words)
 {
     std::map<std::string, std::string> environment;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        environment["PROBE_ARG" + std::to_string(i + 1)] = words[i];
+    for (std::size_t i = 0; i < words.size(); ++i) environment["PROBE_ARG" + std::to_string(i + 1)] = words[i];
     return std::make_unique<e2e::Process>(e2e::besideDriver("platform_probe.exe"), environment);
 }
 

@@ -22,8 +22,7 @@ struct RawValue {
 void storeRaw(const std::string& name, DWORD type, const std::string& bytes)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
                    static_cast<DWORD>(bytes.size()));
@@ -34,12 +33,11 @@ RawValue readRaw(const std::string& name)
 {
     RawValue value;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return value;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return value;
     std::vector<char> buffer(4096);
     DWORD size = static_cast<DWORD>(buffer.size());
-    if (RegQueryValueExA(key, name.c_str(), nullptr, &value.type,
-                         reinterpret_cast<BYTE*>(buffer.data()), &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExA(key, name.c_str(), nullptr, &value.type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
+        ERROR_SUCCESS) {
         value.exists = true;
         value.bytes.assign(buffer.data(), size);
     }
@@ -59,10 +57,7 @@ protected:
     void TearDown() override { e2e::writeInstallerValues(); }
 
     // Runs the probe with `words`; its exit code.
-    DWORD probe(const std::vector<std::string>& words)
-    {
-        return probeExitCode(*startPlatformProbe(words));
-    }
+    DWORD probe(const std::vector<std::string>& words) { return probeExitCode(*startPlatformProbe(words)); }
 
     std::string get(const std::string& name)
     {
@@ -86,8 +81,7 @@ TEST_F(ProductKeyCalls, ReadsTextUpTo260BytesCutAtTheFirstZero)
         {"with terminator", REG_SZ, std::string("C:\\Sublira", 11), "C:\\Sublira"},
         {"without terminator", REG_SZ, "hello", "hello"},
         {"zero inside", REG_SZ, std::string("ab\0cd", 5), "ab"},
-        {"259 characters and terminator", REG_SZ, std::string(259, 'x') + '\0',
-         std::string(259, 'x')},
+        {"259 characters and terminator", REG_SZ, std::string(259, 'x') + '\0', std::string(259, 'x')},
         {"longer than 260 bytes", REG_SZ, std::string(300, 'y'), ""},
         {"not text", REG_DWORD, std::string("\x01\x00\x00\x00", 4), ""},
     };

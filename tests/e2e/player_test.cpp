@@ -259,14 +259,15 @@ TEST_P(PlayerRefusalTest, NamesTheFileAndItsCauseAndKeepsTheFilmThatPlays)
     expectExitCode(*player, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Films, PlayerRefusalTest, ::testing::Values(
-    RefusedFilm{"not_a_film.avi", "not an AVI film"},
-    RefusedFilm{"unknown_codec.avi", "no decoder for its video (FFV1)"},
-    RefusedFilm{"cut_short.avi", "cut short"},
-    RefusedFilm{"missing.avi", "does not exist"},
-    RefusedFilm{"counter_25fps.avi", "another program holds the file"},
-    RefusedFilm{"huge_frame.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have."},
-    RefusedFilm{"frames_beyond.avi", "its header counts 2147483647 frames, but its video holds only 300."}),
+INSTANTIATE_TEST_SUITE_P(
+    Films, PlayerRefusalTest,
+    ::testing::Values(
+        RefusedFilm{"not_a_film.avi", "not an AVI film"},
+        RefusedFilm{"unknown_codec.avi", "no decoder for its video (FFV1)"}, RefusedFilm{"cut_short.avi", "cut short"},
+        RefusedFilm{"missing.avi", "does not exist"},
+        RefusedFilm{"counter_25fps.avi", "another program holds the file"},
+        RefusedFilm{"huge_frame.avi", "its frame size, 2147483647 x 2147483647, is larger than a film can have."},
+        RefusedFilm{"frames_beyond.avi", "its header counts 2147483647 frames, but its video holds only 300."}),
     [](const ::testing::TestParamInfo<RefusedFilm>& info) {
         std::string name = info.param.name;
         name = name.substr(0, name.find('.'));

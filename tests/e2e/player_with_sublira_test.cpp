@@ -159,8 +159,10 @@ TEST_F(PlayerWithSubliraTest, ASixHundredByteLineReachesThePlayerWhole)
 TEST_F(PlayerWithSubliraTest, AUtf8LineReachesThePlayerInItsOwnLetters)
 {
     // Polish and Greek letters, which the English language's code page lacks.
-    const std::string text = "\xEF\xBB\xBF" "1\r\n00:00:10,000 --> 00:00:12,000\r\nŁódź\r\nΕλλάδα\r\n\r\n"
-                             "2\r\n00:00:20,000 --> 00:00:22,000\r\nZażółć gęślą jaźń\r\n\r\n";
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "1\r\n00:00:10,000 --> 00:00:12,000\r\nŁódź\r\nΕλλάδα\r\n\r\n"
+        "2\r\n00:00:20,000 --> 00:00:22,000\r\nZażółć gęślą jaźń\r\n\r\n";
     const std::vector<HWND> panes = synchronizePanes("film.srt", text);
     ASSERT_EQ(panes.size(), 2u);
     HWND player = startPlayer(panes[0]);

@@ -17,8 +17,7 @@ namespace {
 
 const std::string kWorkingCaption =
     "Progress window.  Current status:                                        WORKING...";
-const std::string kDoneCaption =
-    "Progress window.  Current status:                                        DONE !";
+const std::string kDoneCaption = "Progress window.  Current status:                                        DONE !";
 const std::string kWorkDone = "Work done.\r\nNo errors were found.\r\nClick \"OK\" to continue.";
 constexpr const char* kDialogClass = "#32770";
 
@@ -38,8 +37,7 @@ std::unique_ptr<e2e::Process> startProbe(const std::string& mode, const std::str
 int barPosition(HWND window)
 {
     DWORD_PTR position = 0;
-    SendMessageTimeoutA(GetDlgItem(window, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0,
-                        SMTO_ABORTIFHUNG, 2000, &position);
+    SendMessageTimeoutA(GetDlgItem(window, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
     return static_cast<int>(position);
 }
 
@@ -190,8 +188,7 @@ void watchConversion(const std::string& tempFolder)
     expectExit(*probe, 0);
 
     // Frames 25 and 60 at 25 frames per second are 1.0 s and 2.4 s.
-    HANDLE file = CreateFileA(output.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
+    HANDLE file = CreateFileA(output.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << "no converted file";
     char start[32] = {};
     DWORD got = 0;

@@ -20,7 +20,10 @@ struct AwkwardFile {
     int count;         // MicroDVD and MPL2: the count form, 25 frames or 10 tenths; else 0
 };
 
-inline std::ostream& operator<<(std::ostream& out, const AwkwardFile& file) { return out << file.path; }
+inline std::ostream& operator<<(std::ostream& out, const AwkwardFile& file)
+{
+    return out << file.path;
+}
 
 class RealFilesProgramTest : public CommandDialogTest, public ::testing::WithParamInterface<AwkwardFile> {};
 
@@ -31,8 +34,7 @@ const AwkwardFile kAwkwardFiles[] = {
     {"files\\038__alexpoint__HP2.ssa", 0},                   // SSA styles and events, Windows-1252
     {"files\\046__alexpoint__battlestar.galactica.s03e09.ws.dsr.xvid-orenji.eng.sub", 0},  // SubViewer 2
     // MPL2 under an .srt name, with MicroDVD colour and size codes in its texts.
-    {"files\\034__alexpoint__Game_of_Thrones_-_03x05_-_Kissed_by_Fire.2HD.English.HI.C.orig.Addic7ed.com.srt",
-     10},
+    {"files\\034__alexpoint__Game_of_Thrones_-_03x05_-_Kissed_by_Fire.2HD.English.HI.C.orig.Addic7ed.com.srt", 10},
     {"files\\032__alexpoint__Gangs-of-New-York-DVD-Deadman-2.sub", 25},  // MicroDVD from frame 1
     {"repro\\s4_mdvd_fps_line.sub", 25},                                 // a frame-rate line first
 };

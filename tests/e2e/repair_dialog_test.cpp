@@ -268,8 +268,7 @@ TEST_F(RepairTest, AdvancedSettingsRunWithTheTypedValuesAndShowThemNextTime)
     EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_MAX_CHARS), "90");
     EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_JOIN));
     EXPECT_TRUE(isChecked(advanced, IDC_LENGTHEN_LIMIT_CHARS));
-    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_JOIN),
-              "Allow to join lines and limit maximum no. of lines to:");
+    EXPECT_EQ(controlText(advanced, IDC_LENGTHEN_JOIN), "Allow to join lines and limit maximum no. of lines to:");
     holdForScreenshot();
 
     // Letters are refused with the field's label; the dialog stays.

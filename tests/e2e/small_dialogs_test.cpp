@@ -14,7 +14,6 @@ using namespace e2e;
 
 namespace {
 
-
 std::string englishText(int id)
 {
     return languageFileText(englishLanguageFile(), id, 1252);
@@ -173,7 +172,10 @@ TEST_F(SmallDialogsTest, PolishInstallationGetsThePolishRequest)
     HWND request = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (HWND dialog : dialogs(processId()))
-            if (wideWindowText(dialog) == "Pro\xc5\x9b" "ba o DAROWIZN\xc4\x98 .... :-D") request = dialog;
+            if (wideWindowText(dialog) ==
+                "Pro\xc5\x9b"
+                "ba o DAROWIZN\xc4\x98 .... :-D")
+                request = dialog;
         return request != nullptr;
     }));
     EXPECT_EQ(windowText(GetDlgItem(request, IDCANCEL)), "&Close");

@@ -24,8 +24,8 @@ public:
     {
         char old[520] = {};
         DWORD size = sizeof old;
-        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kWindowsKey, "RegisteredOwner", RRF_RT_REG_SZ, nullptr, old,
-                            &size) == ERROR_SUCCESS;
+        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kWindowsKey, "RegisteredOwner", RRF_RT_REG_SZ, nullptr, old, &size) ==
+               ERROR_SUCCESS;
         old_ = old;
         set(owner);
     }

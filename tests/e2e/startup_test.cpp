@@ -12,8 +12,7 @@ TEST_F(StartupTest, MissingProductKeyEndsWithTheReinstallMessage)
     auto program = start();
     MessageBoxSeen box = waitForMessageBox(program->id(), "Can't run program.");
     ASSERT_TRUE(box);
-    EXPECT_EQ(box.body.rfind("Reinstall Sublira - registry is corrupted !\r\n\r\n", 0), 0u)
-        << box.body;
+    EXPECT_EQ(box.body.rfind("Reinstall Sublira - registry is corrupted !\r\n\r\n", 0), 0u) << box.body;
     EXPECT_NE(box.body.find("http://"), std::string::npos) << "names the home page: " << box.body;
     EXPECT_EQ(FindWindowA("MdiSL_Frame", nullptr), nullptr);
     ASSERT_TRUE(pressButton(box.window, IDOK));
@@ -72,8 +71,8 @@ TEST_F(StartupTest, SecondStartBringsTheRunningFrameForward)
     ASSERT_NE(frame, nullptr);
 
     // Something else in front first, so the second start has work to do.
-    HWND other = CreateWindowExA(0, "STATIC", "in front", WS_POPUP | WS_VISIBLE, 300, 300, 200,
-                                 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = CreateWindowExA(0, "STATIC", "in front", WS_POPUP | WS_VISIBLE, 300, 300, 200, 100, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(other, nullptr);
     SetForegroundWindow(other);
     ASSERT_TRUE(waitUntil([&] { return GetForegroundWindow() == other; }));
@@ -84,8 +83,7 @@ TEST_F(StartupTest, SecondStartBringsTheRunningFrameForward)
     DestroyWindow(other);
 
     EXPECT_TRUE(first->running());
-    EXPECT_EQ(FindWindowExA(nullptr, frame, "MdiSL_Frame", nullptr), nullptr)
-        << "only one frame exists";
+    EXPECT_EQ(FindWindowExA(nullptr, frame, "MdiSL_Frame", nullptr), nullptr) << "only one frame exists";
     closeAndExpectCleanExit(*first, frame);
 }
 
@@ -100,9 +98,7 @@ TEST_F(StartupTest, UpgradeCheckerStartsTwiceWhenTheBackgroundCheckIsOn)
     auto program = start();
     HWND frame = waitForFrame(*program);
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(waitUntil([&] {
-        return fileExists(marker + "1.txt") && fileExists(marker + "2.txt");
-    }));
+    EXPECT_TRUE(waitUntil([&] { return fileExists(marker + "1.txt") && fileExists(marker + "2.txt"); }));
     closeAndExpectCleanExit(*program, frame);
 
     for (const char* parameter : {"1", "2"}) DeleteFileA((marker + parameter + ".txt").c_str());

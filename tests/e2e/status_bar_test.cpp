@@ -37,14 +37,16 @@ bool clickAt(HWND window, int x, int y, UINT down = WM_LBUTTONDOWN, UINT up = WM
     // pointer event of an earlier click may still move it back, so the
     // position must hold for a few polls in a row first.
     int steady = 0;
-    if (!waitUntil([&] {
-            POINT now{};
-            GetCursorPos(&now);
-            if (now.x == point.x && now.y == point.y) return ++steady >= 5;
-            steady = 0;
-            SetCursorPos(point.x, point.y);
-            return false;
-        }, 3000))
+    if (!waitUntil(
+            [&] {
+                POINT now{};
+                GetCursorPos(&now);
+                if (now.x == point.x && now.y == point.y) return ++steady >= 5;
+                steady = 0;
+                SetCursorPos(point.x, point.y);
+                return false;
+            },
+            3000))
         return false;
     PostMessageA(window, down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(x, y));
     PostMessageA(window, up, 0, MAKELPARAM(x, y));
@@ -92,8 +94,7 @@ TEST_F(StatusBarTest, ClicksOnTheLineDisplayToggleBetweenLineAndRecordCount)
     ASSERT_TRUE(clickAt(bar, x, y));
     EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
     ASSERT_TRUE(clickAt(bar, x, y));
-    EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "->2<-"; }))
-        << statusBarText(bar, 2);
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "->2<-"; })) << statusBarText(bar, 2);
     ASSERT_TRUE(clickAt(bar, x, y));
     EXPECT_TRUE(waitUntil([&] { return statusBarText(bar, 2) == "Ln: 10"; }));
 }

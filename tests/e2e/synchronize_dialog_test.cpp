@@ -110,8 +110,8 @@ TEST_F(SynchronizeDialogTest, ElevenSubtitlesShowFiveAndSixWithTheFirstAndTheLas
 
     const std::vector<HWND> panes = childDialogsTopDown(dialog);
     ASSERT_EQ(panes.size(), 2u);
-    EXPECT_TRUE(waitUntil(
-        [&] { return box(panes[0], IDC_PANE_TPOS) == "100" && box(panes[1], IDC_PANE_TPOS) == "1100"; }))
+    EXPECT_TRUE(
+        waitUntil([&] { return box(panes[0], IDC_PANE_TPOS) == "100" && box(panes[1], IDC_PANE_TPOS) == "1100"; }))
         << box(panes[0], IDC_PANE_TPOS) << " / " << box(panes[1], IDC_PANE_TPOS);
     EXPECT_EQ(tabCount(panes[0]), 2);
     EXPECT_NE(GetDlgItem(panes[1], IDC_PANE_PLAYER_BUTTON), nullptr);
@@ -242,8 +242,9 @@ TEST_F(SynchronizeDialogTest, LettersInABoxAreRefusedAndTheDialogStays)
 TEST_F(SynchronizeDialogTest, TwoLinesOfTheSameStartAreRefused)
 {
     launch();
-    const std::string file = "1\r\n00:00:05,000 --> 00:00:06,000\r\nA\r\n\r\n"
-                             "2\r\n00:00:05,000 --> 00:00:07,000\r\nB\r\n\r\n";
+    const std::string file =
+        "1\r\n00:00:05,000 --> 00:00:06,000\r\nA\r\n\r\n"
+        "2\r\n00:00:05,000 --> 00:00:07,000\r\nB\r\n\r\n";
     std::vector<HWND> panes;
     HWND dialog = openWithPanes("same.srt", file, panes);
     ASSERT_EQ(panes.size(), 2u);

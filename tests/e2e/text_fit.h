@@ -20,8 +20,8 @@ struct TextFit {
     int width = 0;
     int neededHeight = 0;
     int height = 0;
-    bool inside = true;     // within its parent's client area
-    std::string text;       // UTF-8, line breaks as "\n"
+    bool inside = true;  // within its parent's client area
+    std::string text;    // UTF-8, line breaks as "\n"
 
     bool fits() const { return inside && neededWidth <= width && neededHeight <= height; }
 };

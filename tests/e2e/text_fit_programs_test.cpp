@@ -28,20 +28,33 @@ int setupRadioOf(const std::string& file)
         const char* file;
         int radio;
     } radios[] = {
-        {"ENGLISH_language.lan", IDC_LANGUAGE_ENGLISH},     {"Jezyk_POLSKI.lan", IDC_LANGUAGE_POLISH},
-        {"Latvieshu_LATVIAN.lan", IDC_LANGUAGE_LATVIAN},    {"FRENCH_language.lan", IDC_LANGUAGE_FRENCH},
-        {"ITALIAN_language.lan", IDC_LANGUAGE_ITALIAN},     {"Espanol_language.lan", IDC_LANGUAGE_SPANISH},
-        {"Slovensky_jazyk.lan", IDC_LANGUAGE_SLOVAK},       {"MAGYAR_nyelv.lan", IDC_LANGUAGE_HUNGARIAN},
-        {"Romana_language.lan", IDC_LANGUAGE_ROMANIAN},     {"Hrvatski_jezik.lan", IDC_LANGUAGE_CROATIAN},
+        {"ENGLISH_language.lan", IDC_LANGUAGE_ENGLISH},
+        {"Jezyk_POLSKI.lan", IDC_LANGUAGE_POLISH},
+        {"Latvieshu_LATVIAN.lan", IDC_LANGUAGE_LATVIAN},
+        {"FRENCH_language.lan", IDC_LANGUAGE_FRENCH},
+        {"ITALIAN_language.lan", IDC_LANGUAGE_ITALIAN},
+        {"Espanol_language.lan", IDC_LANGUAGE_SPANISH},
+        {"Slovensky_jazyk.lan", IDC_LANGUAGE_SLOVAK},
+        {"MAGYAR_nyelv.lan", IDC_LANGUAGE_HUNGARIAN},
+        {"Romana_language.lan", IDC_LANGUAGE_ROMANIAN},
+        {"Hrvatski_jezik.lan", IDC_LANGUAGE_CROATIAN},
         {"BRAZILIAN_PORTUGUESE_language.lan", IDC_LANGUAGE_BRAZILIAN},
-        {"Cesky_jazyk.lan", IDC_LANGUAGE_CZECH},            {"GREEK_language.lan", IDC_LANGUAGE_GREEK},
-        {"Dutch_language.lan", IDC_LANGUAGE_DUTCH},         {"Lithuanian_language.lan", IDC_LANGUAGE_LITHUANIAN},
-        {"Portuguese_language.lan", IDC_LANGUAGE_PORTUGUESE}, {"Eesti_keel.lan", IDC_LANGUAGE_ESTONIAN},
-        {"Catalan_language.lan", IDC_LANGUAGE_CATALAN},     {"HEBREW_language.lan", IDC_LANGUAGE_HEBREW},
-        {"TURKSH_language.lan", IDC_LANGUAGE_TURKISH},      {"SLOVENSKI_jezik.lan", IDC_LANGUAGE_SLOVENIAN},
-        {"Galego_language.lan", IDC_LANGUAGE_GALICIAN},     {"SWEDISH_language.lan", IDC_LANGUAGE_SWEDISH},
-        {"Finnish_language.lan", IDC_LANGUAGE_FINNISH},     {"DANISH_language.lan", IDC_LANGUAGE_DANISH},
-        {"Norvegian_language.lan", IDC_LANGUAGE_NORWEGIAN}, {"GERMAN_language.lan", IDC_LANGUAGE_GERMAN},
+        {"Cesky_jazyk.lan", IDC_LANGUAGE_CZECH},
+        {"GREEK_language.lan", IDC_LANGUAGE_GREEK},
+        {"Dutch_language.lan", IDC_LANGUAGE_DUTCH},
+        {"Lithuanian_language.lan", IDC_LANGUAGE_LITHUANIAN},
+        {"Portuguese_language.lan", IDC_LANGUAGE_PORTUGUESE},
+        {"Eesti_keel.lan", IDC_LANGUAGE_ESTONIAN},
+        {"Catalan_language.lan", IDC_LANGUAGE_CATALAN},
+        {"HEBREW_language.lan", IDC_LANGUAGE_HEBREW},
+        {"TURKSH_language.lan", IDC_LANGUAGE_TURKISH},
+        {"SLOVENSKI_jezik.lan", IDC_LANGUAGE_SLOVENIAN},
+        {"Galego_language.lan", IDC_LANGUAGE_GALICIAN},
+        {"SWEDISH_language.lan", IDC_LANGUAGE_SWEDISH},
+        {"Finnish_language.lan", IDC_LANGUAGE_FINNISH},
+        {"DANISH_language.lan", IDC_LANGUAGE_DANISH},
+        {"Norvegian_language.lan", IDC_LANGUAGE_NORWEGIAN},
+        {"GERMAN_language.lan", IDC_LANGUAGE_GERMAN},
     };
     for (const auto& row : radios)
         if (file == row.file) return row.radio;
@@ -136,8 +149,10 @@ HWND answerUntilRemovalLog()
             for (HWND dialog = FindWindowExA(nullptr, nullptr, "#32770", nullptr); dialog;
                  dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr)) {
                 if (!IsWindowVisible(dialog)) continue;
-                if (GetDlgItem(dialog, kRemovalLogList)) log = dialog;
-                else if (GetDlgItem(dialog, IDYES)) clickButton(dialog, IDYES);
+                if (GetDlgItem(dialog, kRemovalLogList))
+                    log = dialog;
+                else if (GetDlgItem(dialog, IDYES))
+                    clickButton(dialog, IDYES);
             }
             return log != nullptr;
         },

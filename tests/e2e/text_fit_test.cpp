@@ -26,14 +26,15 @@ constexpr int kProgressDoneCaption = 24;
 
 // The commands whose dialog opens over an SRT source, as its menu item opens it.
 const int kSrtDialogs[] = {
-    IDM_MOVE_TIME,       IDM_SYNCHRONIZE,          IDM_SPLIT,          IDM_ADD_STAMP_LINE, IDM_AVI_INFORMATION,
-    IDM_SUBTITLE_INFORMATION, IDM_TIP_OF_THE_DAY,  IDM_CREDITS,        IDM_DONATE,         IDM_ABOUT,
+    IDM_MOVE_TIME,      IDM_SYNCHRONIZE, IDM_SPLIT,  IDM_ADD_STAMP_LINE, IDM_AVI_INFORMATION, IDM_SUBTITLE_INFORMATION,
+    IDM_TIP_OF_THE_DAY, IDM_CREDITS,     IDM_DONATE, IDM_ABOUT,
 };
 // The list line splitting begins the second file with: the second record's number.
 constexpr int kSplitLine = 4;
 
-const std::string kSrt = "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
-                         "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\n\r\n";
+const std::string kSrt =
+    "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+    "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\n\r\n";
 const std::string kSecondSrt = "1\r\n00:00:05,000 --> 00:00:06,000\r\nThree\r\n\r\n";
 
 std::string testName(const ::testing::TestParamInfo<LanguageFile>& info)
@@ -178,7 +179,8 @@ TEST_P(TextFitTest, EveryDialogOfTheProgramShowsItsTextsWhole)
         RECT panelPlace{}, groupPlace{}, overlap{};
         GetWindowRect(panel, &panelPlace);
         GetWindowRect(GetDlgItem(convert, group), &groupPlace);
-        EXPECT_FALSE(IntersectRect(&overlap, &panelPlace, &groupPlace)) << language() << ": the panel covers group " << group;
+        EXPECT_FALSE(IntersectRect(&overlap, &panelPlace, &groupPlace))
+            << language() << ": the panel covers group " << group;
     }
     close(convert);
 

@@ -81,10 +81,12 @@ TEST_F(ToolbarTest, SitsOverTheFramesTopStripWithAnIconOnEveryButton)
     GetClientRect(frame(), &client);
     RECT strip{};
     // The frame places the strip as soon as its first size is known.
-    waitUntil([&] {
-        strip = screenRect(toolbar());
-        return strip.right - strip.left == client.right;
-    }, 3000);
+    waitUntil(
+        [&] {
+            strip = screenRect(toolbar());
+            return strip.right - strip.left == client.right;
+        },
+        3000);
     EXPECT_EQ(strip.left, origin.x);
     EXPECT_EQ(strip.top, origin.y);
     EXPECT_EQ(strip.right - strip.left, client.right);
@@ -182,25 +184,29 @@ bool holdCursorAt(POINT point)
     move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &move, sizeof move);
     int steady = 0;
-    return waitUntil([&] {
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == point.x && now.y == point.y) return ++steady >= 4;
-        steady = 0;
-        SetCursorPos(point.x, point.y);
-        return false;
-    }, 3000);
+    return waitUntil(
+        [&] {
+            POINT now{};
+            GetCursorPos(&now);
+            if (now.x == point.x && now.y == point.y) return ++steady >= 4;
+            steady = 0;
+            SetCursorPos(point.x, point.y);
+            return false;
+        },
+        3000);
 }
 
 // A visible tool tip of the process with some text; empty after the time.
 std::string shownTip(DWORD processId, DWORD timeoutMs)
 {
     std::string tip;
-    waitUntil([&] {
-        for (HWND window : topLevelWindows(processId, "tooltips_class32"))
-            if (!(tip = wideWindowText(window)).empty()) return true;
-        return false;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            for (HWND window : topLevelWindows(processId, "tooltips_class32"))
+                if (!(tip = wideWindowText(window)).empty()) return true;
+            return false;
+        },
+        timeoutMs);
     return tip;
 }
 
@@ -208,11 +214,13 @@ std::string shownTip(DWORD processId, DWORD timeoutMs)
 HWND newDialog(DWORD processId, const std::vector<HWND>& before, DWORD timeoutMs)
 {
     HWND found = nullptr;
-    waitUntil([&] {
-        for (HWND dialog : dialogs(processId))
-            if (std::find(before.begin(), before.end(), dialog) == before.end()) found = dialog;
-        return found != nullptr;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            for (HWND dialog : dialogs(processId))
+                if (std::find(before.begin(), before.end(), dialog) == before.end()) found = dialog;
+            return found != nullptr;
+        },
+        timeoutMs);
     return found;
 }
 
@@ -249,8 +257,7 @@ TEST_F(ToolbarProbeTest, EveryButtonIsEnabledExactlyWhenItsMenuItemIs)
         } else {
             EXPECT_NE(grayed, enabled) << "the menu item and the button disagree";
         }
-        if (line.fields[1] == "start")
-            EXPECT_EQ(enabled, rowOf(std::stoi(line.fields[2])).enabledAtStart);
+        if (line.fields[1] == "start") EXPECT_EQ(enabled, rowOf(std::stoi(line.fields[2])).enabledAtStart);
     }
     EXPECT_EQ(stages.size(), 8u);
     EXPECT_EQ(states, 8 * 14);
@@ -272,10 +279,20 @@ TEST_F(ToolbarProbeTest, EachButtonSendsItsCommandWithParameterZero)
 
 TEST_F(ToolbarProbeTest, TheFourteenToolsCarryTheLanguageFilesTipsInTheirOrder)
 {
-    const int order[] = {IDC_TOOLBAR_OPEN, IDC_TOOLBAR_SAVE, IDC_TOOLBAR_SAVE_AS, IDC_TOOLBAR_MOVE_TIME,
-                         IDC_TOOLBAR_CONVERT, IDC_TOOLBAR_SYNCHRONIZE, IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_SPLIT,
-                         IDC_TOOLBAR_JOIN, IDC_TOOLBAR_SUBTITLE_INFORMATION, IDC_TOOLBAR_AVI_INFORMATION,
-                         IDC_TOOLBAR_CONFIGURATION, IDC_TOOLBAR_FORUM, IDC_TOOLBAR_ADD_STAMP_LINE};
+    const int order[] = {IDC_TOOLBAR_OPEN,
+                         IDC_TOOLBAR_SAVE,
+                         IDC_TOOLBAR_SAVE_AS,
+                         IDC_TOOLBAR_MOVE_TIME,
+                         IDC_TOOLBAR_CONVERT,
+                         IDC_TOOLBAR_SYNCHRONIZE,
+                         IDC_TOOLBAR_REPAIR,
+                         IDC_TOOLBAR_SPLIT,
+                         IDC_TOOLBAR_JOIN,
+                         IDC_TOOLBAR_SUBTITLE_INFORMATION,
+                         IDC_TOOLBAR_AVI_INFORMATION,
+                         IDC_TOOLBAR_CONFIGURATION,
+                         IDC_TOOLBAR_FORUM,
+                         IDC_TOOLBAR_ADD_STAMP_LINE};
     std::vector<std::pair<int, std::string>> tools;
     for (const ProbeLine& line : probe()) {
         if (line.fields[0] != "tip") continue;
@@ -307,7 +324,7 @@ TEST_F(ToolbarTest, ButtonsFollowTheOpenSourceAndTheWaitingResult)
 {
     launchWithToolbar();
     const int sourceSide[] = {IDC_TOOLBAR_MOVE_TIME, IDC_TOOLBAR_CONVERT, IDC_TOOLBAR_SYNCHRONIZE,
-                              IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_SPLIT, IDC_TOOLBAR_JOIN};
+                              IDC_TOOLBAR_REPAIR,    IDC_TOOLBAR_SPLIT,   IDC_TOOLBAR_JOIN};
     const int outputSide[] = {IDC_TOOLBAR_SAVE, IDC_TOOLBAR_SAVE_AS};
     ASSERT_NE(openSource(fileIn("follow_folder", "four.srt", kSrtFile)), nullptr);
     ASSERT_TRUE(roundTrip(frame()));
@@ -322,8 +339,7 @@ TEST_F(ToolbarTest, ButtonsFollowTheOpenSourceAndTheWaitingResult)
 TEST_F(ToolbarTest, RestingTheMouseOnAButtonShowsItsTipFromTheLanguageFile)
 {
     launchWithToolbar();
-    for (int id :
-         {IDC_TOOLBAR_OPEN, IDC_TOOLBAR_ADD_STAMP_LINE, IDC_TOOLBAR_SUBTITLE_INFORMATION, IDC_TOOLBAR_FORUM}) {
+    for (int id : {IDC_TOOLBAR_OPEN, IDC_TOOLBAR_ADD_STAMP_LINE, IDC_TOOLBAR_SUBTITLE_INFORMATION, IDC_TOOLBAR_FORUM}) {
         SCOPED_TRACE(id);
         RECT place = screenRect(button(id));
         ASSERT_TRUE(holdCursorAt({place.left + 3, place.top + 3}));
@@ -348,8 +364,7 @@ TEST_F(ToolbarTest, AFileDroppedOnTheToolbarOpensAsTheFirstSource)
     ASSERT_EQ(shown.size(), 17u);
     EXPECT_EQ(shown[1], "00:00:01,500 --> 00:00:04,000");
     EXPECT_EQ(documentCount(), 1);
-    EXPECT_TRUE(IsWindowEnabled(button(IDC_TOOLBAR_MOVE_TIME)))
-        << "the commands are there as after the file dialog";
+    EXPECT_TRUE(IsWindowEnabled(button(IDC_TOOLBAR_MOVE_TIME))) << "the commands are there as after the file dialog";
     EXPECT_EQ(productValue("LDIR1"), first.substr(0, first.rfind('\\') + 1));
     holdForScreenshot();
 }
@@ -399,4 +414,6 @@ INSTANTIATE_TEST_SUITE_P(EveryButtonWithAWindow, ToolbarButtonTest,
                                            IDC_TOOLBAR_SYNCHRONIZE, IDC_TOOLBAR_REPAIR, IDC_TOOLBAR_ADD_STAMP_LINE,
                                            IDC_TOOLBAR_JOIN, IDC_TOOLBAR_SUBTITLE_INFORMATION,
                                            IDC_TOOLBAR_AVI_INFORMATION, IDC_TOOLBAR_CONFIGURATION),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Button" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Button" + std::to_string(info.param);
+                         });

@@ -42,8 +42,8 @@ void typeLetters(HWND dialog, int id, const std::string& utf8)
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0], length);
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
-                        SMTO_ABORTIFHUNG, 5000, &ignored);
+    SendMessageTimeoutW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
+                        5000, &ignored);
 }
 
 std::string withLfLineEnds(std::string text)
@@ -184,8 +184,7 @@ TEST_F(UnicodeFilesTest, StampLineTypedForAUtf16FileKeepsEveryLetterInUtf16)
     EXPECT_EQ(shown[shown.size() - 2], "Napisy: Łukasz, Ελένη");
     saveOverSource();
     // Shown for the reading time of its 21 letters (not of its 29 bytes in UTF-8).
-    EXPECT_EQ(fileBytes(path),
-              utf16Le(kText + "4\r\n00:00:10,500 --> 00:00:12,300\r\nNapisy: Łukasz, Ελένη\r\n\r\n"));
+    EXPECT_EQ(fileBytes(path), utf16Le(kText + "4\r\n00:00:10,500 --> 00:00:12,300\r\nNapisy: Łukasz, Ελένη\r\n\r\n"));
 }
 
 TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
@@ -193,13 +192,16 @@ TEST_F(UnicodeFilesTest, StoredAutomaticStampLineIsAddedToAUtf8FileInUtf8)
     // Stored in the language's code page (1252): "Grüße" as two bytes.
     setProductValue("STOPKA_AUTO", "1");
     setProductValue("STOPKA_SELECTION", "2");
-    setProductValue("STOPKA_KONIEC", "Gr\xFC\xDF" "e");
+    setProductValue("STOPKA_KONIEC",
+                    "Gr\xFC\xDF"
+                    "e");
     launch();
     const std::string path = caseFile("film.srt", kUtf8Mark + kText);
     ASSERT_NE(openSource(path), nullptr);
     ASSERT_NE(moveTwoSecondsLater(), nullptr);
     saveOverSource();
-    EXPECT_EQ(fileBytes(path), kUtf8Mark + kTextTwoSecondsLater + "4\r\n00:00:12,500 --> 00:00:13,500\r\nGrüße\r\n\r\n");
+    EXPECT_EQ(fileBytes(path),
+              kUtf8Mark + kTextTwoSecondsLater + "4\r\n00:00:12,500 --> 00:00:13,500\r\nGrüße\r\n\r\n");
 }
 
 TEST_F(UnicodeFilesTest, JoiningAnAnsiFileAndAUtf8FileIsRefusedNamingBoth)
@@ -209,9 +211,10 @@ TEST_F(UnicodeFilesTest, JoiningAnAnsiFileAndAUtf8FileIsRefusedNamingBoth)
     chooseThroughDialog(IDM_JOIN, caseFile("second.srt", kUtf8Mark + kText));
     MessageBoxSeen refusal = waitForMessageBox(processId(), "ERROR !");
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal.body, "The two files are in different encodings: the first in ANSI, code page 1252, the second in "
-                            "UTF-8 with a byte-order mark. Save the second one in the first one's encoding in a text "
-                            "editor, then join them.");
+    EXPECT_EQ(refusal.body,
+              "The two files are in different encodings: the first in ANSI, code page 1252, the second in "
+              "UTF-8 with a byte-order mark. Save the second one in the first one's encoding in a text "
+              "editor, then join them.");
     ASSERT_TRUE(pressButton(refusal.window, IDOK));
     ASSERT_TRUE(roundTrip(frame()));
     EXPECT_EQ(document(kSource2Class), nullptr) << "no second source to join";

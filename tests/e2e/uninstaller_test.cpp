@@ -126,7 +126,8 @@ TEST_F(UninstallerTest, AcceptedRemovesEverythingLogsEachTrueMarkAndDeletesItsel
     EXPECT_EQ(countEnding(lines, 5, 55, " - REMOVED"), 48) << logLines(lines, 5, 55);
     EXPECT_EQ(lines[26], e2e::productFolder() + "\\help.gid - NOT FOUND / FAILED");
     EXPECT_EQ(lines[27], e2e::productFolder() + "\\help.fts - NOT FOUND / FAILED");
-    EXPECT_EQ(countEnding(lines, 55, 55 + pages, " - REMOVED"), static_cast<int>(pages)) << logLines(lines, 55, 55 + pages);
+    EXPECT_EQ(countEnding(lines, 55, 55 + pages, " - REMOVED"), static_cast<int>(pages))
+        << logLines(lines, 55, 55 + pages);
     EXPECT_EQ(lines[55], e2e::productFolder() + "\\help\\index.html - REMOVED");
     EXPECT_EQ(lines[55 + pages], e2e::productFolder() + "\\languages - REMOVED");
     EXPECT_EQ(lines[56 + pages], e2e::productFolder() + "\\help - REMOVED");
@@ -198,8 +199,8 @@ public:
 private:
     void write(const std::string& bytes) const
     {
-        HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
+        HANDLE file =
+            CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         DWORD written = 0;
         if (file != INVALID_HANDLE_VALUE) {
             WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -230,17 +231,10 @@ std::pair<std::string, std::string> badPath(BadPath which)
 {
     char folder[MAX_PATH] = {};
     switch (which) {
-    case BadPath::DriveRootWithDot:
-        return {"C:\\.", "C:\\"};
-    case BadPath::Windows:
-        GetWindowsDirectoryA(folder, sizeof folder);
-        break;
-    case BadPath::System:
-        GetSystemDirectoryA(folder, sizeof folder);
-        break;
-    case BadPath::Profile:
-        GetEnvironmentVariableA("USERPROFILE", folder, sizeof folder);
-        break;
+    case BadPath::DriveRootWithDot: return {"C:\\.", "C:\\"};
+    case BadPath::Windows: GetWindowsDirectoryA(folder, sizeof folder); break;
+    case BadPath::System: GetSystemDirectoryA(folder, sizeof folder); break;
+    case BadPath::Profile: GetEnvironmentVariableA("USERPROFILE", folder, sizeof folder); break;
     }
     return {folder, folder};
 }

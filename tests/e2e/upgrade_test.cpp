@@ -126,15 +126,17 @@ TEST_P(UpgradeBadServerTest, EndsWithinItsBoundSayingWhyFromTheMenuAndSilentAtSt
     expectSilentEnd(*atStartUp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, UpgradeBadServerTest, ::testing::Values(
-    BadServer{"Silent", VersionServer::Behaviour::Silent, "The server did not answer within 5 seconds."},
-    BadServer{"Slow", VersionServer::Behaviour::Slow, "The server did not answer within 5 seconds."},
-    BadServer{"TenMegabytes", VersionServer::Behaviour::Huge, "The server's reply is longer than 16 KB:"},
-    BadServer{"Garbage", VersionServer::Behaviour::Garbage, "The server's reply is not a valid HTTP reply."},
-    BadServer{"RedirectElsewhere", VersionServer::Behaviour::RedirectElsewhere,
-              "The server sends the request on to another host,"},
-    BadServer{"NotFound", VersionServer::Behaviour::NotFound, "The server answered with status 404:"},
-    BadServer{"NoVersion", VersionServer::Behaviour::NoVersion, "The server's reply does not name a version."}),
+INSTANTIATE_TEST_SUITE_P(
+    Servers, UpgradeBadServerTest,
+    ::testing::Values(
+        BadServer{"Silent", VersionServer::Behaviour::Silent, "The server did not answer within 5 seconds."},
+        BadServer{"Slow", VersionServer::Behaviour::Slow, "The server did not answer within 5 seconds."},
+        BadServer{"TenMegabytes", VersionServer::Behaviour::Huge, "The server's reply is longer than 16 KB:"},
+        BadServer{"Garbage", VersionServer::Behaviour::Garbage, "The server's reply is not a valid HTTP reply."},
+        BadServer{"RedirectElsewhere", VersionServer::Behaviour::RedirectElsewhere,
+                  "The server sends the request on to another host,"},
+        BadServer{"NotFound", VersionServer::Behaviour::NotFound, "The server answered with status 404:"},
+        BadServer{"NoVersion", VersionServer::Behaviour::NoVersion, "The server's reply does not name a version."}),
     [](const ::testing::TestParamInfo<BadServer>& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeTest, NoServerAtTheAddressIsToldFromTheMenu)

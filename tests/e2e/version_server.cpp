@@ -45,8 +45,7 @@ bool VersionServer::sendAll(SOCKET socket, const std::string& bytes)
     return true;
 }
 
-VersionServer::VersionServer(Behaviour behaviour, const std::string& version)
-    : behaviour_(behaviour), version_(version)
+VersionServer::VersionServer(Behaviour behaviour, const std::string& version) : behaviour_(behaviour), version_(version)
 {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
@@ -101,9 +100,7 @@ void VersionServer::answer(SOCKET client)
     ++requests_;
     const std::string ok = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n";
     switch (behaviour_) {
-    case Behaviour::Version:
-        sendAll(client, ok + version_);
-        break;
+    case Behaviour::Version: sendAll(client, ok + version_); break;
     case Behaviour::Silent:
         // Holds the connection open without a word until the checker leaves.
         while (!stopping_ && !readable(client, 50)) {
@@ -138,9 +135,7 @@ void VersionServer::answer(SOCKET client)
     case Behaviour::NotFound:
         sendAll(client, "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>");
         break;
-    case Behaviour::NoVersion:
-        sendAll(client, ok + "<html><body>Welcome</body></html>");
-        break;
+    case Behaviour::NoVersion: sendAll(client, ok + "<html><body>Welcome</body></html>"); break;
     }
 }
 

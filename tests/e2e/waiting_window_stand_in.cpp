@@ -13,8 +13,8 @@ WaitingWindowStandIn::WaitingWindowStandIn()
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kStandInClass;
     RegisterClassA(&windowClass);  // a second registration fails harmlessly
-    window_ = CreateWindowExA(0, kStandInClass, "abc_SL_", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 1, 1,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, kStandInClass, "abc_SL_", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 1, 1, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

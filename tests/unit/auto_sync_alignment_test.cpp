@@ -91,8 +91,8 @@ Distorted distorted(const std::vector<TimedSpan>& truth, const Distortion& move)
 }
 
 // The share of lines the alignment puts within `tolerance` ms of the truth.
-double shareWithin(const Alignment& alignment, const std::vector<TimedSpan>& wrong,
-                   const std::vector<TimedSpan>& truth, double tolerance)
+double shareWithin(const Alignment& alignment, const std::vector<TimedSpan>& wrong, const std::vector<TimedSpan>& truth,
+                   double tolerance)
 {
     int good = 0;
     for (std::size_t i = 0; i < wrong.size(); ++i)
@@ -123,14 +123,15 @@ TEST_P(AlignmentRatios, BringTheFileBackOnOneBlock)
     EXPECT_GE(shareWithin(alignment, wrong, truth, 50), 0.99);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AlignmentRatios,
-    ::testing::Values(RatioCase{"InSync", 1.0, 0}, RatioCase{"Later", 1.0, 7300}, RatioCase{"Earlier", 1.0, -12600},
-                      RatioCase{"PalFromFilm", kPal, 0}, RatioCase{"FilmFromPalLater", 1 / kPal, 2000},
-                      RatioCase{"TwentyFourFromNtscFilm", 24.0 / 23.976, -900},
-                      RatioCase{"PalFromTwentyFour", 25.0 / 24, 4000}, RatioCase{"NoUsualRatio", 1.02, 3000},
-                      RatioCase{"NoUsualRatioSlower", 0.985, -1500}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AlignmentRatios,
+                         ::testing::Values(RatioCase{"InSync", 1.0, 0}, RatioCase{"Later", 1.0, 7300},
+                                           RatioCase{"Earlier", 1.0, -12600}, RatioCase{"PalFromFilm", kPal, 0},
+                                           RatioCase{"FilmFromPalLater", 1 / kPal, 2000},
+                                           RatioCase{"TwentyFourFromNtscFilm", 24.0 / 23.976, -900},
+                                           RatioCase{"PalFromTwentyFour", 25.0 / 24, 4000},
+                                           RatioCase{"NoUsualRatio", 1.02, 3000},
+                                           RatioCase{"NoUsualRatioSlower", 0.985, -1500}),
+                         [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
 
 TEST(AlignmentRatios, TheUsualSetHoldsTheCommonRatesAndTheirInverses)
 {
@@ -177,8 +178,7 @@ TEST_P(AlignmentSplits, FindWhereTheOffsetChanges)
 INSTANTIATE_TEST_SUITE_P(
     Table, AlignmentSplits,
     ::testing::Values(
-        SplitCase{"AnAdvertisementBreak", [](double t, std::size_t i) { return t + (i >= 280 ? 15000 : 0); },
-                  {0, 280}},
+        SplitCase{"AnAdvertisementBreak", [](double t, std::size_t i) { return t + (i >= 280 ? 15000 : 0); }, {0, 280}},
         SplitCase{"ABreakAndACutScene",
                   [](double t, std::size_t i) {
                       // 8 s cut before line 490: the lines spoken in them are
@@ -189,11 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {0, 210, 490}},
         SplitCase{"ASplitWithARatioAndAnOffset",
-                  [](double t, std::size_t i) { return (t + (i >= 350 ? 12000 : 0)) * kPal - 5000; }, {0, 350}},
+                  [](double t, std::size_t i) { return (t + (i >= 350 ? 12000 : 0)) * kPal - 5000; },
+                  {0, 350}},
         SplitCase{"AShortInsertOfFortyLines",
-                  [](double t, std::size_t i) { return t + (i >= 300 && i < 340 ? 9000 : 0); }, {0, 300, 340}},
-        SplitCase{"NoSplitsWhenAskedForNone", [](double t, std::size_t i) { return t + (i >= 280 ? 15000 : 0); },
-                  {0}, false}),
+                  [](double t, std::size_t i) { return t + (i >= 300 && i < 340 ? 9000 : 0); },
+                  {0, 300, 340}},
+        SplitCase{"NoSplitsWhenAskedForNone",
+                  [](double t, std::size_t i) { return t + (i >= 280 ? 15000 : 0); },
+                  {0},
+                  false}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(AlignmentRefusal, AReferenceOfAnotherFilmDoesNotMatch)
@@ -213,12 +217,12 @@ TEST(AlignmentRefusal, AMatchMustStandOutAndConfirmEnoughLines)
         bool matches;
     };
     const Case cases[] = {
-        {25, 0.80, true},   // the usual film
-        {5.5, 0.50, true},  // a short file, barely distinct but sure
-        {13, 0.20, true},   // one offset for a file with splits: only its largest block confirms
-        {6.5, 0.30, false}, // another film at its best
-        {4.5, 0.60, false}, // sure of too little
-        {30, 0.10, false},  // distinct, but hardly a line confirms it
+        {25, 0.80, true},    // the usual film
+        {5.5, 0.50, true},   // a short file, barely distinct but sure
+        {13, 0.20, true},    // one offset for a file with splits: only its largest block confirms
+        {6.5, 0.30, false},  // another film at its best
+        {4.5, 0.60, false},  // sure of too little
+        {30, 0.10, false},   // distinct, but hardly a line confirms it
     };
     for (const Case& c : cases)
         EXPECT_EQ(referenceMatches(c.distinctness, c.confidence), c.matches) << c.distinctness << ", " << c.confidence;

@@ -72,10 +72,10 @@ TEST_P(SoundDecoders, GiveTheSamplesFfmpegGives)
     EXPECT_LE(largest, GetParam().tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, SoundDecoders,
-                         ::testing::Values(DecoderCase{"sound_ms_adpcm_stereo.wav", "sound_ms_adpcm_stereo_pcm.wav", 2, 0.0f},
-                                           DecoderCase{"sound_ima_adpcm_mono.wav", "sound_ima_adpcm_mono_pcm.wav",
-                                                       0x11, 1e-3f}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SoundDecoders,
+    ::testing::Values(DecoderCase{"sound_ms_adpcm_stereo.wav", "sound_ms_adpcm_stereo_pcm.wav", 2, 0.0f},
+                      DecoderCase{"sound_ima_adpcm_mono.wav", "sound_ima_adpcm_mono_pcm.wav", 0x11, 1e-3f}));
 
 TEST(SoundFiles, PcmInAWavAndInAnAviGiveTheSameSamples)
 {

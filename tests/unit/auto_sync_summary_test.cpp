@@ -43,8 +43,8 @@ TEST_F(AlignmentSummaryTest, TheProgressWindowGetsAtMostFourBlockLines)
 {
     const std::vector<std::string> few = {"ratio", "block 1", "block 2", "confidence"};
     EXPECT_EQ(shortSummary(few), "ratio\r\nblock 1\r\nblock 2\r\nconfidence");
-    const std::vector<std::string> many = {"ratio", "block 1", "block 2", "block 3", "block 4", "block 5",
-                                           "confidence"};
+    const std::vector<std::string> many = {"ratio",   "block 1", "block 2",   "block 3",
+                                           "block 4", "block 5", "confidence"};
     EXPECT_EQ(shortSummary(many), "ratio\r\nblock 1\r\nblock 2\r\n...\r\nblock 5\r\nconfidence");
 }
 

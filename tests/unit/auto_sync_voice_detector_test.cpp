@@ -63,8 +63,8 @@ Track syntheticTrack()
     // Steady music: three low notes from 40 s to 60 s, louder than the speech.
     for (std::size_t n = static_cast<std::size_t>(40 * kRate); n < static_cast<std::size_t>(60 * kRate); ++n) {
         const double t = static_cast<double>(n) / kRate;
-        track.samples[n] += static_cast<float>(0.08 * (std::sin(2 * kPi * 147 * t) + std::sin(2 * kPi * 220 * t) +
-                                                       std::sin(2 * kPi * 330 * t)));
+        track.samples[n] += static_cast<float>(
+            0.08 * (std::sin(2 * kPi * 147 * t) + std::sin(2 * kPi * 220 * t) + std::sin(2 * kPi * 330 * t)));
     }
     Resonance first(700), second(1500);
     for (double start : {5000.0, 9300.0, 14100.0, 21000.0, 26500.0, 33800.0, 44200.0, 51700.0, 66000.0, 72500.0}) {
@@ -75,7 +75,8 @@ Track syntheticTrack()
             const double t = static_cast<double>(n - from) / kRate;
             const double syllables = 0.6 + 0.4 * std::sin(2 * kPi * 4 * t);
             const float excitation = noise.next();
-            track.samples[n] += static_cast<float>(0.02 * syllables * (first.next(excitation) + second.next(excitation)));
+            track.samples[n] +=
+                static_cast<float>(0.02 * syllables * (first.next(excitation) + second.next(excitation)));
         }
     }
     return track;

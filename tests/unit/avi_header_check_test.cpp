@@ -29,15 +29,17 @@ struct HeaderCase {
     std::vector<std::string> causeValues;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HeaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string withFields(std::string film, const std::vector<Field>& fields)
 {
     for (const Field& field : fields) {
         const long data = static_cast<long>(film.find(field.chunk)) + 8;
         const std::size_t at = static_cast<std::size_t>(data + field.offset);
-        for (std::size_t i = 0; i < field.bytes; ++i)
-            film[at + i] = static_cast<char>((field.value >> (8 * i)) & 0xFF);
+        for (std::size_t i = 0; i < field.bytes; ++i) film[at + i] = static_cast<char>((field.value >> (8 * i)) & 0xFF);
     }
     return film;
 }
@@ -47,30 +49,60 @@ std::string withFields(std::string film, const std::vector<Field>& fields)
 constexpr std::uint32_t kHuge = 0x7FFFFFFF;
 const HeaderCase kCases[] = {
     {"as made", {}, AviHeaderFault::None, 0, {}},
-    {"frame of 0x7FFFFFFF x 0x7FFFFFFF", {{"strf", 4, kHuge, 4}, {"strf", 8, kHuge, 4}},
-     AviHeaderFault::FrameTooLarge, kTextFilmFrameTooLarge, {"2147483647", "2147483647"}},
-    {"main header of 0x7FFFFFFF x 0x7FFFFFFF", {{"avih", 32, kHuge, 4}, {"avih", 36, kHuge, 4}},
-     AviHeaderFault::FrameTooLarge, kTextFilmFrameTooLarge, {"2147483647", "2147483647"}},
+    {"frame of 0x7FFFFFFF x 0x7FFFFFFF",
+     {{"strf", 4, kHuge, 4}, {"strf", 8, kHuge, 4}},
+     AviHeaderFault::FrameTooLarge,
+     kTextFilmFrameTooLarge,
+     {"2147483647", "2147483647"}},
+    {"main header of 0x7FFFFFFF x 0x7FFFFFFF",
+     {{"avih", 32, kHuge, 4}, {"avih", 36, kHuge, 4}},
+     AviHeaderFault::FrameTooLarge,
+     kTextFilmFrameTooLarge,
+     {"2147483647", "2147483647"}},
     {"the most pixels let through", {{"strf", 4, 16384, 4}, {"strf", 8, 4096, 4}}, AviHeaderFault::None, 0, {}},
-    {"one row more", {{"strf", 4, 16384, 4}, {"strf", 8, 4097, 4}},
-     AviHeaderFault::FrameTooLarge, kTextFilmFrameTooLarge, {"16384", "4097"}},
-    {"a side too long", {{"strf", 4, 16385, 4}, {"strf", 8, 1, 4}},
-     AviHeaderFault::FrameTooLarge, kTextFilmFrameTooLarge, {"16385", "1"}},
+    {"one row more",
+     {{"strf", 4, 16384, 4}, {"strf", 8, 4097, 4}},
+     AviHeaderFault::FrameTooLarge,
+     kTextFilmFrameTooLarge,
+     {"16384", "4097"}},
+    {"a side too long",
+     {{"strf", 4, 16385, 4}, {"strf", 8, 1, 4}},
+     AviHeaderFault::FrameTooLarge,
+     kTextFilmFrameTooLarge,
+     {"16385", "1"}},
     {"stored top down", {{"strf", 8, static_cast<std::uint32_t>(-6), 4}}, AviHeaderFault::None, 0, {}},
-    {"top down by the most negative height", {{"strf", 8, 0x80000000u, 4}},
-     AviHeaderFault::FrameTooLarge, kTextFilmFrameTooLarge, {"8", "2147483648"}},
+    {"top down by the most negative height",
+     {{"strf", 8, 0x80000000u, 4}},
+     AviHeaderFault::FrameTooLarge,
+     kTextFilmFrameTooLarge,
+     {"8", "2147483648"}},
     {"no width", {{"strf", 4, 0, 4}}, AviHeaderFault::PictureDamaged, kTextFilmPictureDamaged, {}},
     {"no height", {{"strf", 8, 0, 4}}, AviHeaderFault::PictureDamaged, kTextFilmPictureDamaged, {}},
-    {"negative width", {{"strf", 4, static_cast<std::uint32_t>(-8), 4}},
-     AviHeaderFault::PictureDamaged, kTextFilmPictureDamaged, {}},
-    {"uncompressed at 65535 bits a pixel", {{"strf", 14, 0xFFFF, 2}},
-     AviHeaderFault::PictureDamaged, kTextFilmPictureDamaged, {}},
-    {"compressed: the depth is the decoder's", {{"strf", 14, 0xFFFF, 2}, {"strf", 16, 0x47504A4D, 4}},
-     AviHeaderFault::None, 0, {}},
-    {"picture format shorter than a bitmap header", {{"strf", -4, 20, 4}},
-     AviHeaderFault::PictureDamaged, kTextFilmPictureDamaged, {}},
-    {"more frames counted than the video holds", {{"avih", 16, kHuge, 4}},
-     AviHeaderFault::FramesBeyondVideo, kTextFilmFramesBeyondVideo, {"2147483647", "3"}},
+    {"negative width",
+     {{"strf", 4, static_cast<std::uint32_t>(-8), 4}},
+     AviHeaderFault::PictureDamaged,
+     kTextFilmPictureDamaged,
+     {}},
+    {"uncompressed at 65535 bits a pixel",
+     {{"strf", 14, 0xFFFF, 2}},
+     AviHeaderFault::PictureDamaged,
+     kTextFilmPictureDamaged,
+     {}},
+    {"compressed: the depth is the decoder's",
+     {{"strf", 14, 0xFFFF, 2}, {"strf", 16, 0x47504A4D, 4}},
+     AviHeaderFault::None,
+     0,
+     {}},
+    {"picture format shorter than a bitmap header",
+     {{"strf", -4, 20, 4}},
+     AviHeaderFault::PictureDamaged,
+     kTextFilmPictureDamaged,
+     {}},
+    {"more frames counted than the video holds",
+     {{"avih", 16, kHuge, 4}},
+     AviHeaderFault::FramesBeyondVideo,
+     kTextFilmFramesBeyondVideo,
+     {"2147483647", "3"}},
     {"fewer frames counted", {{"avih", 16, 2, 4}}, AviHeaderFault::None, 0, {}},
     {"no scale", {{"strh", 20, 0, 4}}, AviHeaderFault::StreamWithoutRate, kTextFilmNoRate, {}},
     {"no rate", {{"strh", 24, 0, 4}}, AviHeaderFault::StreamWithoutRate, kTextFilmNoRate, {}},

@@ -12,7 +12,10 @@ struct RateCase {
     const char* shown;
 };
 
-void PrintTo(const RateCase& c, std::ostream* out) { *out << c.rate << " / " << c.scale; }
+void PrintTo(const RateCase& c, std::ostream* out)
+{
+    *out << c.rate << " / " << c.scale;
+}
 
 class AviFrameRate : public ::testing::TestWithParam<RateCase> {};
 

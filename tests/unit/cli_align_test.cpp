@@ -67,8 +67,9 @@ std::string srt(const std::vector<Line>& lines, const char* lineEnd = "\r\n")
 
 std::string ssa(const std::vector<Line>& lines)
 {
-    std::string file = "[Script Info]\r\nScriptType: v4.00\r\n\r\n[Events]\r\n"
-                       "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
+    std::string file =
+        "[Script Info]\r\nScriptType: v4.00\r\n\r\n[Events]\r\n"
+        "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
     for (std::size_t i = 0; i < lines.size(); ++i)
         file += "Dialogue: Marked=0," + clock(lines[i].start, '.', 2, 1) + "," + clock(lines[i].end, '.', 2, 1) +
                 ",Default,,0000,0000,0000,,Line " + std::to_string(i) + "\r\n";
@@ -168,9 +169,9 @@ TEST_F(CliAlignTest, AFileMovedByAnOffsetOrARatioLandsOnTheReferenceToTheMillise
         double ratio, offset;
         const char* ratioShown;
     };
-    for (const Case& c : {Case{"later", 1.0, 7300, "Frame-rate ratio: 1.000000\n"},
-                          Case{"25 from 23.976 and earlier", 25 / 23.976, -2000,
-                               "Frame-rate ratio: 0.959040 (23.976/25)\n"}}) {
+    for (const Case& c :
+         {Case{"later", 1.0, 7300, "Frame-rate ratio: 1.000000\n"},
+          Case{"25 from 23.976 and earlier", 25 / 23.976, -2000, "Frame-rate ratio: 0.959040 (23.976/25)\n"}}) {
         SCOPED_TRACE(c.name);
         const std::string source =
             file("source.srt", srt(moved(truth, [&](double t, std::size_t) { return t * c.ratio + c.offset; })));
@@ -207,8 +208,7 @@ TEST_F(CliAlignTest, AnAdvertisementBreakIsFoundAndPrintedAsASecondBlock)
 TEST_F(CliAlignTest, AnSsaFileKeepsItsHundredths)
 {
     const std::vector<Line> truth = dialogue(9, 250);
-    const std::string source =
-        file("source.ssa", ssa(moved(truth, [](double t, std::size_t) { return t + 4210; })));
+    const std::string source = file("source.ssa", ssa(moved(truth, [](double t, std::size_t) { return t + 4210; })));
     const CliResult run = cli({"align", source, "--to", file("reference.srt", srt(truth)), "-o", out()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string result = read("out");
@@ -241,7 +241,8 @@ TEST_F(CliAlignTest, LineEndsOfLfAloneAreRepairedOnlyWhenTheQuestionIsAnswered)
 
     const CliResult answered = cli({"align", source, "--to", reference, "-o", out(), "--yes"});
     ASSERT_EQ(answered.status, 0) << answered.err;
-    EXPECT_NE(answered.err.find("reference.srt: WARNING !"), std::string::npos) << "the reference named: " << answered.err;
+    EXPECT_NE(answered.err.find("reference.srt: WARNING !"), std::string::npos)
+        << "the reference named: " << answered.err;
     EXPECT_LE(farthest(startsOf(read("out")), truth), 1);
 }
 
@@ -258,22 +259,23 @@ TEST_F(CliAlignTest, ValuesOnTheCommandLineAreReadStrictly)
 
 TEST_F(CliAlignTest, SyncByThreePointsMovesEachSegmentAlongItsOwnLine)
 {
-    const std::string source = file("three.srt", "1\r\n00:00:10,000 --> 00:00:11,000\r\nA\r\n\r\n"
-                                                 "2\r\n00:00:20,000 --> 00:00:21,000\r\nB\r\n\r\n"
-                                                 "3\r\n00:00:30,000 --> 00:00:31,000\r\nC\r\n\r\n"
-                                                 "4\r\n00:00:40,000 --> 00:00:41,000\r\nD\r\n\r\n");
-    const CliResult run = cli({"sync", source, "--point", "1=0:00:12", "--point", "2=0:00:22", "--point", "4=0:00:52",
-                         "-o", out()});
+    const std::string source = file("three.srt",
+                                    "1\r\n00:00:10,000 --> 00:00:11,000\r\nA\r\n\r\n"
+                                    "2\r\n00:00:20,000 --> 00:00:21,000\r\nB\r\n\r\n"
+                                    "3\r\n00:00:30,000 --> 00:00:31,000\r\nC\r\n\r\n"
+                                    "4\r\n00:00:40,000 --> 00:00:41,000\r\nD\r\n\r\n");
+    const CliResult run =
+        cli({"sync", source, "--point", "1=0:00:12", "--point", "2=0:00:22", "--point", "4=0:00:52", "-o", out()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(read("out"), "1\r\n00:00:12,000 --> 00:00:13,000\r\nA\r\n\r\n"
-                           "2\r\n00:00:22,000 --> 00:00:23,000\r\nB\r\n\r\n"
-                           "3\r\n00:00:37,000 --> 00:00:38,000\r\nC\r\n\r\n"
-                           "4\r\n00:00:52,000 --> 00:00:53,000\r\nD\r\n\r\n");
+    EXPECT_EQ(read("out"),
+              "1\r\n00:00:12,000 --> 00:00:13,000\r\nA\r\n\r\n"
+              "2\r\n00:00:22,000 --> 00:00:23,000\r\nB\r\n\r\n"
+              "3\r\n00:00:37,000 --> 00:00:38,000\r\nC\r\n\r\n"
+              "4\r\n00:00:52,000 --> 00:00:53,000\r\nD\r\n\r\n");
     EXPECT_EQ(cli({"sync", source, "--point", "1=0:00:12", "-o", out()}).status, 1) << "one point";
     EXPECT_EQ(cli({"sync", source, "--point", "1=0:00:12", "--point", "1=0:00:14", "-o", out()}).status, 1)
         << "the same line twice";
-    EXPECT_EQ(cli({"sync", source, "--point", "1=0:00:12", "--point", "2=0:00:22", "--first", "1=0:00:11", "-o",
-                   out()})
+    EXPECT_EQ(cli({"sync", source, "--point", "1=0:00:12", "--point", "2=0:00:22", "--first", "1=0:00:11", "-o", out()})
                   .status,
               1);
 }

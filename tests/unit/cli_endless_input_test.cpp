@@ -48,8 +48,8 @@ protected:
     CliOutcome run(const std::string& input, const std::string& arguments)
     {
         const std::string err = (folder_ / "stderr").string();
-        const std::string command = "ulimit -f 400000; TMPDIR='" + (folder_ / "temp").string() + "' " + input +
-                                    " '" + SUBLIRA_CLI + "' " + arguments + " 2>'" + err + "' >/dev/null";
+        const std::string command = "ulimit -f 400000; TMPDIR='" + (folder_ / "temp").string() + "' " + input + " '" +
+                                    SUBLIRA_CLI + "' " + arguments + " 2>'" + err + "' >/dev/null";
         const int raw = std::system(("bash -c \"" + command + "\"").c_str());
         CliOutcome result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -77,7 +77,8 @@ TEST_F(CliEndlessInputTest, AnEndlessDeviceIsRefusedByName)
 
 TEST_F(CliEndlessInputTest, APipeThatNeverEndsIsRefused)
 {
-    const CliOutcome result = run("yes '00:00:01:A line that comes back for ever' |", "shift - --by 10 -o '" + out() + "'");
+    const CliOutcome result =
+        run("yes '00:00:01:A line that comes back for ever' |", "shift - --by 10 -o '" + out() + "'");
     EXPECT_EQ(result.status, 2) << result.err;
     EXPECT_EQ(result.err, "sublira-cli: standard input" + kRefusal);
     EXPECT_TRUE(leftNothing());

@@ -76,8 +76,7 @@ Run runProgram(const std::string& program, const std::vector<std::string>& argum
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
     pid_t child = 0;
-    const int spawned =
-        posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return {};
     int raw = 0;
@@ -142,7 +141,10 @@ TextKind textKindOf(const std::string& bytes)
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) continue;
-        const std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+        const std::size_t length = lead >= 0xF0 && lead < 0xF5   ? 4
+                                   : lead >= 0xE0                ? 3
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                                 : 0;
         if (length == 0 || i + length > bytes.size()) return TextKind::CodePage;
         for (std::size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return TextKind::CodePage;
@@ -154,9 +156,9 @@ TextKind textKindOf(const std::string& bytes)
 
 // One file as a user meets it: refused with its cause, or read.
 struct Source {
-    std::string name;   // the file's own name, which messages give
-    fs::path path;      // the file the commands run on: a repaired copy of an LF-only file
-    int format = 0;     // 0 when refused
+    std::string name;  // the file's own name, which messages give
+    fs::path path;     // the file the commands run on: a repaired copy of an LF-only file
+    int format = 0;    // 0 when refused
     std::string refusal;
     std::vector<Record> records;  // as read, the frame-rate record included
     double declaredRate = 0;      // of a MicroDVD file's first line
@@ -341,7 +343,10 @@ std::vector<Record> shifted(const std::vector<Record>& records, int by)
 }
 
 // Two seconds in the file's unit.
-int twoSeconds(const Source& source) { return source.frameBased() ? 50 : 20; }
+int twoSeconds(const Source& source)
+{
+    return source.frameBased() ? 50 : 20;
+}
 
 // The checks of one command over one file.
 using SweepCheck = void (*)(const Sweeper&, const Source&);
@@ -371,8 +376,8 @@ void checkDetectAndInfo(const Sweeper& sweeper, const Source& source)
 void checkShift(const Sweeper& sweeper, const Source& source, int by)
 {
     const fs::path result = sweeper.out("shifted");
-    const std::vector<std::string> arguments{"shift", source.path.string(), "--by", std::to_string(by), "-o",
-                                             result.string()};
+    const std::vector<std::string> arguments{"shift", source.path.string(), "--by", std::to_string(by),
+                                             "-o",    result.string()};
     if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, result);
     const Outcome outcome = sweeper.runCommand(source, arguments, result);
     const std::vector<Record> expected = shifted(source.subtitles(), by);
@@ -385,7 +390,10 @@ void checkShift(const Sweeper& sweeper, const Source& source, int by)
     EXPECT_EQ(startsAndTexts(withoutRateRecord(outcome.result)), startsAndTexts(expected));
 }
 
-void checkShiftLater(const Sweeper& sweeper, const Source& source) { checkShift(sweeper, source, twoSeconds(source)); }
+void checkShiftLater(const Sweeper& sweeper, const Source& source)
+{
+    checkShift(sweeper, source, twoSeconds(source));
+}
 void checkShiftEarlier(const Sweeper& sweeper, const Source& source)
 {
     checkShift(sweeper, source, -twoSeconds(source));
@@ -401,8 +409,10 @@ double convertedStart(int start, int from, int to, double rate)
     return value;
 }
 
-
-bool wholeSeconds(int format) { return format == 1 || format == 2 || format == 6; }
+bool wholeSeconds(int format)
+{
+    return format == 1 || format == 2 || format == 6;
+}
 
 // Converted back into its own format at the same rate, a file keeps its
 // times within the unit the way there and back loses: a tenth of a second
@@ -421,10 +431,10 @@ void expectRoundTrip(const Sweeper& sweeper, const Source& source, const fs::pat
     const std::vector<Record> returned = withoutRateRecord(recordsOf(reread.out));
     const std::vector<Record> subtitles = source.subtitles();
     ASSERT_EQ(returned.size(), subtitles.size());
-    const double unit = source.frameBased()              ? framesPerSecond / 10 + 1
-                        : wholeSeconds(source.format)  ? 10
-                        : target == kMicroDvd          ? 2
-                                                       : 0;
+    const double unit = source.frameBased()           ? framesPerSecond / 10 + 1
+                        : wholeSeconds(source.format) ? 10
+                        : target == kMicroDvd         ? 2
+                                                      : 0;
     for (std::size_t k = 0; k < subtitles.size(); ++k)
         EXPECT_LE(std::abs(returned[k].start - subtitles[k].start), unit)
             << "there and back, subtitle " << k + 1 << ": " << returned[k].start << " for " << subtitles[k].start;
@@ -435,8 +445,8 @@ void checkConvertTo(const Sweeper& sweeper, const Source& source, int target)
     for (const char* rate : {"", "23.976"}) {
         SCOPED_TRACE(std::string("--to ") + std::to_string(target) + (*rate ? " --fps " : "") + rate);
         const fs::path result = sweeper.out("converted");
-        std::vector<std::string> arguments{"convert", source.path.string(), "--to", std::to_string(target), "-o",
-                                           result.string()};
+        std::vector<std::string> arguments{"convert", source.path.string(), "--to", std::to_string(target),
+                                           "-o",      result.string()};
         if (*rate) arguments.insert(arguments.end(), {"--fps", rate});
         if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, result);
         if (source.format == target) return;  // a usage error, the command line tests' matter
@@ -468,7 +478,10 @@ void checkConvert(const Sweeper& sweeper, const Source& source)
 }
 
 // Subtitle number `index` (from 1, as read lists them) gets `value`.
-std::string point(std::size_t index, int value) { return std::to_string(index) + "=" + std::to_string(value); }
+std::string point(std::size_t index, int value)
+{
+    return std::to_string(index) + "=" + std::to_string(value);
+}
 
 void expectPointsMet(const Outcome& outcome, const Source& source,
                      const std::vector<std::pair<std::size_t, int>>& points)
@@ -494,11 +507,10 @@ void checkSynchronize(const Sweeper& sweeper, const Source& source)
     const int oldFirst = source.records[first - 1].start;
     const int oldLast = source.records[last - 1].start;
     const std::vector<std::pair<std::size_t, int>> ends{{first, oldFirst + step}, {last, oldLast + 2 * step}};
-    const Outcome outcome = sweeper.runCommand(
-        source,
-        {"sync", source.path.string(), "--first", point(first, ends[0].second), "--second", point(last, ends[1].second),
-         "-o", result.string()},
-        result);
+    const Outcome outcome = sweeper.runCommand(source,
+                                               {"sync", source.path.string(), "--first", point(first, ends[0].second),
+                                                "--second", point(last, ends[1].second), "-o", result.string()},
+                                               result);
     if (oldFirst == oldLast) {
         EXPECT_NE(outcome.run.status, 0) << "two points at one time give no line";
         return;
@@ -567,7 +579,10 @@ void checkFixLineEnds(const Sweeper& sweeper, const Source& source)
     EXPECT_EQ(startsAndTexts(outcome.result), startsAndTexts(source.records)) << "the repair changed the subtitles";
 }
 
-bool isStamp(const Record& record, const std::string& stamp) { return record.text == stamp; }
+bool isStamp(const Record& record, const std::string& stamp)
+{
+    return record.text == stamp;
+}
 
 void checkStamp(const Sweeper& sweeper, const Source& source, const char* where)
 {
@@ -599,8 +614,14 @@ void checkStamp(const Sweeper& sweeper, const Source& source, const char* where)
     EXPECT_EQ(startsAndTexts(stamped), startsAndTexts(subtitles)) << "the stamp moved other subtitles";
 }
 
-void checkStampStart(const Sweeper& sweeper, const Source& source) { checkStamp(sweeper, source, "--start"); }
-void checkStampEnd(const Sweeper& sweeper, const Source& source) { checkStamp(sweeper, source, "--end"); }
+void checkStampStart(const Sweeper& sweeper, const Source& source)
+{
+    checkStamp(sweeper, source, "--start");
+}
+void checkStampEnd(const Sweeper& sweeper, const Source& source)
+{
+    checkStamp(sweeper, source, "--end");
+}
 
 // Every file the sweep runs on, read once by the case before its checks.
 const std::vector<Source>* sweptSources = nullptr;
@@ -632,8 +653,7 @@ void expectJoined(const Sweeper& sweeper, const Source& first, const Source& sec
 {
     SCOPED_TRACE("joined with " + second.name);
     const fs::path result = sweeper.out("joined");
-    const std::vector<std::string> arguments{"join", first.path.string(), second.path.string(), "-o",
-                                             result.string()};
+    const std::vector<std::string> arguments{"join", first.path.string(), second.path.string(), "-o", result.string()};
     if (first.format == 0) return expectRefusedBy(sweeper, first, arguments, result);
     Expect expect;
     expect.otherFile = second.name;
@@ -670,7 +690,7 @@ void checkSplit(const Sweeper& sweeper, const Source& source)
     const long lines = std::count(bytes.begin(), bytes.end(), '\n');
     const auto arguments = [&](long line) {
         return std::vector<std::string>{"split", source.path.string(), "--at", std::to_string(std::max(2L, line)),
-                                        "-o", first.string(), "-o2", second.string()};
+                                        "-o",    first.string(),       "-o2",  second.string()};
     };
     if (source.format == 0) return expectRefusedBy(sweeper, source, arguments(lines / 2), first);
     Expect expect;
@@ -707,8 +727,8 @@ void checkSplit(const Sweeper& sweeper, const Source& source)
 void checkAlignToItself(const Sweeper& sweeper, const Source& source)
 {
     const fs::path result = sweeper.out("aligned");
-    const std::vector<std::string> arguments{"align", source.path.string(), "--to", source.path.string(), "-o",
-                                             result.string()};
+    const std::vector<std::string> arguments{"align", source.path.string(), "--to", source.path.string(),
+                                             "-o",    result.string()};
     if (source.format == 0) return expectRefusedBy(sweeper, source, arguments, result);
     // The file is its own reference: its times stay as they are, or it is
     // refused with the cause (too few subtitles to tell).
@@ -723,9 +743,12 @@ void checkAlignToItself(const Sweeper& sweeper, const Source& source)
 // cannot read the file.
 std::optional<std::vector<long>> ffmpegStarts(const fs::path& path, int format, const fs::path& folder)
 {
-    static const std::map<int, std::vector<std::string>> demuxers = {
-        {3, {"-f", "microdvd", "-subfps", "25"}}, {4, {"-f", "mpl2"}},       {5, {"-f", "srt"}},
-        {6, {"-f", "subviewer1"}},                {7, {"-f", "ass"}},        {8, {"-f", "subviewer"}}};
+    static const std::map<int, std::vector<std::string>> demuxers = {{3, {"-f", "microdvd", "-subfps", "25"}},
+                                                                     {4, {"-f", "mpl2"}},
+                                                                     {5, {"-f", "srt"}},
+                                                                     {6, {"-f", "subviewer1"}},
+                                                                     {7, {"-f", "ass"}},
+                                                                     {8, {"-f", "subviewer"}}};
     std::vector<std::string> arguments{"-v", "error"};
     for (const std::string& word : demuxers.at(format)) arguments.push_back(word);
     for (const char* word : {"-i", path.c_str(), "-show_entries", "packet=pts_time", "-of", "csv"})
@@ -759,8 +782,8 @@ void checkFfmpegReadsConversions(const Sweeper& sweeper, const Source& source)
         SCOPED_TRACE("--to " + std::to_string(target));
         const fs::path result = sweeper.out("for_ffmpeg");
         fs::remove(result);
-        const Run convert = sweeper.run({"convert", source.path.string(), "--to", std::to_string(target), "--yes",
-                                         "-o", result.string()});
+        const Run convert = sweeper.run(
+            {"convert", source.path.string(), "--to", std::to_string(target), "--yes", "-o", result.string()});
         ASSERT_EQ(convert.status, 0) << convert.err;
         const Run reread = sweeper.run({"read", result.string()});
         ASSERT_EQ(reread.status, 0) << reread.err;
@@ -781,7 +804,10 @@ struct SweepCase {
     SweepCheck check;
 };
 
-std::ostream& operator<<(std::ostream& out, const SweepCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SweepCase& c)
+{
+    return out << c.name;
+}
 
 class CliSweepTest : public ::testing::TestWithParam<SweepCase> {
 protected:

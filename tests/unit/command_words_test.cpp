@@ -29,8 +29,8 @@ TEST(CommandWords, SplitAtBlanksAndKeepQuotedBlanks)
         {"/S", {"/S@0"}},
         {"  /S\t/LANG=2 ", {"/S@2", "/LANG=2@5"}},
         {"\"/D=C:\\Program Files\\Sublira\" /S", {"\"/D=C:\\Program Files\\Sublira\"@0", "/S@30"}},
-        {"/D=\"D:\\A B\"", {"/D=\"D:\\A@0", "B\"@9"}},   // a quote inside a word is no quote
-        {"\"\"x", {"\"\"@0", "x@2"}},                    // the closing quote ends the word
+        {"/D=\"D:\\A B\"", {"/D=\"D:\\A@0", "B\"@9"}},  // a quote inside a word is no quote
+        {"\"\"x", {"\"\"@0", "x@2"}},                   // the closing quote ends the word
         {"\"open to the end", {"\"open to the end\"@0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(shown(c.line), c.words) << c.line;

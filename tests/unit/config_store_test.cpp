@@ -51,6 +51,5 @@ TEST_F(ConfigStoreTest, StartupSettingsBuildTheTitle)
     languageSetup(nullptr, LanguageSetupMode::LoadStartupSettings);
     EXPECT_EQ(appState().installFolder, "C:\\Program Files\\Sublira");
     EXPECT_EQ(appState().titleText, "Sublira 2.9");
-    EXPECT_EQ(appState().languageFilePath,
-              "C:\\Program Files\\Sublira\\languages\\ENGLISH_language.lan");
+    EXPECT_EQ(appState().languageFilePath, "C:\\Program Files\\Sublira\\languages\\ENGLISH_language.lan");
 }

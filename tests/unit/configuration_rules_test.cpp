@@ -36,14 +36,12 @@ TEST_P(SwitchConvention, ShowsAndStoresTheValue)
     EXPECT_EQ(switchValueFor(entry, c.checked), c.saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, SwitchConvention,
-                         ::testing::Values(SwitchCase{"_CNF_ASK_9", "", true, ""},
-                                           SwitchCase{"_CNF_ASK_9", "1", false, "1"},
-                                           SwitchCase{"_CNF_ASK_1", "0", false, "1"},  // only empty is on
-                                           SwitchCase{"STOPKA_AUTO", "1", true, "1"},
-                                           SwitchCase{"STOPKA_AUTO", "1 and more", true, "1"},
-                                           SwitchCase{"STOPKA_AUTO", "0", false, "0"},
-                                           SwitchCase{"STOPKA_AUTO", "", false, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchConvention,
+    ::testing::Values(SwitchCase{"_CNF_ASK_9", "", true, ""}, SwitchCase{"_CNF_ASK_9", "1", false, "1"},
+                      SwitchCase{"_CNF_ASK_1", "0", false, "1"},  // only empty is on
+                      SwitchCase{"STOPKA_AUTO", "1", true, "1"}, SwitchCase{"STOPKA_AUTO", "1 and more", true, "1"},
+                      SwitchCase{"STOPKA_AUTO", "0", false, "0"}, SwitchCase{"STOPKA_AUTO", "", false, "0"}));
 
 using SwitchPageTest = SubliraTest;
 
@@ -128,22 +126,25 @@ TEST_P(LanguageFolder, IsTheValueUpToItsLastBackslash)
 INSTANTIATE_TEST_SUITE_P(Values, LanguageFolder,
                          ::testing::Values(FolderCase{"C:\\Sublira\\languages\\ENGLISH_language.lan",
                                                       "C:\\Sublira\\languages\\"},
-                                           FolderCase{"C:\\x.lan", "C:\\"},
-                                           FolderCase{"C:\\a", ""},   // shorter than 5
-                                           FolderCase{"english.lan", ""},
-                                           FolderCase{"", ""}));
+                                           FolderCase{"C:\\x.lan", "C:\\"}, FolderCase{"C:\\a", ""},  // shorter than 5
+                                           FolderCase{"english.lan", ""}, FolderCase{"", ""}));
 
 TEST(LanguageList, HoldsEveryLanguageFileSortedByNameWithoutRegardToCase)
 {
-    std::vector<std::string> names = {"TURKSH_language.lan", "readme.txt", "Catalan_language.lan",
-                                      "ENGLISH_language.LAN", "backup.lan.old", "Eesti_keel.lan", ".lan",
+    std::vector<std::string> names = {"TURKSH_language.lan",
+                                      "readme.txt",
+                                      "Catalan_language.lan",
+                                      "ENGLISH_language.LAN",
+                                      "backup.lan.old",
+                                      "Eesti_keel.lan",
+                                      ".lan",
                                       "BRAZILIAN_PORTUGUESE_language.lan"};
     for (int i = 0; i < 300; ++i) names.push_back("zz_extra_" + std::to_string(1000 + i) + ".lan");
     const std::vector<std::string> listed = languageFilesToList(names);
     ASSERT_EQ(listed.size(), 305u) << "no limit on the number of files";
     EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 5),
-              (std::vector<std::string>{"BRAZILIAN_PORTUGUESE_language.lan", "Catalan_language.lan",
-                                        "Eesti_keel.lan", "ENGLISH_language.LAN", "TURKSH_language.lan"}));
+              (std::vector<std::string>{"BRAZILIAN_PORTUGUESE_language.lan", "Catalan_language.lan", "Eesti_keel.lan",
+                                        "ENGLISH_language.LAN", "TURKSH_language.lan"}));
     EXPECT_EQ(listed.back(), "zz_extra_1299.lan");
 }
 
@@ -155,7 +156,8 @@ TEST_F(LanguageChoiceTest, AnotherFileIsStoredAndTheUserToldToRestart)
     EXPECT_TRUE(useLanguageFile(nullptr, "C:\\S\\languages\\", "GERMAN_language.lan"));
     EXPECT_EQ(configGet("LANGUAGE"), "C:\\S\\languages\\GERMAN_language.lan");
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "You selected new LANGUAGE file.\r\n\r\nYou must restart program to load new language.");
+    EXPECT_EQ(fake.messages[0].text,
+              "You selected new LANGUAGE file.\r\n\r\nYou must restart program to load new language.");
     EXPECT_EQ(fake.messages[0].caption, "Restart program.");
     EXPECT_EQ(fake.messages[0].icon, Icon::Information);
 }

@@ -11,11 +11,14 @@ namespace {
 
 struct FrameRateCase {
     const char* text;
-    double read;      // what the box's rule reads
-    bool accepted;    // whether a conversion may use it
+    double read;    // what the box's rule reads
+    bool accepted;  // whether a conversion may use it
 };
 
-void PrintTo(const FrameRateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const FrameRateCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class FrameRateBox : public ::testing::TestWithParam<FrameRateCase> {};
 
@@ -26,8 +29,10 @@ TEST_P(FrameRateBox, ReadsTheWholeNumberAndRefusesWhatNoConversionCanUse)
     EXPECT_DOUBLE_EQ(read, c.read);
     float factor = -1.0f;
     EXPECT_EQ(conversionFactorOf(read, factor), c.accepted);
-    if (c.accepted) EXPECT_FLOAT_EQ(factor, static_cast<float>(c.read));
-    else EXPECT_EQ(factor, -1.0f) << "a refused value leaves the factor alone";
+    if (c.accepted)
+        EXPECT_FLOAT_EQ(factor, static_cast<float>(c.read));
+    else
+        EXPECT_EQ(factor, -1.0f) << "a refused value leaves the factor alone";
 }
 
 const std::string kThirtyEightBlanks(38, ' ');
@@ -42,7 +47,7 @@ const FrameRateCase kFrameRates[] = {
     {"5.", 5.0, true},
     {"2.5e1", 25.0, true},
     // Text after the number is no part of a rate: refused, never read in part.
-    {"23,976", 0.0, false},        // text 0074 asks for "." in place of ","
+    {"23,976", 0.0, false},  // text 0074 asks for "." in place of ","
     {"25,5", 0.0, false},
     {"\t24fps", 0.0, false},
     {"2.5E+1x", 0.0, false},
@@ -61,9 +66,9 @@ const FrameRateCase kFrameRates[] = {
     {"inf", 0.0, false},
     {"infinity", 0.0, false},
     {"nan", 0.0, false},
-    {"0x19", 0.0, false},          // no hexadecimal: the number is the 0 before the x
-    {"1e39", 1e39, false},         // beyond a float
-    {"1e-50", 1e-50, false},       // a float holds it as 0
+    {"0x19", 0.0, false},     // no hexadecimal: the number is the 0 before the x
+    {"1e39", 1e39, false},    // beyond a float
+    {"1e-50", 1e-50, false},  // a float holds it as 0
     {"1e400", HUGE_VAL, false},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, FrameRateBox, ::testing::ValuesIn(kFrameRates));

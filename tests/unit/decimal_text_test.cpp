@@ -16,11 +16,22 @@ struct ConversionCase {
 TEST(DecimalTextTest, TextsConvertAsTheStandardDecimalConversionDoes)
 {
     const ConversionCase cases[] = {
-        {"", 0, true},          {"   ", 0, true},        {"12345", 12345, true}, {"  42", 42, true},
-        {"+7", 7, true},        {"-5", -5, true},         {"007", 7, true},       {"12abc", 12, false},
-        {"abc", 0, false},      {"-", 0, false},          {"1 2", 1, false},      {"42 ", 42, false},
-        {"99999999999", INT_MAX, true},                   {"-99999999999", INT_MIN, true},
-        {"2147483647", INT_MAX, true},                    {"-2147483648", INT_MIN, true},
+        {"", 0, true},
+        {"   ", 0, true},
+        {"12345", 12345, true},
+        {"  42", 42, true},
+        {"+7", 7, true},
+        {"-5", -5, true},
+        {"007", 7, true},
+        {"12abc", 12, false},
+        {"abc", 0, false},
+        {"-", 0, false},
+        {"1 2", 1, false},
+        {"42 ", 42, false},
+        {"99999999999", INT_MAX, true},
+        {"-99999999999", INT_MIN, true},
+        {"2147483647", INT_MAX, true},
+        {"-2147483648", INT_MIN, true},
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");

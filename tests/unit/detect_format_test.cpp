@@ -10,7 +10,10 @@ struct OpeningCase {
     SubtitleFormat expected;
 };
 
-void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OpeningCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class OpeningBytes : public ::testing::TestWithParam<OpeningCase> {};
 
@@ -33,7 +36,10 @@ const OpeningCase kOpenings[] = {
     {"srt", std::string("1\r\n00:00:01,500 --> 00:00:04,000\r\n"), Srt},
     {"srt_two_digit_counter", "12\r\n00:00:01,500", NotRecognised},
     {"srt_bare_lf", "1\n00:00:01,500 -->", NotRecognised},
-    {"srt_after_byte_order_mark", "\xEF\xBB\xBF" "1\r\n00:00:01,500", NotRecognised},
+    {"srt_after_byte_order_mark",
+     "\xEF\xBB\xBF"
+     "1\r\n00:00:01,500",
+     NotRecognised},
     {"srt_after_blank_line", "\r\n1\r\n00:00:01,500", NotRecognised},
     {"srt_after_space", " 1\r\n00:00:01,500", NotRecognised},
     {"subviewer1", "[TITLE]\r\nName\r\n", SubViewer1},

@@ -41,12 +41,15 @@ protected:
 struct OpeningCase {
     const char* name;
     bool faq;
-    std::vector<int> results;  // the shell's answer to each call in turn
+    std::vector<int> results;          // the shell's answer to each call in turn
     std::vector<std::string> started;  // the programs asked for, after the document itself
     bool message;
 };
 
-std::ostream& operator<<(std::ostream& out, const OpeningCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const OpeningCase& c)
+{
+    return out << c.name;
+}
 
 class DocumentCommands : public DocumentOpeningTest, public ::testing::WithParamInterface<OpeningCase> {};
 
@@ -77,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpeningCase{"ReadmeByItsAssociation", false, {kShellStarted}, {}, false},
         OpeningCase{"ReadmeInTheTextEditor", false, {kShellFailed, kShellStarted}, {"notepad.exe"}, false},
-        OpeningCase{"ReadmeInTheWordProcessor", false, {kShellFailed, 2, kShellStarted}, {"notepad.exe", "write.exe"},
-                    false},
+        OpeningCase{
+            "ReadmeInTheWordProcessor", false, {kShellFailed, 2, kShellStarted}, {"notepad.exe", "write.exe"}, false},
         OpeningCase{"ReadmeNowhere", false, {kShellFailed, 2, 2}, {"notepad.exe", "write.exe"}, true},
         OpeningCase{"FaqByItsAssociation", true, {kShellStarted}, {}, false},
         OpeningCase{"FaqInTheWordProcessor", true, {kShellFailed, kShellStarted}, {"write.exe"}, false},

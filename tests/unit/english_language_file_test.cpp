@@ -24,12 +24,14 @@ constexpr int kLineCount = 600;
 constexpr std::size_t kMaxLineBytes = 999;
 
 // The progress window's caption: the label, then 40 blanks before the state.
-#define PROGRESS_CAPTION "Progress window.  Current status:" "                                        "
+#define PROGRESS_CAPTION                \
+    "Progress window.  Current status:" \
+    "                                        "
 
 struct QuotedText {
     int id;
-    const char* text;        // as in the file: backslash-n is two characters
-    bool wholeText = true;   // false: the text only has to begin with these words
+    const char* text;       // as in the file: backslash-n is two characters
+    bool wholeText = true;  // false: the text only has to begin with these words
 };
 
 // Texts 0213-0220 are the player window's labels, in this order.
@@ -84,7 +86,8 @@ const QuotedText kQuotedTexts[] = {
     {51, R"(Are you sure to open new file ?\nSome changes are not saved yet.)"},
     {52, "ERROR !"},
     {53, "There was an ERROR during save operation."},
-    {54, R"(Work done.\nERRORS WERE FOUND and all were REPAIRED !\nFile should have now corrected "enters".\n\nClick "OK" to continue.)"},
+    {54,
+     R"(Work done.\nERRORS WERE FOUND and all were REPAIRED !\nFile should have now corrected "enters".\n\nClick "OK" to continue.)"},
     {56, "There was a problem during accessing a file."},
     {57, "Last four directories:"},
     {59, R"(Are you sure to save ?\nThis will overwrite old file.)"},
@@ -93,11 +96,14 @@ const QuotedText kQuotedTexts[] = {
     {64, "Using YOUR parameters program was forced to generate time values that:", false},
     {68, R"(Are you sure exit ?\nSome changes are not saved yet.)"},
     {69, "Really exit now ?"},
-    {70, R"(You're trying to show text too early.\nSome text lines (usually first) could have MINUS time values !\n\nI can do that only by DELETING those lines from output file...\n\nDo you want me to continue adjustment and delete those lines ?)"},
+    {70,
+     R"(You're trying to show text too early.\nSome text lines (usually first) could have MINUS time values !\n\nI can do that only by DELETING those lines from output file...\n\nDo you want me to continue adjustment and delete those lines ?)"},
     {71, "Conversion can lose some data..."},
-    {72, R"(Source format: {xxx}{xxx} has (sometimes, not always) included information about how long to keep text on the screen.\nDuring conversion to 00:00:00 or 0:00:00 format this data will be lost.\nUsually it's not a big deal - but:\n\nDo you still want to make a conversion ?)"},
+    {72,
+     R"(Source format: {xxx}{xxx} has (sometimes, not always) included information about how long to keep text on the screen.\nDuring conversion to 00:00:00 or 0:00:00 format this data will be lost.\nUsually it's not a big deal - but:\n\nDo you still want to make a conversion ?)"},
     {73, "Invalid value"},
-    {74, R"(Invalid "Frames Per Second" (FPS) value.\nYou should enter digit that:\n - is bigger than 0\n - uses "." char to separate integer part form fraction (DO NOT use ",").\n\nExample: 25.001)"},
+    {74,
+     R"(Invalid "Frames Per Second" (FPS) value.\nYou should enter digit that:\n - is bigger than 0\n - uses "." char to separate integer part form fraction (DO NOT use ",").\n\nExample: 25.001)"},
     {80, "&File"},
     {85, R"(&Open...\tCtr+O)"},
     {104, R"(To change language you must point me a LANGUAGE file (*.lan)\n\nClick OK to open dialog window.)"},
@@ -124,7 +130,8 @@ const QuotedText kQuotedTexts[] = {
     {135, "Launch Sublira."},
     {136, "Create shortcut to SL on DESKTOP."},
     {137, "Create shortcut to SL in Start Menu."},
-    {138, R"(I found that there is previous version of Sublira installed in this system\nIt's recommended to uninstall it BEFORE installing that version !\n\nIf there is also another version of SL running now - please CLOSE it now.\n\nTIP: If you can't uninstall previous version click "OK" - setup will overwrite old data.\n\n\t\t     Continue with installation ?)"},
+    {138,
+     R"(I found that there is previous version of Sublira installed in this system\nIt's recommended to uninstall it BEFORE installing that version !\n\nIf there is also another version of SL running now - please CLOSE it now.\n\nTIP: If you can't uninstall previous version click "OK" - setup will overwrite old data.\n\n\t\t     Continue with installation ?)"},
     {139, "Previous version found !"},
     {148, R"(Are you sure to remove Sublira and all it's components ?\n\nTIP: If SL is running now - close it !)"},
     {149, "Uninstallation process."},
@@ -133,7 +140,8 @@ const QuotedText kQuotedTexts[] = {
     {160, "Important settings"},
     {167, "Close this window ?"},
     {168, "All changes will be lost !"},
-    {170, "If you see strange creatures walking around desktop - don't worry it's not a VIRUS ! You can disable this in configuration menu."},
+    {170,
+     "If you see strange creatures walking around desktop - don't worry it's not a VIRUS ! You can disable this in configuration menu."},
     {187, "Joining two files..."},
     {188, "Enter number of frames to add to second file:"},
     {189, "Enter time value to add to second file:"},
@@ -203,7 +211,8 @@ const QuotedText kQuotedTexts[] = {
     {290, "Use selected file..."},
     {291, "Load other file..."},
     {296, "Error found in the following line"},
-    {297, R"(Please repair it yourself under text editor, before loading this file to Sublira.\n\nDo you want to open this file in text editor now ?)"},
+    {297,
+     R"(Please repair it yourself under text editor, before loading this file to Sublira.\n\nDo you want to open this file in text editor now ?)"},
     {306, "subtitle info..."},
     {308, "Information about subtitle files..."},
     {309, "Subtitle files loaded:"},
@@ -216,10 +225,14 @@ const QuotedText kQuotedTexts[] = {
     {318, R"(Time format:   hh:mm:ss\nhh - hour, mm - minute, ss - second\nwhen subtitle has to appear)"},
     {319, R"(Time format:   h:mm:ss\nh - hour, mm - minute, ss - second\nwhen subtitle has to appear)"},
     {320, R"(\nFrame format:  {start frame}{stop frame})"},
-    {321, R"(Time format (MPL2):   [start time][stop time]\nstart and stop times are in 1/10 of sec.\nIn this program "TPOS" means 1/10 sec.)"},
-    {322, R"(Time format (SRT):   hh:mm:ss,xxx --> hh:mm:ss,xxx\nhh - hour, mm - minute, ss - second\nwhen subtitle has to appear/disappear\nxxx - means 1/1000 of second)"},
-    {323, R"(Time format (SUB, SubViewer):   [hh:mm:ss]\nhh - hour, mm - minute, ss - second\nwhen subtitle has to appear)"},
-    {324, "Time format (SSA, Sub Station Alpha): it's quite complicated format. More about it you can find in help file."},
+    {321,
+     R"(Time format (MPL2):   [start time][stop time]\nstart and stop times are in 1/10 of sec.\nIn this program "TPOS" means 1/10 sec.)"},
+    {322,
+     R"(Time format (SRT):   hh:mm:ss,xxx --> hh:mm:ss,xxx\nhh - hour, mm - minute, ss - second\nwhen subtitle has to appear/disappear\nxxx - means 1/1000 of second)"},
+    {323,
+     R"(Time format (SUB, SubViewer):   [hh:mm:ss]\nhh - hour, mm - minute, ss - second\nwhen subtitle has to appear)"},
+    {324,
+     "Time format (SSA, Sub Station Alpha): it's quite complicated format. More about it you can find in help file."},
     {325, ""},
     {334, R"(There was %ld movements (using bouble sorting technique).\n\n)"},
     {335, "Sorry - no progress bar is available in this function."},
@@ -232,7 +245,8 @@ const QuotedText kQuotedTexts[] = {
     {343, "Allow to join lines and limit maximum no. of lines to:"},
     {344, "Don't join lines if combined length would be greater than:"},
     {345, R"(There was changes in %ld lines.\n\n)"},
-    {347, R"(This feature in not FULLY implemented.\nIt works and in many cases can be helpful but it's still under development.)"},
+    {347,
+     R"(This feature in not FULLY implemented.\nIt works and in many cases can be helpful but it's still under development.)"},
     {352, "discussion FORUM"},
     {355, "Quick scan files on loading (for some common errors)."},
     {360, "&Show Tip of the Day on start-up."},
@@ -262,15 +276,19 @@ const QuotedText kQuotedTexts[] = {
     {387, "Add stamp-line(s) to current file."},
     {391, "//code page 1252"},
     // The causes of a refused file and the notices of what was left out.
-    {180, "Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly."},
+    {180,
+     "Line %d is not an SSA v4 event (Dialogue: Marked=0,h:mm:ss.cc,h:mm:ss.cc,...): its times would be read wrongly."},
     {181, "No subtitle could be read from it."},
-    {182, "Lines that look like times but are not in this format's layout were passed over: %d (the first is line %d)."},
+    {182,
+     "Lines that look like times but are not in this format's layout were passed over: %d (the first is line %d)."},
     {183, "Its first line matches none of the eight formats: %s"},
-    {184, "Its events' Format line is not the SSA v4 one (Format: Marked, Start, End, ...): its times would be read wrongly."},
+    {184,
+     "Its events' Format line is not the SSA v4 one (Format: Marked, Start, End, ...): its times would be read wrongly."},
     {262, "Lines after line %d were not read: a file is read up to that many lines."},
     {263, "Records after the first %d were not taken: that is the most this command takes."},
     {264, "Records dropped: %d."},
-    {301, "It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first."},
+    {301,
+     "It begins with a %s byte-order mark: Sublira reads ANSI text only. Save it as ANSI text in a text editor first."},
     {302, "Its lines end in LF only: repair its line ends first (Repair, line ends), then open the repaired file."},
     {392, "It begins with a blank line: remove the blank lines at its start in a text editor."},
     {393, "Its first counter, %s, has more than one digit: number its subtitles from 1 in a text editor."},
@@ -282,9 +300,9 @@ const QuotedText kQuotedTexts[] = {
 
 // The file's lines, each with its CR LF but split at LF alone, as the
 // program's loader splits them.
-std::vector<std::string> fileLines() {
-    std::ifstream in(SUBLIRA_SOURCE_DIR "/resources/languages/ENGLISH_language.lan",
-                     std::ios::binary);
+std::vector<std::string> fileLines()
+{
+    std::ifstream in(SUBLIRA_SOURCE_DIR "/resources/languages/ENGLISH_language.lan", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -297,13 +315,15 @@ std::vector<std::string> fileLines() {
     return lines;
 }
 
-std::string numberPrefix(int id) {
+std::string numberPrefix(int id)
+{
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%04d:", id);
     return prefix;
 }
 
-TEST(EnglishLanguageFile, HasEveryLineNumberedAndEndingInCrLf) {
+TEST(EnglishLanguageFile, HasEveryLineNumberedAndEndingInCrLf)
+{
     const std::vector<std::string> lines = fileLines();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLineCount));
     for (int k = 1; k <= kLineCount; ++k) {
@@ -316,7 +336,8 @@ TEST(EnglishLanguageFile, HasEveryLineNumberedAndEndingInCrLf) {
     }
 }
 
-TEST(EnglishLanguageFile, QuotedTextsStandAtTheirNumbers) {
+TEST(EnglishLanguageFile, QuotedTextsStandAtTheirNumbers)
+{
     const std::vector<std::string> lines = fileLines();
     for (const QuotedText& quoted : kQuotedTexts) {
         if (quoted.id > static_cast<int>(lines.size())) {

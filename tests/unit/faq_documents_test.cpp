@@ -80,7 +80,7 @@ RichText readRichText(const std::string& rtf)
     std::string paragraph;  // UTF-8
     bool rightToLeft = false;
     int depth = 0;
-    int tableDepth = 0;     // the depth of the font or colour table being read, 0 outside
+    int tableDepth = 0;  // the depth of the font or colour table being read, 0 outside
     std::size_t skipFallback = 0;
     auto flush = [&] {
         if (!decode(pending, document.codePage, paragraph) && document.fault.empty())
@@ -105,11 +105,16 @@ RichText readRichText(const std::string& rtf)
             const long number = end > numberStart ? std::atol(rtf.c_str() + numberStart) : 0;
             if (end < rtf.size() && rtf[end] == ' ') ++end;
             i = end - 1;
-            if (word == "fonttbl" || word == "colortbl") tableDepth = depth;
-            else if (word == "ansicpg") document.codePage = static_cast<int>(number);
-            else if (word == "fcharset" && tableDepth) document.charsets.push_back(static_cast<int>(number));
-            else if (word == "pard") rightToLeft = false;
-            else if (word == "rtlpar") rightToLeft = true;
+            if (word == "fonttbl" || word == "colortbl")
+                tableDepth = depth;
+            else if (word == "ansicpg")
+                document.codePage = static_cast<int>(number);
+            else if (word == "fcharset" && tableDepth)
+                document.charsets.push_back(static_cast<int>(number));
+            else if (word == "pard")
+                rightToLeft = false;
+            else if (word == "rtlpar")
+                rightToLeft = true;
             else if (word == "u" && inText) {
                 flush();
                 appendUtf8(paragraph, static_cast<unsigned long>(number < 0 ? number + 65536 : number));
@@ -122,19 +127,24 @@ RichText readRichText(const std::string& rtf)
             }
         } else if (c == '\\' && i + 3 < rtf.size() && rtf[i + 1] == '\'') {
             const std::string hex = rtf.substr(i + 2, 2);
-            if (!std::isxdigit(static_cast<unsigned char>(hex[0])) || !std::isxdigit(static_cast<unsigned char>(hex[1])))
+            if (!std::isxdigit(static_cast<unsigned char>(hex[0])) ||
+                !std::isxdigit(static_cast<unsigned char>(hex[1])))
                 document.fault = "a bad \\' escape at byte " + std::to_string(i);
             if (inText && !skipFallback) pending += static_cast<char>(std::stoi(hex, nullptr, 16));
             if (skipFallback) --skipFallback;
             i += 3;
         } else if (c == '\\' && i + 1 < rtf.size()) {
-            if (inText) pending += rtf[++i];
-            else ++i;
+            if (inText)
+                pending += rtf[++i];
+            else
+                ++i;
         } else if (static_cast<unsigned char>(c) > 127) {
             document.fault = "a byte outside ASCII at byte " + std::to_string(i);
         } else if (c != '\r' && c != '\n' && inText) {
-            if (skipFallback) --skipFallback;
-            else pending += c;
+            if (skipFallback)
+                --skipFallback;
+            else
+                pending += c;
         }
     }
     if (document.fault.empty() && depth != 0) document.fault = "groups left open at the end";
@@ -203,7 +213,10 @@ const FaqDocument kDocuments[] = {
     {"FAQ-Romana.doc", "faq_romanian.txt", 1250, 238, false},
 };
 
-void PrintTo(const FaqDocument& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FaqDocument& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class FaqDocumentTest : public ::testing::TestWithParam<FaqDocument> {};
 
@@ -236,16 +249,17 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, FaqDocumentTest, ::testing::ValuesIn(kDo
 // and an unbalanced group, or the table above proves nothing.
 TEST(FaqRichTextReader, DecodesEscapesAndRefusesWhatAWordProcessorWouldShowWrongly)
 {
-    const RichText polish = readRichText("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}"
-                                         "\\pard\\rtlpar\\b Za\\'bf\\'f3\\'b3\\'e6 \\{x\\}\\par"
-                                         "\\pard \\u1488?\\par}");
+    const RichText polish = readRichText(
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}"
+        "\\pard\\rtlpar\\b Za\\'bf\\'f3\\'b3\\'e6 \\{x\\}\\par"
+        "\\pard \\u1488?\\par}");
     EXPECT_EQ(polish.fault, "");
     EXPECT_EQ(polish.charsets, std::vector<int>{238});
     EXPECT_EQ(polish.paragraphs, (std::vector<std::string>{"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 {x}", "\xD7\x90"}));
     EXPECT_EQ(polish.rightToLeftParagraphs, 1);
 
     EXPECT_NE(readRichText("{\\rtf1\\ansi\\ansicpg1250 Za\xBF\\par}").fault, "");  // a raw byte
-    EXPECT_NE(readRichText("{\\rtf1\\ansi\\ansicpg1253 \\'d2\\par}").fault, "");  // 0xD2 is no letter in Greek
+    EXPECT_NE(readRichText("{\\rtf1\\ansi\\ansicpg1253 \\'d2\\par}").fault, "");   // 0xD2 is no letter in Greek
     EXPECT_NE(readRichText("{\\rtf1\\ansi\\ansicpg1252 x\\par").fault, "");
 }
 
@@ -260,7 +274,8 @@ TEST(FaqDocuments, EachLanguageFileNamesAWrittenDocument)
         ++files;
         std::istringstream lines(slurp(entry.path()));
         std::string line;
-        while (std::getline(lines, line) && line.rfind("0332:", 0) != 0) {}
+        while (std::getline(lines, line) && line.rfind("0332:", 0) != 0) {
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         ASSERT_EQ(line.rfind("0332:", 0), 0u) << entry.path().filename() << " has no text 0332";
         const std::string name = line.substr(5);

@@ -30,7 +30,8 @@ TEST_F(FixLineEndsTest, TurnsEveryOtherLineEndIntoCrLf)
 {
     const std::string longText(997, 'x');
     const std::vector<LineEndCase> cases = {
-        {"all lone", "1\n00:00:01,000 --> 00:00:02,000\nHi\n\n", "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n\r\n", true},
+        {"all lone", "1\n00:00:01,000 --> 00:00:02,000\nHi\n\n", "1\r\n00:00:01,000 --> 00:00:02,000\r\nHi\r\n\r\n",
+         true},
         {"mixed", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n", true},
         {"already right", "a\r\nb\r\n", "a\r\nb\r\n", false},
         {"missing final end alone is no repair", "a\r\nb", "a\r\nb\r\n", false},
@@ -44,7 +45,8 @@ TEST_F(FixLineEndsTest, TurnsEveryOtherLineEndIntoCrLf)
         // Lines ended by CR alone, in the whole file or here and there.
         {"CR alone everywhere", "1\r00:00:01,000 --> 00:00:02,500\rHello\r\r2\r",
          "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n2\r\n", true},
-        {"CR alone in a CR LF file", "{1}{25}a\r\n{30}{50}b\r{60}{70}c\r\n", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r\n", true},
+        {"CR alone in a CR LF file", "{1}{25}a\r\n{30}{50}b\r{60}{70}c\r\n", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r\n",
+         true},
         {"CR alone, LF alone and CR LF", "a\rb\nc\r\n", "a\r\nb\r\nc\r\n", true},
         {"doubled CR before LF", "a\r\r\nb\r\n", "a\r\nb\r\n", true},
         // In a file whose lines end in CR alone, CR CR is a line and an empty line.
@@ -87,8 +89,8 @@ TEST_F(FixLineEndsTest, QuickScanLooksOnlyAtTheFirstLine)
         int expected;
     };
     const std::vector<Case> cases = {
-        {"a\r\nb\n", 0}, {"a\nb\r\n", -1}, {"\n", -1}, {"no line feed", 0}, {"", 0},
-        {"a\rb\r", -1}, {"a\r\r\nb", -1}, {"a\r", -1},
+        {"a\r\nb\n", 0}, {"a\nb\r\n", -1}, {"\n", -1},       {"no line feed", 0},
+        {"", 0},         {"a\rb\r", -1},   {"a\r\r\nb", -1}, {"a\r", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -16,7 +16,10 @@ struct HandlerCase {
     int hasEndTimes;
 };
 
-void PrintTo(const HandlerCase& c, std::ostream* out) { *out << "code " << c.code; }
+void PrintTo(const HandlerCase& c, std::ostream* out)
+{
+    *out << "code " << c.code;
+}
 
 class HandlerFields : public SubliraTest, public ::testing::WithParamInterface<HandlerCase> {};
 

@@ -48,14 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatOutputCase{Clock1, "0:00:01:Line one|Line two\r\n1:02:03:Second\r\n"},
         FormatOutputCase{MicroDvd, "{15}{40}Line one|Line two\r\n{37235}{}Second\r\n"},
         FormatOutputCase{Mpl2, "[15][40]Line one|Line two\r\n[37235][]Second\r\n"},
-        FormatOutputCase{Srt, "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
-                              "2\r\n01:02:03,500 --> 01:02:04,600\r\nSecond\r\n\r\n"},
+        FormatOutputCase{Srt,
+                         "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
+                         "2\r\n01:02:03,500 --> 01:02:04,600\r\nSecond\r\n\r\n"},
         FormatOutputCase{SubViewer1, std::string(kSubViewer1BuiltInHeader) +
                                          "[00:00:01]\r\nLine one|Line two\r\n[01:02:03]\r\nSecond\r\n" +
                                          kSubViewer1ClosingLines},
-        FormatOutputCase{SubViewer2, subViewer2BuiltInHeader() +
-                                         "00:00:01.50,00:00:04.00\r\nLine one|Line two\r\n\r\n"
-                                         "01:02:03.50,01:02:04.60\r\nSecond\r\n\r\n"},
+        FormatOutputCase{SubViewer2, subViewer2BuiltInHeader() + "00:00:01.50,00:00:04.00\r\nLine one|Line two\r\n\r\n"
+                                                                 "01:02:03.50,01:02:04.60\r\nSecond\r\n\r\n"},
         FormatOutputCase{Ssa, ssaBuiltInHeader() +
                                   "Dialogue: Marked=0,0:00:01.50,0:00:04.00,NORMAL,00,0000,0000,0000,,"
                                   "Line one\\nLine two\r\n"
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormatWriterTest, SrtNumbersOnlyTheRecordsItWrites)
 {
     configSet("_CNF_ASK_4", "1");
-    handlerOf(Srt)->write(standard("0000010|0000020|a\r\n3600000|0000000|b\r\n0000030|0000040|c\r\n"), output(), 0,
-                          0, 0);
+    handlerOf(Srt)->write(standard("0000010|0000020|a\r\n3600000|0000000|b\r\n0000030|0000040|c\r\n"), output(), 0, 0,
+                          0);
     EXPECT_EQ(readFile(output()),
               "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nc\r\n\r\n");
 }
@@ -95,9 +95,15 @@ TEST_F(FormatWriterTest, SsaTakesEachRecordsOwnEventWhereverItStands)
     // The references, not the positions, choose the events; the first record
     // index no longer matters. A reference to no event, or past the table,
     // gives the record's own text in the NORMAL style.
-    handler->write(standard("0000010|0000020|\x1E" "7\x1Enew one\r\n0000030|0000040|new two\r\n"
-                            "0360000|0000000|\x1E" "5\x1E" "dropped\r\n0000050|0000060|\x1E" "5\x1Enew four\r\n"
-                            "0000070|0000080|\x1E" "6\x1Eno event\r\n0000090|0000100|\x1E" "99\x1Epast\r\n"),
+    handler->write(standard("0000010|0000020|\x1E"
+                            "7\x1Enew one\r\n0000030|0000040|new two\r\n"
+                            "0360000|0000000|\x1E"
+                            "5\x1E"
+                            "dropped\r\n0000050|0000060|\x1E"
+                            "5\x1Enew four\r\n"
+                            "0000070|0000080|\x1E"
+                            "6\x1Eno event\r\n0000090|0000100|\x1E"
+                            "99\x1Epast\r\n"),
                    output(), 0, 0, 4);
     const std::string written = readFile(output());
     EXPECT_EQ(written.substr(ssaBuiltInHeader().size()),
@@ -110,7 +116,9 @@ TEST_F(FormatWriterTest, SsaTakesEachRecordsOwnEventWhereverItStands)
 
 TEST_F(FormatWriterTest, OtherFormatsWriteAnSsaRecordsTextWithoutItsReference)
 {
-    handlerOf(Srt)->write(standard("0000010|0000020|\x1E" "3\x1Etwo|lines\r\n"), output(), 0, 0, 0);
+    handlerOf(Srt)->write(standard("0000010|0000020|\x1E"
+                                   "3\x1Etwo|lines\r\n"),
+                          output(), 0, 0, 0);
     EXPECT_EQ(readFile(output()), "1\r\n00:00:01,000 --> 00:00:02,000\r\ntwo\r\nlines\r\n\r\n");
 }
 
@@ -178,6 +186,7 @@ TEST_F(FormatWriterTest, MissingEndsAreFilledAfterAFrameConversion)
 TEST_F(FormatWriterTest, SrtNeverWritesAnEmptyLineInsideASubtitle)
 {
     handlerOf(Srt)->write(standard("0000010|0000020|One||Two|\r\n0000030|0000040||Three\r\n"), output(), 0, 0, 0);
-    EXPECT_EQ(readFile(output()), "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\nTwo\r\n\r\n"
-                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nThree\r\n\r\n");
+    EXPECT_EQ(readFile(output()),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\nTwo\r\n\r\n"
+              "2\r\n00:00:03,000 --> 00:00:04,000\r\nThree\r\n\r\n");
 }

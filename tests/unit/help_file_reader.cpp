@@ -78,11 +78,11 @@ BTree openTree(const std::string& content, const std::string& what)
 }
 
 // Calls `entry(at)` for every leaf entry in order; `entry` returns its size.
-void forEachLeafEntry(const BTree& tree, const std::string& what,
-                      const std::function<std::size_t(std::size_t)>& entry)
+void forEachLeafEntry(const BTree& tree, const std::string& what, const std::function<std::size_t(std::size_t)>& entry)
 {
     int number = tree.root;
-    for (int level = 1; level < tree.levels; ++level) number = static_cast<int>(u16At(*tree.data, tree.page(number) + 4));
+    for (int level = 1; level < tree.levels; ++level)
+        number = static_cast<int>(u16At(*tree.data, tree.page(number) + 4));
     std::uint32_t seen = 0;
     int previous = 0xFFFF;
     for (int guard = 0; number != 0xFFFF; ++guard) {
@@ -98,8 +98,8 @@ void forEachLeafEntry(const BTree& tree, const std::string& what,
         previous = number;
         number = static_cast<int>(u16At(*tree.data, page + 6));
     }
-    if (seen != tree.entries) broken(what + ": " + std::to_string(seen) + " leaf entries, header says " +
-                                     std::to_string(tree.entries));
+    if (seen != tree.entries)
+        broken(what + ": " + std::to_string(seen) + " leaf entries, header says " + std::to_string(tree.entries));
 }
 
 // The leaf page the index pages lead to for a string key, as a viewer searches.
@@ -235,12 +235,14 @@ void readDisplayRecord(const std::string& data1, const std::string& data2, HelpT
         if (command == 0xFF) break;
         switch (command) {
         case 0x80: format.word(); break;
-        case 0x81: case 0x82: text += '\n'; break;
+        case 0x81:
+        case 0x82: text += '\n'; break;
         case 0x83: text += '\t'; break;
         case 0x89: break;
-        case 0xE2: case 0xE3: case 0xE6: case 0xE7:
-            topic.jumpHashes.push_back(static_cast<std::int32_t>(format.dword()));
-            break;
+        case 0xE2:
+        case 0xE3:
+        case 0xE6:
+        case 0xE7: topic.jumpHashes.push_back(static_cast<std::int32_t>(format.dword())); break;
         default: broken("unknown formatting command " + std::to_string(command) + " in '" + topic.title + "'");
         }
     }
@@ -257,11 +259,16 @@ std::int32_t helpContextHash(const std::string& context)
     std::uint32_t hash = 0;
     for (unsigned char c : context) {
         unsigned code = 0;
-        if (std::isalpha(c)) code = std::toupper(c) - 'A' + 17;
-        else if (c >= '1' && c <= '9') code = c - '0';
-        else if (c == '0') code = 10;
-        else if (c == '.') code = 12;
-        else if (c == '_') code = 13;
+        if (std::isalpha(c))
+            code = std::toupper(c) - 'A' + 17;
+        else if (c >= '1' && c <= '9')
+            code = c - '0';
+        else if (c == '0')
+            code = 10;
+        else if (c == '.')
+            code = 12;
+        else if (c == '_')
+            code = 13;
         hash = hash * 43 + code;
     }
     return static_cast<std::int32_t>(hash);

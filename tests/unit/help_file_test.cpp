@@ -52,9 +52,8 @@ struct Compilation {
 Compilation compile(const fs::path& sources, const fs::path& keywords, const fs::path& out)
 {
     const std::string command = "python3 '" + (kSource / "resources/help/make_help.py").string() + "' '" +
-                                sources.string() + "' '" + keywords.string() + "' '" +
-                                (out / "help.hlp").string() + "' '" + (out / "help.cnt").string() + "' 2>'" +
-                                (out / "messages").string() + "'";
+                                sources.string() + "' '" + keywords.string() + "' '" + (out / "help.hlp").string() +
+                                "' '" + (out / "help.cnt").string() + "' 2>'" + (out / "messages").string() + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out / "messages")};
 }
@@ -265,9 +264,10 @@ TEST(HelpCompiler, WritesAPageATopicAndRemovesThePageOfATopicThatIsGone)
 {
     const fs::path folder = freshFolder("pages");
     writeText(folder / "src/contents.txt", "title: Small\n1 ONE\n");
-    writeText(folder / "src/topics/one.txt",
-              "topic: ONE\ntitle: One & only\nkeyword: ONE command\n\nIf a < b use **bold** and [the contents](CONTENTS).\n"
-              "\n    code <line>\n");
+    writeText(
+        folder / "src/topics/one.txt",
+        "topic: ONE\ntitle: One & only\nkeyword: ONE command\n\nIf a < b use **bold** and [the contents](CONTENTS).\n"
+        "\n    code <line>\n");
     writeText(folder / "keywords.h", "HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\n");
     writeText(folder / "pages/gone.html", "an old topic");
     const std::string command = "python3 '" + (kSource / "resources/help/make_help.py").string() + "' '" +
@@ -280,7 +280,8 @@ TEST(HelpCompiler, WritesAPageATopicAndRemovesThePageOfATopicThatIsGone)
     const std::string page = slurp(folder / "pages/one.html");
     EXPECT_NE(page.find("<h1>One &amp; only</h1>"), std::string::npos) << page;
     EXPECT_NE(page.find("<p>If a &lt; b use <b>bold</b> and <a href=\"index.html\">the contents</a>.</p>"),
-              std::string::npos) << page;
+              std::string::npos)
+        << page;
     EXPECT_NE(page.find("<pre>code &lt;line&gt;</pre>"), std::string::npos) << page;
     const std::string index = slurp(folder / "pages/index.html");
     EXPECT_NE(index.find("<a href=\"one.html\">One &amp; only</a>"), std::string::npos) << index;
@@ -288,12 +289,15 @@ TEST(HelpCompiler, WritesAPageATopicAndRemovesThePageOfATopicThatIsGone)
 
 struct BrokenSource {
     const char* name;
-    const char* file;       // relative to the source folder; "keywords.h" for the keyword header
+    const char* file;  // relative to the source folder; "keywords.h" for the keyword header
     const char* text;
-    const char* message;    // expected after "make_help: "
+    const char* message;  // expected after "make_help: "
 };
 
-std::ostream& operator<<(std::ostream& out, const BrokenSource& source) { return out << source.name; }
+std::ostream& operator<<(std::ostream& out, const BrokenSource& source)
+{
+    return out << source.name;
+}
 
 class HelpCompilerRefuses : public ::testing::TestWithParam<BrokenSource> {};
 
@@ -321,16 +325,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"JumpToMissingTopic", "topics/one.txt",
                      "topic: ONE\ntitle: One\nkeyword: ONE command\n\nSee [there](NOWHERE).\n",
                      "topics/one.txt:5: jump to unknown topic 'NOWHERE'"},
-        BrokenSource{"UnknownProgramKeyword", "keywords.h",
-                     "HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\nHelpTopicLink kTwo{\"TWO command\", 2, \"ONE\"};\n",
-                     "keywords.h:2: the program calls keyword 'TWO command' but topic 'ONE' does not define it"},
+        BrokenSource{
+            "UnknownProgramKeyword", "keywords.h",
+            "HelpTopicLink kOne{\"ONE command\", 1, \"ONE\"};\nHelpTopicLink kTwo{\"TWO command\", 2, \"ONE\"};\n",
+            "keywords.h:2: the program calls keyword 'TWO command' but topic 'ONE' does not define it"},
         BrokenSource{"KeywordSpelledOtherwise", "keywords.h", "HelpTopicLink kOne{\"One command\", 1, \"ONE\"};\n",
                      "keywords.h:1: the program calls keyword 'One command'"},
         BrokenSource{"ProgramOpensMissingTopic", "keywords.h", "HelpTopicLink kOne{\"ONE command\", 1, \"TWO\"};\n",
                      "keywords.h:1: the program opens topic 'TWO' but there is no such topic"},
-        BrokenSource{"ContextNumberGivenTwice", "keywords.h",
-                     "HelpTopicLink kOne{\"ONE command\", 5, \"ONE\"};\nHelpTopicLink kAlso{\"ONE command\", 5, \"ONE\"};\n",
-                     "keywords.h:2: context number 5 is given already to 'ONE command'"},
+        BrokenSource{
+            "ContextNumberGivenTwice", "keywords.h",
+            "HelpTopicLink kOne{\"ONE command\", 5, \"ONE\"};\nHelpTopicLink kAlso{\"ONE command\", 5, \"ONE\"};\n",
+            "keywords.h:2: context number 5 is given already to 'ONE command'"},
         BrokenSource{"ContextNumberZero", "keywords.h", "HelpTopicLink kOne{\"ONE command\", 0, \"ONE\"};\n",
                      "keywords.h:1: context number 0 is not above 0"},
         BrokenSource{"CharacterOutsideWindows1252", "topics/one.txt",

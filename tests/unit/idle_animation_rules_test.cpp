@@ -64,9 +64,8 @@ TEST(IdleAnimationRules, ThePushDriftsByTheColumnAndAwayFromTheTopAndBottomEdges
         int direction;
     };
     const int height = 768;
-    for (const Case& c : {Case{99, 400, 0}, Case{100, 400, 1}, Case{101, 400, -1}, Case{99, 80, 1},
-                          Case{101, 10, 1}, Case{99, 688, -1}, Case{100, 767, -1}, Case{101, 81, -1},
-                          Case{100, 687, 1}}) {
+    for (const Case& c : {Case{99, 400, 0}, Case{100, 400, 1}, Case{101, 400, -1}, Case{99, 80, 1}, Case{101, 10, 1},
+                          Case{99, 688, -1}, Case{100, 767, -1}, Case{101, 81, -1}, Case{100, 687, 1}}) {
         EXPECT_EQ(pushDirection(c.x, c.y, height), c.direction) << c.x << ", " << c.y;
     }
 }

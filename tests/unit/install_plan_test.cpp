@@ -212,26 +212,25 @@ TEST_P(InstallFolderCheck, RefusesWhatTheUninstallerWouldRefuse)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstallFolderCheck,
-    testing::Values(
-        FolderCase{"C:\\Program Files\\Sublira", InstallFolderProblem::None, "C:\\Program Files\\Sublira"},
-        FolderCase{"C:\\x\\..\\Y", InstallFolderProblem::None, "C:\\Y"},
-        FolderCase{"C:\\Sublira\\", InstallFolderProblem::None, "C:\\Sublira"},
-        FolderCase{"\\\\server\\share\\Sublira", InstallFolderProblem::None, "\\\\server\\share\\Sublira"},
-        FolderCase{"C:\\users\\me\\Sublira", InstallFolderProblem::None, "C:\\users\\me\\Sublira"},
-        FolderCase{"C:\\users\\me\\Temp\\tests\\Sublira", InstallFolderProblem::None,
-                   "C:\\users\\me\\Temp\\tests\\Sublira"},
-        FolderCase{"C:\\.", InstallFolderProblem::Taken, "C:\\"},
-        FolderCase{"D:\\", InstallFolderProblem::Taken, "D:\\"},
-        FolderCase{"\\\\server\\share", InstallFolderProblem::Taken, "\\\\server\\share"},
-        FolderCase{"C:\\windows", InstallFolderProblem::Taken, "C:\\windows"},
-        FolderCase{"C:\\WINDOWS\\system32", InstallFolderProblem::Taken, "C:\\WINDOWS\\system32"},
-        FolderCase{"C:\\windows\\Sublira", InstallFolderProblem::Taken, "C:\\windows\\Sublira"},
-        FolderCase{"C:\\users\\me", InstallFolderProblem::Taken, "C:\\users\\me"},
-        FolderCase{"C:\\users", InstallFolderProblem::Taken, "C:\\users"},
-        FolderCase{"C:\\users\\me\\Desktop\\", InstallFolderProblem::Taken, "C:\\users\\me\\Desktop"},
-        FolderCase{"C:\\Program Files\\x\\..", InstallFolderProblem::Taken, "C:\\Program Files"},
-        FolderCase{"", InstallFolderProblem::NotAFullPath, ""},
-        FolderCase{"relative\\Sublira", InstallFolderProblem::NotAFullPath, "relative\\Sublira"}));
+    testing::Values(FolderCase{"C:\\Program Files\\Sublira", InstallFolderProblem::None, "C:\\Program Files\\Sublira"},
+                    FolderCase{"C:\\x\\..\\Y", InstallFolderProblem::None, "C:\\Y"},
+                    FolderCase{"C:\\Sublira\\", InstallFolderProblem::None, "C:\\Sublira"},
+                    FolderCase{"\\\\server\\share\\Sublira", InstallFolderProblem::None, "\\\\server\\share\\Sublira"},
+                    FolderCase{"C:\\users\\me\\Sublira", InstallFolderProblem::None, "C:\\users\\me\\Sublira"},
+                    FolderCase{"C:\\users\\me\\Temp\\tests\\Sublira", InstallFolderProblem::None,
+                               "C:\\users\\me\\Temp\\tests\\Sublira"},
+                    FolderCase{"C:\\.", InstallFolderProblem::Taken, "C:\\"},
+                    FolderCase{"D:\\", InstallFolderProblem::Taken, "D:\\"},
+                    FolderCase{"\\\\server\\share", InstallFolderProblem::Taken, "\\\\server\\share"},
+                    FolderCase{"C:\\windows", InstallFolderProblem::Taken, "C:\\windows"},
+                    FolderCase{"C:\\WINDOWS\\system32", InstallFolderProblem::Taken, "C:\\WINDOWS\\system32"},
+                    FolderCase{"C:\\windows\\Sublira", InstallFolderProblem::Taken, "C:\\windows\\Sublira"},
+                    FolderCase{"C:\\users\\me", InstallFolderProblem::Taken, "C:\\users\\me"},
+                    FolderCase{"C:\\users", InstallFolderProblem::Taken, "C:\\users"},
+                    FolderCase{"C:\\users\\me\\Desktop\\", InstallFolderProblem::Taken, "C:\\users\\me\\Desktop"},
+                    FolderCase{"C:\\Program Files\\x\\..", InstallFolderProblem::Taken, "C:\\Program Files"},
+                    FolderCase{"", InstallFolderProblem::NotAFullPath, ""},
+                    FolderCase{"relative\\Sublira", InstallFolderProblem::NotAFullPath, "relative\\Sublira"}));
 
 TEST(InstallFolder, LeavesRoomForTheLongestFile)
 {
@@ -256,10 +255,10 @@ public:
 TEST(UsersFiles, OnlyAUsersOwnFileOfAPayloadNameInAFolderWithoutAnInstallationIsInTheWay)
 {
     FakeFolder folder;
-    folder.files["C:\\Mine\\readme.txt"] = false;              // the user's notes
-    folder.files["C:\\Mine\\help.hlp"] = true;                 // the same bytes setup writes
+    folder.files["C:\\Mine\\readme.txt"] = false;  // the user's notes
+    folder.files["C:\\Mine\\help.hlp"] = true;     // the same bytes setup writes
     folder.files["C:\\Mine\\languages\\GERMAN_language.lan"] = false;
-    folder.files["C:\\Mine\\notes.txt"] = false;               // no payload name
+    folder.files["C:\\Mine\\notes.txt"] = false;  // no payload name
     EXPECT_EQ(usersFilesInTheWay("C:\\Mine", "", folder),
               (std::vector<std::string>{"languages\\GERMAN_language.lan", "readme.txt"}));
 
@@ -311,15 +310,14 @@ TEST_P(KeptLanguage, FollowsTheInstallationIntoItsFolder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptLanguage,
-    testing::Values(
-        KeptLanguageCase{"C:\\S", "C:\\S\\languages\\GERMAN_language.lan", "C:\\S",
-                         "C:\\S\\languages\\GERMAN_language.lan"},
-        KeptLanguageCase{"C:\\Old", "c:\\old\\LANGUAGES\\Jezyk_POLSKI.lan", "D:\\New",
-                         "D:\\New\\languages\\Jezyk_POLSKI.lan"},
-        KeptLanguageCase{"C:\\x\\..\\S", "C:\\S\\languages\\DANISH_language.lan", "C:\\S",
-                         "C:\\S\\languages\\DANISH_language.lan"},
-        KeptLanguageCase{"C:\\S", "D:\\Mine\\klingon.lan", "C:\\T", "D:\\Mine\\klingon.lan"},
-        KeptLanguageCase{"C:\\S", "", "C:\\S", ""}, KeptLanguageCase{"C:\\S", "klingon.lan", "C:\\S", ""}));
+    testing::Values(KeptLanguageCase{"C:\\S", "C:\\S\\languages\\GERMAN_language.lan", "C:\\S",
+                                     "C:\\S\\languages\\GERMAN_language.lan"},
+                    KeptLanguageCase{"C:\\Old", "c:\\old\\LANGUAGES\\Jezyk_POLSKI.lan", "D:\\New",
+                                     "D:\\New\\languages\\Jezyk_POLSKI.lan"},
+                    KeptLanguageCase{"C:\\x\\..\\S", "C:\\S\\languages\\DANISH_language.lan", "C:\\S",
+                                     "C:\\S\\languages\\DANISH_language.lan"},
+                    KeptLanguageCase{"C:\\S", "D:\\Mine\\klingon.lan", "C:\\T", "D:\\Mine\\klingon.lan"},
+                    KeptLanguageCase{"C:\\S", "", "C:\\S", ""}, KeptLanguageCase{"C:\\S", "klingon.lan", "C:\\S", ""}));
 
 std::string joined(const std::vector<RegistryValue>& values)
 {
@@ -372,7 +370,9 @@ TEST(Shortcuts, DesktopAndEighteenStartMenuLinksEachToAnInstalledFile)
     ASSERT_EQ(links.size(), 18u);
     EXPECT_EQ(links[1].link, "C:\\M\\Sublira\\Uninstall.lnk");
     EXPECT_EQ(links[1].target, "C:\\S\\uninstall.exe");
-    EXPECT_EQ(links[13].description, "FAQ - Fran\xe7" "ais");
+    EXPECT_EQ(links[13].description,
+              "FAQ - Fran\xe7"
+              "ais");
     EXPECT_EQ(links[14].link, "C:\\M\\Sublira\\FAQs\\FAQ-Romanian.lnk");
     EXPECT_EQ(links[14].target, "C:\\S\\FAQ-Romana.doc");
     for (const Shortcut& link : links) {
@@ -408,17 +408,17 @@ TEST_P(SetupArguments, AreReadAsTheUnattendedOptions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetupArguments,
-    testing::Values(CommandLineCase{"", false, 0, "", 0, ""}, CommandLineCase{"/S", true, 0, "", 0, ""},
-                    CommandLineCase{"  /s  ", true, 0, "", 0, ""},
-                    CommandLineCase{"/S /LANG=2", true, 2, "", 0, ""},
-                    CommandLineCase{"/S /lang=27 /D=C:\\My Programs\\Sublira", true, 27, "C:\\My Programs\\Sublira", 0, ""},
-                    CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", 0, ""},
-                    CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", 0, ""},
-                    CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", 0, ""},
-                    CommandLineCase{"/S /LANG=28", false, 0, "", kTextSetupOptionRefused, "/LANG=28"},
-                    CommandLineCase{"/S /LANG=", false, 0, "", kTextSetupOptionRefused, "/LANG="},
-                    CommandLineCase{"/S /D=", false, 0, "", kTextSetupOptionRefused, "/D="},
-                    CommandLineCase{"/Q", false, 0, "", kTextSetupOptionRefused, "/Q"}));
+    testing::Values(
+        CommandLineCase{"", false, 0, "", 0, ""}, CommandLineCase{"/S", true, 0, "", 0, ""},
+        CommandLineCase{"  /s  ", true, 0, "", 0, ""}, CommandLineCase{"/S /LANG=2", true, 2, "", 0, ""},
+        CommandLineCase{"/S /lang=27 /D=C:\\My Programs\\Sublira", true, 27, "C:\\My Programs\\Sublira", 0, ""},
+        CommandLineCase{"/S /D=\"D:\\A B\"", true, 0, "D:\\A B", 0, ""},
+        CommandLineCase{"/S \"/D=C:\\Program Files\\Sublira\"", true, 0, "C:\\Program Files\\Sublira", 0, ""},
+        CommandLineCase{"\"/S\" \"/LANG=2\"", true, 2, "", 0, ""},
+        CommandLineCase{"/S /LANG=28", false, 0, "", kTextSetupOptionRefused, "/LANG=28"},
+        CommandLineCase{"/S /LANG=", false, 0, "", kTextSetupOptionRefused, "/LANG="},
+        CommandLineCase{"/S /D=", false, 0, "", kTextSetupOptionRefused, "/D="},
+        CommandLineCase{"/Q", false, 0, "", kTextSetupOptionRefused, "/Q"}));
 
 // Before the language page setup speaks the earlier installation's language,
 // else the system's, else English.
@@ -439,20 +439,20 @@ TEST_P(LanguageBeforeThePages, FollowsTheEarlierInstallationThenTheSystem)
     EXPECT_EQ(language->state, c.state);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageBeforeThePages,
-    testing::Values(EarlyLanguageCase{true, "13", 0x0415, 13},   // the earlier Greek over a Polish system
-                    EarlyLanguageCase{true, "1", 0x0415, 1},     // an earlier English too
-                    EarlyLanguageCase{true, "99", 0x0415, 2},    // a damaged state: the system's
-                    EarlyLanguageCase{false, "13", 0x0415, 2},   // no key: SELECTED_LAN is not read
-                    EarlyLanguageCase{false, "", 0x0416, 11},    // Portuguese of Brazil
-                    EarlyLanguageCase{false, "", 0x0816, 16},    // Portuguese of Portugal
-                    EarlyLanguageCase{false, "", 0x041a, 10},    // Croatian
-                    EarlyLanguageCase{false, "", 0x081a, 1},     // Serbian (Latin): no file, English
-                    EarlyLanguageCase{false, "", 0x0c0a, 6},     // Spanish of Spain, modern sort
-                    EarlyLanguageCase{false, "", 0x0403, 18},    // Catalan
-                    EarlyLanguageCase{false, "", 0x0456, 22},    // Galician
-                    EarlyLanguageCase{false, "", 0x0414, 26},    // Norwegian Bokmal
-                    EarlyLanguageCase{false, "", 0x0411, 1}));   // Japanese: English
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageBeforeThePages,
+                         testing::Values(EarlyLanguageCase{true, "13", 0x0415,
+                                                           13},  // the earlier Greek over a Polish system
+                                         EarlyLanguageCase{true, "1", 0x0415, 1},    // an earlier English too
+                                         EarlyLanguageCase{true, "99", 0x0415, 2},   // a damaged state: the system's
+                                         EarlyLanguageCase{false, "13", 0x0415, 2},  // no key: SELECTED_LAN is not read
+                                         EarlyLanguageCase{false, "", 0x0416, 11},   // Portuguese of Brazil
+                                         EarlyLanguageCase{false, "", 0x0816, 16},   // Portuguese of Portugal
+                                         EarlyLanguageCase{false, "", 0x041a, 10},   // Croatian
+                                         EarlyLanguageCase{false, "", 0x081a, 1},   // Serbian (Latin): no file, English
+                                         EarlyLanguageCase{false, "", 0x0c0a, 6},   // Spanish of Spain, modern sort
+                                         EarlyLanguageCase{false, "", 0x0403, 18},  // Catalan
+                                         EarlyLanguageCase{false, "", 0x0456, 22},  // Galician
+                                         EarlyLanguageCase{false, "", 0x0414, 26},  // Norwegian Bokmal
+                                         EarlyLanguageCase{false, "", 0x0411, 1}));  // Japanese: English
 
 }  // namespace

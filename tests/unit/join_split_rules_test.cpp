@@ -73,8 +73,8 @@ TEST(JoinSplitRules, AmountFromTheCheckedRadio)
     };
     for (const Case& c : cases) {
         AmountField bad = AmountField::Count;
-        EXPECT_EQ(amountFrom(c.entry, bad), c.amount) << c.entry.count << " " << c.entry.hours << ":"
-                                                      << c.entry.minutes << ":" << c.entry.seconds;
+        EXPECT_EQ(amountFrom(c.entry, bad), c.amount)
+            << c.entry.count << " " << c.entry.hours << ":" << c.entry.minutes << ":" << c.entry.seconds;
         EXPECT_EQ(bad, AmountField::None);
     }
 }

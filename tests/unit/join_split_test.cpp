@@ -119,7 +119,8 @@ TEST_F(JoinSplitTest, SplitAtLineTenMovesTheSecondPartByTheStartOfRecordNine)
     EXPECT_EQ(handler.writes[1].outputPath, appState().output2Path);
     EXPECT_EQ(handler.writes[1].firstRecordIndex, 10);
     EXPECT_EQ(handler.writes[1].bytes,
-              standardBytes({{100, 130, "line 10"}, {200, 230, "line 11"}, {300, 330, "line 12"}, {400, 430, "line 13"}}));
+              standardBytes(
+                  {{100, 130, "line 10"}, {200, 230, "line 11"}, {300, 330, "line 12"}, {400, 430, "line 13"}}));
     EXPECT_EQ(appState().outputModified, 1);
     EXPECT_EQ(appState().output2Modified, 1);
     EXPECT_FALSE(fileExists(appState().outputStandardFile1));

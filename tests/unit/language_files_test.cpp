@@ -40,15 +40,20 @@ const std::set<int> kUntranslatedTexts = {20, 35, 110, 231, 236, 332, 373, kCode
 // At most this share of the other texts with letters may equal the English text.
 constexpr double kMaxEnglishShare = 0.10;
 
-fs::path languagesFolder() { return fs::path(SUBLIRA_SOURCE_DIR) / "resources" / "languages"; }
+fs::path languagesFolder()
+{
+    return fs::path(SUBLIRA_SOURCE_DIR) / "resources" / "languages";
+}
 
-std::string readBytes(const fs::path& file) {
+std::string readBytes(const fs::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The file's lines, each with its CR LF, split at LF as the loader splits them.
-std::vector<std::string> splitLines(const std::string& bytes) {
+std::vector<std::string> splitLines(const std::string& bytes)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -61,13 +66,15 @@ std::vector<std::string> splitLines(const std::string& bytes) {
 }
 
 // The text of a line: after "NNNN:", without its CR LF.
-std::string textOf(const std::string& line) {
+std::string textOf(const std::string& line)
+{
     std::string text = line.size() > 5 ? line.substr(5) : std::string();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
 }
 
-std::string numbered(int id) {
+std::string numbered(int id)
+{
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%04d:", id);
     return prefix;
@@ -80,33 +87,35 @@ struct Marks {
     int lineBreaks = 0;
     int tabs = 0;
     int ampersands = 0;
-    bool operator==(const Marks& other) const {
-        return conversions == other.conversions && lineBreaks == other.lineBreaks &&
-               tabs == other.tabs && ampersands == other.ampersands;
+    bool operator==(const Marks& other) const
+    {
+        return conversions == other.conversions && lineBreaks == other.lineBreaks && tabs == other.tabs &&
+               ampersands == other.ampersands;
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Marks& marks) {
+std::ostream& operator<<(std::ostream& out, const Marks& marks)
+{
     out << "{";
     for (const std::string& conversion : marks.conversions) out << conversion << " ";
-    return out << "\\n x" << marks.lineBreaks << ", \\t x" << marks.tabs << ", & x"
-               << marks.ampersands << "}";
+    return out << "\\n x" << marks.lineBreaks << ", \\t x" << marks.tabs << ", & x" << marks.ampersands << "}";
 }
 
 // A '%' starts a conversion when width, precision and length are followed by a
 // conversion letter ("%ld", "%.2f"), or is "%%"; any other '%' ("50% of")
 // is shown as it is.
-std::size_t conversionLength(const std::string& text, std::size_t at) {
+std::size_t conversionLength(const std::string& text, std::size_t at)
+{
     if (at + 1 < text.size() && text[at + 1] == '%') return 2;
     std::size_t i = at + 1;
     while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
     while (i < text.size() && (text[i] == 'l' || text[i] == 'h')) ++i;
-    if (i < text.size() && std::string("sdicfuxXeEgGp").find(text[i]) != std::string::npos)
-        return i + 1 - at;
+    if (i < text.size() && std::string("sdicfuxXeEgGp").find(text[i]) != std::string::npos) return i + 1 - at;
     return 0;
 }
 
-Marks marksOf(const std::string& text) {
+Marks marksOf(const std::string& text)
+{
     Marks marks;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -125,32 +134,34 @@ Marks marksOf(const std::string& text) {
     return marks;
 }
 
-bool hasLetter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+bool hasLetter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 // An accelerator mark that stands before a character in English must do so in
 // the translation too (never before a blank or at the end).
-bool everyAmpersandMarksACharacter(const std::string& text) {
+bool everyAmpersandMarksACharacter(const std::string& text)
+{
     for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1))
         if (at + 1 >= text.size() || text[at + 1] == ' ') return false;
     return true;
 }
 
 // 0 when the line is not a code-page mark naming four digits.
-int codePageOf(const std::string& text) {
+int codePageOf(const std::string& text)
+{
     const std::string mark = "//code page ";
     if (text.size() != mark.size() + 4 || text.compare(0, mark.size(), mark) != 0) return 0;
     const std::string digits = text.substr(mark.size());
-    if (!std::all_of(digits.begin(), digits.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return 0;
     return std::stoi(digits);
 }
 
 // Empty when the bytes decode in the code page; otherwise where and why not.
-std::string decodeFault(const std::string& bytes, int codePage) {
+std::string decodeFault(const std::string& bytes, int codePage)
+{
     const std::string name = "CP" + std::to_string(codePage);
     iconv_t converter = iconv_open("UTF-8", name.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) return "iconv knows no " + name;
@@ -162,8 +173,7 @@ std::string decodeFault(const std::string& bytes, int codePage) {
         char buffer[4096];
         char* out = buffer;
         std::size_t outLeft = sizeof buffer;
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) &&
-            errno != E2BIG) {
+        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
             const std::size_t offset = input.size() - inLeft;
             const std::size_t lineNumber =
                 1 + static_cast<std::size_t>(std::count(input.begin(), input.begin() + offset, '\n'));
@@ -177,7 +187,8 @@ std::string decodeFault(const std::string& bytes, int codePage) {
     return fault;
 }
 
-std::vector<std::string> translatedFiles() {
+std::vector<std::string> translatedFiles()
+{
     std::vector<std::string> names;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(languagesFolder(), error)) {
@@ -188,7 +199,8 @@ std::vector<std::string> translatedFiles() {
     return names;
 }
 
-TEST(LanguageFileMarks, ReadsTheMarksTheProgramActsOn) {
+TEST(LanguageFileMarks, ReadsTheMarksTheProgramActsOn)
+{
     struct Case {
         const char* text;
         std::vector<std::string> conversions;
@@ -218,7 +230,8 @@ TEST(LanguageFileMarks, ReadsTheMarksTheProgramActsOn) {
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         english = splitLines(readBytes(languagesFolder() / kEnglishFile));
         bytes = readBytes(languagesFolder() / GetParam());
         lines = splitLines(bytes);
@@ -229,7 +242,8 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_P(LanguageFile, KeepsTheNumberingAndLineEnds) {
+TEST_P(LanguageFile, KeepsTheNumberingAndLineEnds)
+{
     ASSERT_FALSE(bytes.empty()) << GetParam() << " cannot be read";
     EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << "byte-order mark at the start";
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLineCount));
@@ -243,7 +257,8 @@ TEST_P(LanguageFile, KeepsTheNumberingAndLineEnds) {
     }
 }
 
-TEST_P(LanguageFile, KeepsTheMarksOfEveryEnglishText) {
+TEST_P(LanguageFile, KeepsTheMarksOfEveryEnglishText)
+{
     const std::size_t count = std::min(lines.size(), english.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::string original = textOf(english[i]);
@@ -257,7 +272,8 @@ TEST_P(LanguageFile, KeepsTheMarksOfEveryEnglishText) {
     }
 }
 
-TEST_P(LanguageFile, NamesItsCodePageAndDecodesInIt) {
+TEST_P(LanguageFile, NamesItsCodePageAndDecodesInIt)
+{
     ASSERT_GE(lines.size(), static_cast<std::size_t>(kCodePageLine));
     const std::string mark = textOf(lines[kCodePageLine - 1]);
     const int codePage = codePageOf(mark);
@@ -267,15 +283,15 @@ TEST_P(LanguageFile, NamesItsCodePageAndDecodesInIt) {
     EXPECT_EQ(decodeFault(bytes, codePage), "");
 }
 
-TEST_P(LanguageFile, IsTranslated) {
+TEST_P(LanguageFile, IsTranslated)
+{
     const std::size_t count = std::min(lines.size(), english.size());
     int compared = 0;
     std::vector<int> unchanged;
     for (std::size_t i = 0; i < count; ++i) {
         const int id = static_cast<int>(i) + 1;
         const std::string original = textOf(english[i]);
-        if (kUntranslatedTexts.count(id) || !hasLetter(original) || original == "//spare line")
-            continue;
+        if (kUntranslatedTexts.count(id) || !hasLetter(original) || original == "//spare line") continue;
         ++compared;
         if (textOf(lines[i]) == original) unchanged.push_back(id);
     }
@@ -289,7 +305,8 @@ TEST_P(LanguageFile, IsTranslated) {
 
 // A menu text's shortcut, after its tab mark, names the Ctrl key as the
 // keyboards of the language label it ("Strg" on German ones).
-TEST_P(LanguageFile, NamesTheControlKeyOfItsShortcutsAsItsKeyboardsDo) {
+TEST_P(LanguageFile, NamesTheControlKeyOfItsShortcutsAsItsKeyboardsDo)
+{
     const std::string key = GetParam() == "GERMAN_language.lan" ? "Strg+" : "Ctrl+";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string text = textOf(lines[i]);
@@ -305,7 +322,8 @@ TEST_P(LanguageFile, NamesTheControlKeyOfItsShortcutsAsItsKeyboardsDo) {
 }
 
 // Single texts once found wrong, as they must read now.
-TEST(LanguageFileTexts, ReadAsMended) {
+TEST(LanguageFileTexts, ReadAsMended)
+{
     struct Case {
         const char* file;
         int line;
@@ -322,7 +340,8 @@ TEST(LanguageFileTexts, ReadAsMended) {
     }
 }
 
-std::string testName(const ::testing::TestParamInfo<std::string>& info) {
+std::string testName(const ::testing::TestParamInfo<std::string>& info)
+{
     std::string name;
     for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
@@ -330,7 +349,6 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info) {
 
 // Files are added one language at a time; the suite checks those present.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LanguageFile);
-INSTANTIATE_TEST_SUITE_P(Translations, LanguageFile, ::testing::ValuesIn(translatedFiles()),
-                         testName);
+INSTANTIATE_TEST_SUITE_P(Translations, LanguageFile, ::testing::ValuesIn(translatedFiles()), testName);
 
 }  // namespace

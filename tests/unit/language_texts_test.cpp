@@ -9,8 +9,9 @@ class LanguageTextsTest : public SubliraTest {};
 
 TEST_F(LanguageTextsTest, LookupRulesAndEscapes)
 {
-    loadTextsFromBytes("0001:First\r\n0002:Two\\nlines\r\n0003:&Open...\\tCtr+O\r\n0004:\r\n"
-                       "0005:back\\slash\r\n");
+    loadTextsFromBytes(
+        "0001:First\r\n0002:Two\\nlines\r\n0003:&Open...\\tCtr+O\r\n0004:\r\n"
+        "0005:back\\slash\r\n");
     EXPECT_STREQ(text(1), "First");
     EXPECT_STREQ(text(2), "Two\r\nlines");
     EXPECT_STREQ(text(3), "&Open... \tCtr+O");
@@ -57,10 +58,9 @@ TEST_P(LongLanguageLineTest, IsCutAtItsEndAndKeepsTheLaterNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongLanguageLineTest,
-                         ::testing::Values(LongLine{999, 992},      // the longest line that fits
-                                           LongLine{1000, 992},     // one byte more: its CR is cut off
-                                           LongLine{1200, 992},
-                                           LongLine{100 * 1024, 992}),
+                         ::testing::Values(LongLine{999, 992},   // the longest line that fits
+                                           LongLine{1000, 992},  // one byte more: its CR is cut off
+                                           LongLine{1200, 992}, LongLine{100 * 1024, 992}),
                          [](const ::testing::TestParamInfo<LongLine>& info) {
                              return "Of" + std::to_string(info.param.lineBytes) + "Bytes";
                          });

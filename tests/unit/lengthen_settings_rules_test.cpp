@@ -23,8 +23,7 @@ LengthenFields typed(const std::string& base, const std::string& perChar, const 
 TEST(LengthenSettingsRules, ShowsStoredTextsAfterTheirPrefixAndChecksTheBoxOfTak)
 {
     const LengthenSettings current;
-    EXPECT_EQ(fieldsToShow({"12", "0.75", "TAK 2", "NIE 60"}, current),
-              typed("12", "0.75", "2", "60", true, false));
+    EXPECT_EQ(fieldsToShow({"12", "0.75", "TAK 2", "NIE 60"}, current), typed("12", "0.75", "2", "60", true, false));
     // A stored text is shown as it was typed, not as its value.
     EXPECT_EQ(fieldsToShow({"012", "1", "NIE 4", "TAK 0"}, current), typed("012", "1", "4", "0", false, true));
     // A prefix with nothing after it, or a value shorter than its prefix.
@@ -86,8 +85,8 @@ TEST(LengthenSettingsRules, NamesTheFirstFieldThatIsNotANumber)
     for (const Case& c : cases) {
         LengthenField bad = LengthenField::None;
         settingsFromFields(c.fields, bad);
-        EXPECT_EQ(bad, c.bad) << c.fields.base << " / " << c.fields.perChar << " / " << c.fields.maxLines
-                              << " / " << c.fields.maxChars;
+        EXPECT_EQ(bad, c.bad)
+            << c.fields.base << " / " << c.fields.perChar << " / " << c.fields.maxLines << " / " << c.fields.maxChars;
     }
 }
 

@@ -70,11 +70,13 @@ TEST_F(LengthenShortLinesTest, ExtendsOrJoinsWhatIsShownTooShortly)
         {"joined when the record after ends at 125",
          {hi, ten, {121, 125, "After"}},
          {{100, 115, "Hi there|0123456789"}, {121, 125, "After"}}},
-        {"joined when it ends later", {hi, ten, {121, 400, "After"}},
+        {"joined when it ends later",
+         {hi, ten, {121, 400, "After"}},
          {{100, 115, "Hi there|0123456789"}, {121, 400, "After"}}},
         // Not joined; the next record (10 characters need 13) is then
         // extended up to the record after it.
-        {"not joined when it ends at 124", {hi, ten, {121, 124, "After"}},
+        {"not joined when it ends at 124",
+         {hi, ten, {121, 124, "After"}},
          {hi, {108, 121, "0123456789"}, {121, 124, "After"}}},
         {"the last two joined, without end time", {hi, ten}, {{100, 0, "Hi there|0123456789"}}},
         {"maxLines 0 never joins", {hi, ten}, {}, 1, withMaxLines(0)},
@@ -91,8 +93,10 @@ TEST_F(LengthenShortLinesTest, WithoutEndTimesShortSubtitlesAreOnlyJoined)
 {
     // Clock formats: every end is 0; the record after limits by its start.
     check({
-        {"joined", {{100, 0, "Hi there"}, {105, 0, "Second"}, {130, 0, "Third"}},
-         {{100, 0, "Hi there|Second"}, {130, 0, "Third"}}, 0},
+        {"joined",
+         {{100, 0, "Hi there"}, {105, 0, "Second"}, {130, 0, "Third"}},
+         {{100, 0, "Hi there|Second"}, {130, 0, "Third"}},
+         0},
         {"record after too early", {{100, 0, "Hi there"}, {105, 0, "Second"}, {122, 0, "Third"}}, {}, 0},
     });
 }
@@ -129,7 +133,8 @@ TEST_F(LengthenShortLinesTest, MicroDvdFrameRateLineKeepsItsFrame)
          {{1, 1, "23.976"}, {100, 129, "Hi there"}, {500, 510, "x"}},
          {{1, 1, "23.976"}, {100, 130, "Hi there"}, {500, 510, "x"}}},
         {"a first line of text at frame 1 is a subtitle",
-         {{1, 1, "Hi"}, {500, 510, "x"}}, {{1, 23, "Hi"}, {500, 510, "x"}}},
+         {{1, 1, "Hi"}, {500, 510, "x"}},
+         {{1, 23, "Hi"}, {500, 510, "x"}}},
     });
     appState().sourceReader = nullptr;
 }
@@ -144,8 +149,11 @@ TEST_F(LengthenShortLinesTest, SettingsFarPastAnyTimeNeitherOverflowNorChangeThe
     check({
         // The first pair cannot be joined before the record after; the second
         // pair is the last one and is joined whatever it needs.
-        {"not joined before the record after", {hi, ten, {121, 9999999, "After"}},
-         {hi, {108, 0, "0123456789|After"}}, 1, huge},
+        {"not joined before the record after",
+         {hi, ten, {121, 9999999, "After"}},
+         {hi, {108, 0, "0123456789|After"}},
+         1,
+         huge},
         {"the last two are still joined", {hi, ten}, {{100, 0, "Hi there|0123456789"}}, 1, huge},
     });
     CopyingHandler microDvd(MicroDvd);
@@ -169,8 +177,8 @@ TEST_F(LengthenShortLinesTest, RecordShownForMinusOneUnitIsAnnounced)
 
 TEST_F(LengthenShortLinesTest, NoticeFirstThenCountedChanges)
 {
-    lengthened({{100, 105, "Hi there"}, {108, 115, "0123456789"}, {120, 125, "c"}, {300, 301, "d"}, {900, 950, "e"}},
-               1, LengthenSettings{});
+    lengthened({{100, 105, "Hi there"}, {108, 115, "0123456789"}, {120, 125, "c"}, {300, 301, "d"}, {900, 950, "e"}}, 1,
+               LengthenSettings{});
     ASSERT_FALSE(fake.messages.empty());
     EXPECT_EQ(fake.messages[0].text, text(347));
     EXPECT_EQ(fake.messages[0].caption, text(44));

@@ -16,7 +16,8 @@ TEST_F(ListFillingTest, ListsEveryLineWithoutItsLastTwoCharacters)
         Lines lines;
     };
     const Case cases[] = {
-        {"crlf", "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n",
+        {"crlf",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n",
          {"1", "00:00:01,000 --> 00:00:02,000", "Hello", ""}},
         // A lone LF takes the line's last character with it.
         {"lf_only", "abc\nde\n", {"ab", "d"}},
@@ -65,7 +66,8 @@ TEST_F(ListFillingTest, AUnicodeFileListsItsTextInUtf8WithoutTheMark)
 {
     // "Zażółć" and "Ελλάδα": the first line no longer begins with the mark
     // read as three letters of the code page.
-    const std::string text = "1\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1\n";
+    const std::string text =
+        "1\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1\n";
     const Lines expected = {"1", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4"};
     for (const auto& [name, bytes] : {std::pair<const char*, std::string>{"utf8_mark", "\xEF\xBB\xBF" + text},
                                       {"utf8", text},

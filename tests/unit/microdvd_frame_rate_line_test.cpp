@@ -22,12 +22,15 @@ struct RateLineCase {
     const char* name;
     std::string file;
     std::function<void(OpenedSubtitleFile&)> command;
-    std::string result;  // outputPath, or kNoResult
-    std::string secondResult = {};    // output2Path of a split
-    std::string rateMessage = {};     // the message about the two declarations, if any
+    std::string result;             // outputPath, or kNoResult
+    std::string secondResult = {};  // output2Path of a split
+    std::string rateMessage = {};   // the message about the two declarations, if any
 };
 
-std::ostream& operator<<(std::ostream& out, const RateLineCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RateLineCase& c)
+{
+    return out << c.name;
+}
 
 class RateLineTest : public SubliraTest, public ::testing::WithParamInterface<RateLineCase> {};
 
@@ -63,7 +66,8 @@ TEST_P(RateLineTest, TheDeclarationStaysTheFirstLine)
     for (const std::string& message : fake.messageTexts()) {
         if (message.find("frame-rate line") != std::string::npos) rateMessages.push_back(message);
     }
-    EXPECT_EQ(rateMessages, c.rateMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.rateMessage});
+    EXPECT_EQ(rateMessages,
+              c.rateMessage.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.rateMessage});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateLineCase{"StampAtTheEnd", kStampRepro, [](OpenedSubtitleFile&) { runAddStampLines("", "Thanks"); },
                      "{1}{1}12.500\r\n{40}{68}Forever.\r\n{60}{125}To the Butcher!\r\n" + kLastOfStampRepro +
                          "{35345}{}Thanks\r\n"},
-        RateLineCase{"SortPutsFrameZeroAfterTheRateLine", fixturePath("microdvd_rate_line_and_records_out_of_order.sub"),
+        RateLineCase{"SortPutsFrameZeroAfterTheRateLine",
+                     fixturePath("microdvd_rate_line_and_records_out_of_order.sub"),
                      [](OpenedSubtitleFile&) { runSortByStart(); },
                      "{1}{1}25\r\n{0}{48}At frame zero\r\n{100}{150}Later\r\n"},
         // Frame 0 after the rate line is in order: nothing to sort.

@@ -26,7 +26,10 @@ struct ClockCase {
     int expected;  // -1: nothing changes
 };
 
-void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ClockBarScroll : public ::testing::TestWithParam<ClockCase> {};
 
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockBarScroll, ::testing::ValuesIn(kClockCases)
 
 TEST(MoveTimeRules, HoursLimitFollowsTheFormat)
 {
-    const std::pair<int, int> limits[] = {{Clock2, 9}, {Clock1, 8}, {Srt, 5}, {SubViewer1, 4}, {Ssa, 3}, {SubViewer2, 2}};
+    const std::pair<int, int> limits[] = {{Clock2, 9},     {Clock1, 8}, {Srt, 5},
+                                          {SubViewer1, 4}, {Ssa, 3},    {SubViewer2, 2}};
     for (const auto& [format, limit] : limits) EXPECT_EQ(hoursLimit(format), limit) << "format " << format;
 }
 
@@ -98,11 +102,10 @@ TEST(MoveTimeRules, TypedCountIsDigitsAloneHeldToTheBarsRange)
         bool held;
     };
     const Case cases[] = {
-        {"", 0, false},           {"0", 0, false},         {"25", 25, false},
-        {"007", 7, false},        {"30000", 30000, false}, {"30001", 30000, true},
-        {"99999", 30000, true},   {"4294967296", 30000, true},
-        {"-5", -1, false},        {"+5", -1, false},       {"1 2", -1, false},
-        {"12a", -1, false},       {"2,5", -1, false},
+        {"", 0, false},          {"0", 0, false},        {"25", 25, false},      {"007", 7, false},
+        {"30000", 30000, false}, {"30001", 30000, true}, {"99999", 30000, true}, {"4294967296", 30000, true},
+        {"-5", -1, false},       {"+5", -1, false},      {"1 2", -1, false},     {"12a", -1, false},
+        {"2,5", -1, false},
     };
     for (const Case& c : cases) {
         const std::optional<TypedCount> typed = typedCount(c.typed);

@@ -37,8 +37,7 @@ TEST_F(OperationFrameTest, PulseSweepsOneStepPerSixteenCalls)
 {
     startProgressWindow();
     for (int call = 0; call < 16 * 12; ++call) progressPulse(nullptr, 0);
-    EXPECT_EQ(positions(fake),
-              (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 90, 80}));
+    EXPECT_EQ(positions(fake), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 90, 80}));
     progressPulse(nullptr, 1);
     EXPECT_EQ(positions(fake).back(), 100);
 }

@@ -25,10 +25,20 @@ TEST_F(PlayerProtocolTest, TheLineGoesInUnicodeWhateverTheSourcesEncoding)
 {
     // An ANSI line in the language's code page (the English one: 1252) and
     // a Unicode source's UTF-8 line arrive as the same letters.
-    handLineToPlayer("Gr\xFC\xDF" "e", false);
-    EXPECT_EQ(fake.values[kPlayerLineValue], "Gr\xC3\xBC\xC3\x9F" "e");
-    handLineToPlayer("\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3" "d\xC5\xBA", true);
-    EXPECT_EQ(fake.values[kPlayerLineValue], "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3" "d\xC5\xBA");
+    handLineToPlayer(
+        "Gr\xFC\xDF"
+        "e",
+        false);
+    EXPECT_EQ(fake.values[kPlayerLineValue],
+              "Gr\xC3\xBC\xC3\x9F"
+              "e");
+    handLineToPlayer(
+        "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3"
+        "d\xC5\xBA",
+        true);
+    EXPECT_EQ(fake.values[kPlayerLineValue],
+              "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1|\xC5\x81\xC3\xB3"
+              "d\xC5\xBA");
 }
 
 struct AnswerCase {

@@ -34,17 +34,15 @@ TEST_P(FrameToTimeTest, GivesTposToTheNearestTenthAndTheClockRoundedDown)
     EXPECT_EQ(clockText(c.frame, c.rate), c.clock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, FrameToTimeTest, ::testing::Values(
-    FrameCase{k25, 0, 0, "00:00:00.0"},
-    FrameCase{k25, 250, 100, "00:00:10.0"},
-    FrameCase{k25, 1, 0, "00:00:00.0"},         // 0.04 s
-    FrameCase{k25, 2, 1, "00:00:00.0"},         // 0.08 s: nearest tenth is 1, the clock shows 0.0
-    FrameCase{k25, 90000, 36000, "01:00:00.0"},
-    FrameCase{kNtsc, 30, 10, "00:00:01.0"},     // 1.001 s
-    FrameCase{kNtsc, 1798, 600, "00:00:59.9"},  // 59.993 s: the clock never runs ahead
-    FrameCase{kNtsc, 107892, 36000, "00:59:59.9"},
-    FrameCase{kNoRate, 250, 0, "00:00:00.0"},
-    FrameCase{k25, -5, 0, "00:00:00.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FrameToTimeTest,
+    ::testing::Values(FrameCase{k25, 0, 0, "00:00:00.0"}, FrameCase{k25, 250, 100, "00:00:10.0"},
+                      FrameCase{k25, 1, 0, "00:00:00.0"},  // 0.04 s
+                      FrameCase{k25, 2, 1, "00:00:00.0"},  // 0.08 s: nearest tenth is 1, the clock shows 0.0
+                      FrameCase{k25, 90000, 36000, "01:00:00.0"}, FrameCase{kNtsc, 30, 10, "00:00:01.0"},  // 1.001 s
+                      FrameCase{kNtsc, 1798, 600, "00:00:59.9"},  // 59.993 s: the clock never runs ahead
+                      FrameCase{kNtsc, 107892, 36000, "00:59:59.9"}, FrameCase{kNoRate, 250, 0, "00:00:00.0"},
+                      FrameCase{k25, -5, 0, "00:00:00.0"}));
 
 TEST(FilmPositionTest, LongFilmsDoNotOverflow)
 {
@@ -69,11 +67,12 @@ TEST_P(QuickJumpTest, LandsOnTheFrameOfTheMomentAndStaysInsideTheFilm)
     EXPECT_EQ(jumpFrame(GetParam().from, GetParam().tenths, film), GetParam().to);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveSecondFilm, QuickJumpTest, ::testing::Values(
-    JumpCase{0, 100, 250}, JumpCase{250, -10, 225}, JumpCase{250, 10, 275},
-    JumpCase{250, 600, 299},  // past the end: the last frame
-    JumpCase{10, -100, 0},    // before the start: the first frame
-    JumpCase{251, -10, 226}, JumpCase{999, -10, 274}));  // a frame past the end counts as the last
+INSTANTIATE_TEST_SUITE_P(TwelveSecondFilm, QuickJumpTest,
+                         ::testing::Values(JumpCase{0, 100, 250}, JumpCase{250, -10, 225}, JumpCase{250, 10, 275},
+                                           JumpCase{250, 600, 299},  // past the end: the last frame
+                                           JumpCase{10, -100, 0},    // before the start: the first frame
+                                           JumpCase{251, -10, 226},
+                                           JumpCase{999, -10, 274}));  // a frame past the end counts as the last
 
 TEST(FilmPositionTest, NtscJumpsAndStepsStayOnWholeFrames)
 {
@@ -179,14 +178,39 @@ TEST_F(PlayerTextsTest, LanguageFileWordsWhenItLoadsEnglishOtherwise)
 
 TEST_F(PlayerTextsTest, EveryEnglishWordMatchesTheEnglishFile)
 {
-    const int ids[] = {kTextPlayerCaption, kTextControlPanel, kTextLineToFind, kTextCurrentPosition,
-                       kTextSelectedPosition, kTextLineIsPlaying, kTextSpeed, kTextQuickJump,
-                       kTextSendPosition, kTextPlay, kTextPause, kTextStop, kTextOpenFilm,
-                       kTextFrame, kTextTime, kTextErrorCaption, kTextCannotOpenFile, kTextNoFilmLoaded,
-                       kTextFilmMissing, kTextFilmHeld, kTextFilmNotAvi, kTextFilmDamaged,
-                       kTextFilmNotAviOrDamaged, kTextFilmNoVideo, kTextFilmVideoUnreadable, kTextFilmNoRate,
-                       kTextFilmNoFrames, kTextFilmNoDecoder, kTextFilmNoVideoWindow, kTextFilmDeviceRefuses,
-                       kTextFilmFrameTooLarge, kTextFilmFramesBeyondVideo, kTextFilmPictureDamaged};
+    const int ids[] = {kTextPlayerCaption,
+                       kTextControlPanel,
+                       kTextLineToFind,
+                       kTextCurrentPosition,
+                       kTextSelectedPosition,
+                       kTextLineIsPlaying,
+                       kTextSpeed,
+                       kTextQuickJump,
+                       kTextSendPosition,
+                       kTextPlay,
+                       kTextPause,
+                       kTextStop,
+                       kTextOpenFilm,
+                       kTextFrame,
+                       kTextTime,
+                       kTextErrorCaption,
+                       kTextCannotOpenFile,
+                       kTextNoFilmLoaded,
+                       kTextFilmMissing,
+                       kTextFilmHeld,
+                       kTextFilmNotAvi,
+                       kTextFilmDamaged,
+                       kTextFilmNotAviOrDamaged,
+                       kTextFilmNoVideo,
+                       kTextFilmVideoUnreadable,
+                       kTextFilmNoRate,
+                       kTextFilmNoFrames,
+                       kTextFilmNoDecoder,
+                       kTextFilmNoVideoWindow,
+                       kTextFilmDeviceRefuses,
+                       kTextFilmFrameTooLarge,
+                       kTextFilmFramesBeyondVideo,
+                       kTextFilmPictureDamaged};
     ASSERT_FALSE(loadPlayerTexts(""));
     std::vector<std::string> builtIn;
     for (int id : ids) builtIn.push_back(playerText(id));
@@ -200,9 +224,18 @@ namespace {
 
 TEST(AviSignatureTest, OnlyARiffAviHeaderCounts)
 {
-    EXPECT_TRUE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "AVI LIST", 16)));
-    EXPECT_FALSE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "WAVEfmt ", 16)));
-    EXPECT_FALSE(hasAviSignature(std::string("RIFF\x10\x00\x00\x00" "AVIX", 12)));
+    EXPECT_TRUE(
+        hasAviSignature(std::string("RIFF\x10\x00\x00\x00"
+                                    "AVI LIST",
+                                    16)));
+    EXPECT_FALSE(
+        hasAviSignature(std::string("RIFF\x10\x00\x00\x00"
+                                    "WAVEfmt ",
+                                    16)));
+    EXPECT_FALSE(
+        hasAviSignature(std::string("RIFF\x10\x00\x00\x00"
+                                    "AVIX",
+                                    12)));
     EXPECT_FALSE(hasAviSignature("RIFF"));
     EXPECT_FALSE(hasAviSignature("1\r\n00:00:01,000 --> 00:00:02,000\r\n"));
     EXPECT_FALSE(hasAviSignature(""));

@@ -168,8 +168,9 @@ TEST_F(ReaderTest, EditorThatFailsLeavesTheFileToItsAssociatedProgram)
 
 TEST_F(ReaderTest, SrtRecordJoinsItsTextLines)
 {
-    ASSERT_EQ(readBytes(Srt, "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
-                             "2\r\n00:00:05,999 --> 00:00:06,099\r\nThree\r\n\r\n"),
+    ASSERT_EQ(readBytes(Srt,
+                        "1\r\n00:00:01,500 --> 00:00:04,000\r\nLine one\r\nLine two\r\n\r\n"
+                        "2\r\n00:00:05,999 --> 00:00:06,099\r\nThree\r\n\r\n"),
               0);
     EXPECT_EQ(standard(), "0000015|0000040|Line one|Line two\r\n0000059|0000060|Three\r\n");
 }
@@ -208,12 +209,15 @@ TEST_F(ReaderTest, SrtCounterAfterAMissingEmptyLineBeginsTheNextRecord)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"the reproducer", readFile(std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/n7_srt_missing_blank_line.srt"),
+        {"the reproducer",
+         readFile(std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/n7_srt_missing_blank_line.srt"),
          "0000010|0000020|Hello\r\n0000030|0000040|World\r\n"},
-        {"on the second text line", "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
+        {"on the second text line",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
          "0000010|0000020|A|B\r\n0000030|0000040|C\r\n"},
         // A number that no time line follows is text.
-        {"a number as text", "1\r\n00:00:01,000 --> 00:00:02,000\r\nYear\r\n1984\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
+        {"a number as text",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nYear\r\n1984\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n",
          "0000010|0000020|Year|1984\r\n0000030|0000040|C\r\n"},
         {"a number as the last line", "1\r\n00:00:01,000 --> 00:00:02,000\r\nYear\r\n1984\r\n",
          "0000010|0000020|Year|1984\r\n"},
@@ -227,7 +231,9 @@ TEST_F(ReaderTest, SrtCounterAfterAMissingEmptyLineBeginsTheNextRecord)
 
 TEST_F(ReaderTest, SrtTimeLineWithoutTextGivesEmptyRecordAndKeepsTheNext)
 {
-    ASSERT_EQ(readBytes(Srt, "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nText\r\n\r\n"), 0);
+    ASSERT_EQ(readBytes(Srt,
+                        "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nText\r\n\r\n"),
+              0);
     EXPECT_EQ(standard(), "0000010|0000020|\r\n0000030|0000040|Text\r\n");
 }
 
@@ -255,8 +261,9 @@ TEST_F(ReaderTest, SubViewer1KeepsItsHeaderAndHasNoEndTimes)
 {
     ASSERT_EQ(read(SubViewer1, fixture("subviewer1_with_header.sub")), 0);
     EXPECT_EQ(standard(), "0000010|0000000|First\r\n0037230|0000000|Second|line\r\n");
-    EXPECT_EQ(header(), "[TITLE]\r\nA film\r\n[AUTHOR]\r\n\r\n[DELAY]\r\n0\r\n[BEGIN]\r\n"
-                        "******** START SCRIPT ********\r\n");
+    EXPECT_EQ(header(),
+              "[TITLE]\r\nA film\r\n[AUTHOR]\r\n\r\n[DELAY]\r\n0\r\n[BEGIN]\r\n"
+              "******** START SCRIPT ********\r\n");
     EXPECT_EQ(handler->headerCaptured, 1);
 }
 
@@ -264,8 +271,9 @@ TEST_F(ReaderTest, SubViewer2KeepsItsHeaderAndTextAsItStands)
 {
     ASSERT_EQ(read(SubViewer2, fixture("subviewer2_with_header.sub")), 0);
     EXPECT_EQ(standard(), "0000015|0000030|One[br]two\r\n0000600|0000629|Three\r\n");
-    EXPECT_EQ(header(), "[INFORMATION]\r\n[TITLE]Film\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n"
-                        "[COLF]&HFFFFFF,[STYLE]bd,[SIZE]16,[FONT]Arial\r\n");
+    EXPECT_EQ(header(),
+              "[INFORMATION]\r\n[TITLE]Film\r\n[END INFORMATION]\r\n[SUBTITLE]\r\n"
+              "[COLF]&HFFFFFF,[STYLE]bd,[SIZE]16,[FONT]Arial\r\n");
     EXPECT_EQ(handler->headerCaptured, 1);
 }
 
@@ -274,8 +282,9 @@ TEST_F(ReaderTest, SubViewer2KeepsEveryTextLineOfARecord)
     // The second text line joined by SubViewer 2's own "[br]"; a time line
     // right after a text line starts the next record.
     ASSERT_EQ(read(SubViewer2, fixture("subviewer2_two_text_lines.sub")), 0);
-    EXPECT_EQ(standard(), "0000010|0000025|First line[br]Second line\r\n0000030|0000040|Next\r\n"
-                          "0000050|0000060|No empty line before\r\n");
+    EXPECT_EQ(standard(),
+              "0000010|0000025|First line[br]Second line\r\n0000030|0000040|Next\r\n"
+              "0000050|0000060|No empty line before\r\n");
 }
 
 // ---- SSA -------------------------------------------------------------------------
@@ -284,11 +293,17 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
 {
     ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
     // Each record refers to its event by number.
-    EXPECT_EQ(standard(), "0000015|0000040|\x1E" "0\x1Etwo |words, and more\r\n"
-                          "0037239|0037250|\x1E" "1\x1E" "a |b\\ |c\r\n"
-                          "0000090|0000100|\x1E" "2\x1E\r\n");
-    EXPECT_EQ(header(), "[Script Info]\r\nTitle: test\r\n\r\n[Events]\r\n"
-                        "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n");
+    EXPECT_EQ(standard(),
+              "0000015|0000040|\x1E"
+              "0\x1Etwo |words, and more\r\n"
+              "0037239|0037250|\x1E"
+              "1\x1E"
+              "a |b\\ |c\r\n"
+              "0000090|0000100|\x1E"
+              "2\x1E\r\n");
+    EXPECT_EQ(header(),
+              "[Script Info]\r\nTitle: test\r\n\r\n[Events]\r\n"
+              "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n");
     EXPECT_EQ(handler->headerCaptured, 1);
 
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
@@ -306,28 +321,38 @@ TEST_F(ReaderTest, SsaKeepsHeaderEventsAndTheirFields)
 TEST_F(ReaderTest, SsaFormatLineIsReadWithOrWithoutBlanks)
 {
     ASSERT_EQ(read(Ssa, std::string(SUBLIRA_SHARED_DIR) + "/realworld/repro3/n8_ssa_format_line_no_blanks.ssa"), 0);
-    EXPECT_EQ(standard(), "0000010|0000040|\x1E" "0\x1EHello\r\n");
-    const std::string events = "[Events]\r\nFormat:Marked ,  Start,End ,Style,Name,MarginL,MarginR,MarginV,Effect,Text\r\n"
-                               "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,Hi\r\n";
+    EXPECT_EQ(standard(),
+              "0000010|0000040|\x1E"
+              "0\x1EHello\r\n");
+    const std::string events =
+        "[Events]\r\nFormat:Marked ,  Start,End ,Style,Name,MarginL,MarginR,MarginV,Effect,Text\r\n"
+        "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,Hi\r\n";
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n" + events), 0);
-    EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EHi\r\n");
+    EXPECT_EQ(standard(),
+              "0000020|0000030|\x1E"
+              "0\x1EHi\r\n");
 }
 
 TEST_F(ReaderTest, SsaLineBreaksOfTheTextBecomeStandardLineBreaks)
 {
     // A backslash and "N" or "n" become " |"; of a doubled backslash only the
     // second begins a pair; a comma and a last backslash in the text stay.
-    ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\n[Events]\r\n"
-                             "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,"
-                             "One\\Ntwo\\\\nthree, four\\\r\n"),
+    ASSERT_EQ(readBytes(Ssa,
+                        "[Script Info]\r\n[Events]\r\n"
+                        "Dialogue: Marked=0,0:00:02.00,0:00:03.00,Default,,0000,0000,0000,,"
+                        "One\\Ntwo\\\\nthree, four\\\r\n"),
               0);
-    EXPECT_EQ(standard(), "0000020|0000030|\x1E" "0\x1EOne |two\\ |three, four\\\r\n");
+    EXPECT_EQ(standard(),
+              "0000020|0000030|\x1E"
+              "0\x1EOne |two\\ |three, four\\\r\n");
 }
 
 TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)
 {
     ASSERT_EQ(readBytes(Ssa, "[Script Info]\r\nDialogue: Marked=0,0:00:01.00,0:00:02.00,"), 0);
-    EXPECT_EQ(standard(), "0000010|0000020|\x1E" "0\x1E\r\n");
+    EXPECT_EQ(standard(),
+              "0000010|0000020|\x1E"
+              "0\x1E\r\n");
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
     ASSERT_NE(slots[0], nullptr);
     EXPECT_EQ(slots[0]->remainder, "\r\n");
@@ -336,11 +361,14 @@ TEST_F(ReaderTest, SsaShortEventLineStillEndsItsRecord)
 TEST_F(ReaderTest, SsaSecondFileRefillsTheSlotsFromTheStart)
 {
     ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
-    ASSERT_EQ(handler->read(writeFile("second.ssa", "[Script Info]\r\n"
-                                                    "Dialogue: Marked=0,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n"),
+    ASSERT_EQ(handler->read(writeFile("second.ssa",
+                                      "[Script Info]\r\n"
+                                      "Dialogue: Marked=0,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n"),
                             appState().standardFile2),
               0);
-    EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|\x1E" "0\x1Eonly\r\n");
+    EXPECT_EQ(readFile(appState().standardFile2),
+              "0000070|0000080|\x1E"
+              "0\x1Eonly\r\n");
     EXPECT_EQ(header(), "[Script Info]\r\n");
     const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
     ASSERT_EQ(slots.size(), 1u);  // nothing left of the first file
@@ -351,12 +379,15 @@ TEST_F(ReaderTest, SsaJoinedFileNumbersItsEventsAfterTheOpenFilesAndKeepsItsHead
 {
     ASSERT_EQ(read(Ssa, fixture("ssa_events_with_comment.ssa")), 0);
     const std::string firstHeader = header();
-    const std::string second = writeFile("second.ssa", "[Script Info]\r\nTitle: other\r\n"
-                                                       "Dialogue: Marked=1,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n");
+    const std::string second = writeFile("second.ssa",
+                                         "[Script Info]\r\nTitle: other\r\n"
+                                         "Dialogue: Marked=1,0:00:07.00,0:00:08.00,X,,0,0,0,,only\r\n");
     // Read twice, as two joins in a row do: the second read replaces the first.
     for (int join = 0; join < 2; ++join) {
         ASSERT_EQ(handler->readJoined(second, appState().standardFile2), 0);
-        EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|\x1E" "3\x1Eonly\r\n");
+        EXPECT_EQ(readFile(appState().standardFile2),
+                  "0000070|0000080|\x1E"
+                  "3\x1Eonly\r\n");
         EXPECT_EQ(header(), firstHeader);
         const auto& slots = static_cast<SsaHandler&>(*handler).eventExtras;
         ASSERT_EQ(slots.size(), 4u);
@@ -370,8 +401,9 @@ TEST_F(ReaderTest, SubViewerJoinedFileKeepsTheOpenFilesHeader)
 {
     ASSERT_EQ(read(SubViewer2, fixture("roundtrip_subviewer2_own_header.sub")), 0);
     const std::string firstHeader = header();
-    ASSERT_EQ(handler->readJoined(writeFile("second.sub", "[INFORMATION]\r\n[TITLE]Other\r\n"
-                                                          "00:00:07.00,00:00:08.00\r\nonly\r\n"),
+    ASSERT_EQ(handler->readJoined(writeFile("second.sub",
+                                            "[INFORMATION]\r\n[TITLE]Other\r\n"
+                                            "00:00:07.00,00:00:08.00\r\nonly\r\n"),
                                   appState().standardFile2),
               0);
     EXPECT_EQ(readFile(appState().standardFile2), "0000070|0000080|only\r\n");
@@ -411,7 +443,10 @@ struct CountCase {
     int records;
 };
 
-void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RecordCount : public SubliraTest, public ::testing::WithParamInterface<CountCase> {};
 

@@ -38,8 +38,15 @@ TEST(ReadingOrder, ATextReadBackLosesTheMarksAndNothingElse)
     const std::wstring shown = embeddedRightToLeft(kShalom + L" AVI!\r\n" + kShalom);
     EXPECT_EQ(withoutEmbeddingMarks(shown), kShalom + L" AVI!\r\n" + kShalom);
     // LRE, RLE, PDF, LRO and RLO go; the marks a text may hold as letters stay.
-    EXPECT_EQ(withoutEmbeddingMarks(L"\x202A" L"a\x202B" L"b\x202C" L"c\x202D" L"d\x202E" L"e\x200F" L"f\x200E"),
-              L"abcde\x200F" L"f\x200E");
+    EXPECT_EQ(withoutEmbeddingMarks(L"\x202A"
+                                    L"a\x202B"
+                                    L"b\x202C"
+                                    L"c\x202D"
+                                    L"d\x202E"
+                                    L"e\x200F"
+                                    L"f\x200E"),
+              L"abcde\x200F"
+              L"f\x200E");
 }
 
 }  // namespace

@@ -48,8 +48,11 @@ std::vector<int> startsByPattern(int format, const std::string& bytes)
     static const std::regex ssa(R"(Dialogue: Marked=\d,(\d):(\d\d):(\d\d)\.(\d)\d,)");
     static const std::regex subViewer2(R"((\d\d):(\d\d):(\d\d)\.(\d)\d,\d\d:)");
     static const std::regex microDvd(R"((?:^|\n)\{(\d+)\}\{\d*\})");
-    const std::regex* pattern = format == Srt ? &srt : format == Ssa ? &ssa : format == SubViewer2 ? &subViewer2
-                                : format == MicroDvd ? &microDvd : nullptr;
+    const std::regex* pattern = format == Srt          ? &srt
+                                : format == Ssa        ? &ssa
+                                : format == SubViewer2 ? &subViewer2
+                                : format == MicroDvd   ? &microDvd
+                                                       : nullptr;
     std::vector<int> starts;
     if (!pattern) return starts;
     for (std::sregex_iterator match(bytes.begin(), bytes.end(), *pattern), end; match != end; ++match) {
@@ -68,7 +71,8 @@ std::vector<int> startsByPattern(int format, const std::string& bytes)
 std::size_t timeClaims(int format, const std::string& bytes)
 {
     const std::regex claim(format == Srt ? "-->" : format == Ssa ? "(^|\n)Dialogue:" : "$^");
-    return static_cast<std::size_t>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), claim), std::sregex_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), claim), std::sregex_iterator()));
 }
 
 // The file's text, as the pattern match reads it (UTF-16 as UTF-8).

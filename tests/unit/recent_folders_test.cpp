@@ -48,8 +48,7 @@ TEST_F(RecentFoldersTest, FourFoldersFillTheListNewestFirstAndAFifthPushesTheOld
 
 TEST_F(RecentFoldersTest, AListedFolderChangesOnlyTheCurrentFolder)
 {
-    for (const char* path : {"C:\\one\\a.srt", "C:\\two\\a.srt", "C:\\three\\a.srt"})
-        rememberFolder(path);
+    for (const char* path : {"C:\\one\\a.srt", "C:\\two\\a.srt", "C:\\three\\a.srt"}) rememberFolder(path);
     const auto before = fake.values;
 
     EXPECT_FALSE(rememberFolder("C:\\one\\other.srt"));

@@ -32,7 +32,10 @@ struct RefusalCase {
     const char* causeWords;  // the cause's line holds these words
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusalCase& c) { return out << c.fixture; }
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c)
+{
+    return out << c.fixture;
+}
 
 class RefusalTest : public SubliraTest, public ::testing::WithParamInterface<RefusalCase> {
 protected:
@@ -107,7 +110,8 @@ struct WrittenRefusalCase {
 TEST_F(RefusalTest, DamageAfterTheFirstBytesIsRefusedNamingItsLine)
 {
     const std::vector<WrittenRefusalCase> cases = {
-        {"MicroDVD with CR alone", "{1}{25}Hello\r{30}{50}World\r", RefusalCause::CrLineEnds, "Line 1 ends in CR alone"},
+        {"MicroDVD with CR alone", "{1}{25}Hello\r{30}{50}World\r", RefusalCause::CrLineEnds,
+         "Line 1 ends in CR alone"},
         {"MPL2 with CR alone", "[1][25]Hello\r[30][50]World\r", RefusalCause::CrLineEnds, "Line 1 ends in CR alone"},
         {"CR alone on the third line", "{1}{25}a\r\n{30}{50}b\r\n{60}{70}c\r{80}{90}d\r\n", RefusalCause::CrLineEnds,
          "Line 3 ends in CR alone"},
@@ -160,9 +164,12 @@ TEST_F(RefusalTest, EmptyFileIsRefusedAsHoldingNoSubtitle)
 TEST_F(RefusalTest, ReaderThatFindsNothingLeavesNoStandardFile)
 {
     // Every format: only blank lines, or a header and nothing after it.
-    for (const auto& [format, bytes] : std::vector<std::pair<int, std::string>>{
-             {Clock2, "\r\n\r\n"}, {MicroDvd, "\r\n"}, {Srt, "1\r\n\r\n"}, {SubViewer1, "[TITLE]\r\nno times\r\n"},
-             {Ssa, "[Script Info]\r\nTitle: none\r\n"}}) {
+    for (const auto& [format, bytes] :
+         std::vector<std::pair<int, std::string>>{{Clock2, "\r\n\r\n"},
+                                                  {MicroDvd, "\r\n"},
+                                                  {Srt, "1\r\n\r\n"},
+                                                  {SubViewer1, "[TITLE]\r\nno times\r\n"},
+                                                  {Ssa, "[Script Info]\r\nTitle: none\r\n"}}) {
         SCOPED_TRACE(formatName(format));
         fake.messages.clear();
         handler = createWriterHandler(format);

@@ -130,7 +130,7 @@ TEST(Removal, AFileTheUserAddedKeepsItsFolderAndTheFolderIsLoggedAsFailed)
     EXPECT_NE(log.find("\nC:\\M\\Sublira\\FAQs - NOT FOUND / FAILED\n"), std::string::npos);
     EXPECT_NE(log.find("\nC:\\M\\Sublira - NOT FOUND / FAILED\n"), std::string::npos);
     EXPECT_EQ(machine.items, (std::set<std::string>{"c:\\s", "c:\\s\\my notes.txt", "c:\\m\\sublira",
-                                                     "c:\\m\\sublira\\faqs", "c:\\m\\sublira\\faqs\\mine.lnk"}));
+                                                    "c:\\m\\sublira\\faqs", "c:\\m\\sublira\\faqs\\mine.lnk"}));
 }
 
 TEST(Removal, KeysThatCannotBeDeletedAreLoggedAsFailed)
@@ -196,8 +196,8 @@ TEST(SelfDeletingBatch, RepeatsUntilTheProgramIsGoneThenDeletesItself)
 }
 
 const ProtectedFolders kWineFolders = {"C:\\windows",
-                                        {"C:\\windows\\system32", "C:\\users\\me", "C:\\users\\me\\Temp",
-                                         "C:\\Program Files"}};
+                                       {"C:\\windows\\system32", "C:\\users\\me", "C:\\users\\me\\Temp",
+                                        "C:\\Program Files"}};
 constexpr const char* kInstalled = "C:\\Program Files\\Sublira";
 constexpr const char* kTemp = "C:\\users\\me\\Temp";
 
@@ -250,8 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalFolderCase{"\\\\server\\share", kSecond, kTemp, true, RemovalRefusal::FolderTaken, ""},
         // Another program's folder: the first phase runs from elsewhere, the second finds another uninstall.exe.
         RemovalFolderCase{"D:\\Games\\Other", kFirst, kInstalled, false, RemovalRefusal::StartedElsewhere, ""},
-        RemovalFolderCase{"D:\\Games\\Other", kSecond, kTemp, false,
-                          RemovalRefusal::FolderLacksThisUninstaller, ""},
+        RemovalFolderCase{"D:\\Games\\Other", kSecond, kTemp, false, RemovalRefusal::FolderLacksThisUninstaller, ""},
         // Run from its folder under another name, beside another program's uninstall.exe.
         RemovalFolderCase{"D:\\Games\\Other", kFirst, "D:\\Games\\Other", false,
                           RemovalRefusal::FolderLacksThisUninstaller, ""}));

@@ -11,8 +11,8 @@ TEST(ResultFileName, EachFormatItsOwnExtension)
     const struct {
         int format;
         const char* extension;
-    } cases[] = {{Clock2, "txt"}, {Clock1, "txt"},      {MicroDvd, "sub"}, {Mpl2, "txt"}, {Srt, "srt"},
-                 {SubViewer1, "sub"}, {Ssa, "ssa"}, {SubViewer2, "sub"}, {0, "txt"}};
+    } cases[] = {{Clock2, "txt"},     {Clock1, "txt"}, {MicroDvd, "sub"},   {Mpl2, "txt"}, {Srt, "srt"},
+                 {SubViewer1, "sub"}, {Ssa, "ssa"},    {SubViewer2, "sub"}, {0, "txt"}};
     for (const auto& entry : cases) EXPECT_STREQ(resultExtension(entry.format), entry.extension) << entry.format;
 }
 

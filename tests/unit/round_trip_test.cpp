@@ -50,13 +50,12 @@ TEST_P(RoundTripTest, WritingWhatWasReadGivesTheSourceBack)
     EXPECT_TRUE(fake.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, RoundTripTest,
-    ::testing::Values(RoundTripCase{Clock2, "roundtrip_clock2_three_records.txt", 3},
-                      RoundTripCase{Clock1, "roundtrip_clock1_three_records.txt", 3},
-                      RoundTripCase{MicroDvd, "roundtrip_microdvd_missing_end.sub", 3},
-                      RoundTripCase{Mpl2, "roundtrip_mpl2_missing_end.txt", 3},
-                      RoundTripCase{Srt, "roundtrip_srt_two_line_records.srt", 3},
-                      RoundTripCase{SubViewer1, "roundtrip_subviewer1_own_header.sub", 3},
-                      RoundTripCase{SubViewer2, "roundtrip_subviewer2_own_header.sub", 3},
-                      RoundTripCase{Ssa, "roundtrip_ssa_kept_events.ssa", 3}));
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest,
+                         ::testing::Values(RoundTripCase{Clock2, "roundtrip_clock2_three_records.txt", 3},
+                                           RoundTripCase{Clock1, "roundtrip_clock1_three_records.txt", 3},
+                                           RoundTripCase{MicroDvd, "roundtrip_microdvd_missing_end.sub", 3},
+                                           RoundTripCase{Mpl2, "roundtrip_mpl2_missing_end.txt", 3},
+                                           RoundTripCase{Srt, "roundtrip_srt_two_line_records.srt", 3},
+                                           RoundTripCase{SubViewer1, "roundtrip_subviewer1_own_header.sub", 3},
+                                           RoundTripCase{SubViewer2, "roundtrip_subviewer2_own_header.sub", 3},
+                                           RoundTripCase{Ssa, "roundtrip_ssa_kept_events.ssa", 3}));

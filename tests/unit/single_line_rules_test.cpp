@@ -13,7 +13,10 @@ struct LineCase {
     std::string standardLine;  // when recognised
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 LineRecord parse(const LineCase& c)
 {

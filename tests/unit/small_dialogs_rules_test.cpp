@@ -45,8 +45,7 @@ TEST_P(DonationCountdown, DecidesTheRequestAndItsBox)
 INSTANTIATE_TEST_SUITE_P(Values, DonationCountdown,
                          ::testing::Values(CountdownCase{"", false, false}, CountdownCase{"-4", false, false},
                                            CountdownCase{"-5", true, false}, CountdownCase{"15", false, false},
-                                           CountdownCase{"1001", false, true},
-                                           CountdownCase{"10000000", false, true}));
+                                           CountdownCase{"1001", false, true}, CountdownCase{"10000000", false, true}));
 
 using DonationAnswerTest = SubliraTest;
 
@@ -82,7 +81,7 @@ TEST(DonateWord, TheIconTakesTheFirstCapitalOOrComesFirst)
         {L"DAROWIZNA...", L"DAR", L"WIZNA..."},
         {L"DOOR", L"D", L"OR"},
         {L"SPENDEN...", L"", L"SPENDEN..."},
-        {L"donate", L"", L"donate"},              // a small o is a letter, not the icon
+        {L"donate", L"", L"donate"},  // a small o is a letter, not the icon
         {L"\x0394\x03a9\x03a1\x0395\x0391...", L"", L"\x0394\x03a9\x03a1\x0395\x0391..."},
         {L"O", L"", L""},
         {L"", L"", L""},

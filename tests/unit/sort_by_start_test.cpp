@@ -25,7 +25,8 @@ TEST_F(SortByStartTest, SortsAndReportsTheMoves)
     EXPECT_EQ(sorted({{30, 35, "c"}, {10, 15, "a"}, {20, 0, "b"}}),
               standardBytes({{10, 15, "a"}, {20, 0, "b"}, {30, 35, "c"}}));
     EXPECT_EQ(appState().outputModified, 1);
-    EXPECT_EQ(fake.lastStatus(), std::string("There was 2 movements (using bouble sorting technique).\r\n\r\n") + text(25));
+    EXPECT_EQ(fake.lastStatus(),
+              std::string("There was 2 movements (using bouble sorting technique).\r\n\r\n") + text(25));
     bool groupText = false;
     for (const auto& event : fake.progress)
         if (event.what == "bar title") groupText = event.text == text(335);
@@ -82,7 +83,8 @@ TEST(SortRecordsByStart, AgreesWithTheRestartingExchangeSort)
         int mergesWithMoves = 0;
         const long long moves = sortRecordsByStart(records, [&] { ++mergesWithMoves; });
         ASSERT_EQ(moves, expectedMoves) << "round " << round;
-        for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i].text, pointers[i]->text) << "round " << round;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_EQ(records[i].text, pointers[i]->text) << "round " << round;
         EXPECT_EQ(mergesWithMoves > 0, moves > 0);
         EXPECT_LE(mergesWithMoves, moves);
     }

@@ -100,8 +100,7 @@ TEST(StampLineSelection, OnlyALoneFirstSourceCanBeStampedNow)
         state.source2Open = c.source2;
         state.outputOpen = c.output;
         state.output2Open = c.output2;
-        EXPECT_EQ(canStampCurrentFile(state), c.stampable)
-            << c.source << c.source2 << c.output << c.output2;
+        EXPECT_EQ(canStampCurrentFile(state), c.stampable) << c.source << c.source2 << c.output << c.output2;
     }
 }
 

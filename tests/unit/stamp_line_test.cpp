@@ -114,8 +114,8 @@ TEST_F(StampLineTest, StartStampIsARecordOfItsOwnOrTheFirstDisplayLine)
 
 TEST_F(StampLineTest, StartStampAlreadyPresentIsNotAddedTwice)
 {
-    for (const std::string& source : {standardBytes({{0, 0, kStamp}, {30, 45, "a"}}),
-                                      standardBytes({{0, 0, kStamp + "|a"}, {30, 45, "b"}})}) {
+    for (const std::string& source :
+         {standardBytes({{0, 0, kStamp}, {30, 45, "a"}}), standardBytes({{0, 0, kStamp + "|a"}, {30, 45, "b"}})}) {
         SCOPED_TRACE(source);
         fake.messages.clear();
         EXPECT_EQ(stampedAtStart(source), source);

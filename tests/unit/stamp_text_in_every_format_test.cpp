@@ -22,7 +22,9 @@ const char* const kStampTexts[] = {
     "Credit\r\n[00:00:05]\r\nX",
     "Credit\n\n\nX",
     "1|2|3|4|5|6|7",
-    "\x1E" "0\x1E" "Credit",
+    "\x1E"
+    "0\x1E"
+    "Credit",
     "Credit\n{50}{60}X|[50][60]Y",
     "Credit\n00:00:05:X\n0:00:05:Y",
     "Credit\nDialogue: Marked=0,0:00:05.00,0:00:06.00,NORMAL,,0000,0000,0000,,X",

@@ -24,13 +24,8 @@ TEST(TimeUnits, SplitTruncatesTowardZero)
         ClockParts parts;
     };
     const Case cases[] = {
-        {37235, {1, 2, 3, 5}},
-        {35999, {0, 59, 59, 9}},
-        {36000, {1, 0, 0, 0}},
-        {599, {0, 0, 59, 9}},
-        {-5, {0, 0, 0, -5}},
-        {-15, {0, 0, -1, -5}},
-        {-36005, {0, 0, -3600, -5}},
+        {37235, {1, 2, 3, 5}}, {35999, {0, 59, 59, 9}}, {36000, {1, 0, 0, 0}},       {599, {0, 0, 59, 9}},
+        {-5, {0, 0, 0, -5}},   {-15, {0, 0, -1, -5}},   {-36005, {0, 0, -3600, -5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -65,13 +60,25 @@ TEST(StandardLineFields, EventReferenceTravelsWithTheRecordAndNothingElseReadsAs
         const char* text;
     };
     const Case cases[] = {
-        {"0000015|0000040|\x1E" "12\x1Etwo |lines\r\n", 12, "two |lines\r\n"},
-        {"0000015|0000040|\x1E" "0\x1E\r\n", 0, "\r\n"},
+        {"0000015|0000040|\x1E"
+         "12\x1Etwo |lines\r\n",
+         12, "two |lines\r\n"},
+        {"0000015|0000040|\x1E"
+         "0\x1E\r\n",
+         0, "\r\n"},
         {"0000015|0000040|plain\r\n", kNoEvent, "plain\r\n"},
         // Not a whole reference: the text stays as it is.
         {"0000015|0000040|\x1E\x1Ex\r\n", kNoEvent, "\x1E\x1Ex\r\n"},
-        {"0000015|0000040|\x1E" "12x\r\n", kNoEvent, "\x1E" "12x\r\n"},
-        {"0000015|0000040|\x1E" "1234567\x1Ex\r\n", kNoEvent, "\x1E" "1234567\x1Ex\r\n"},
+        {"0000015|0000040|\x1E"
+         "12x\r\n",
+         kNoEvent,
+         "\x1E"
+         "12x\r\n"},
+        {"0000015|0000040|\x1E"
+         "1234567\x1Ex\r\n",
+         kNoEvent,
+         "\x1E"
+         "1234567\x1Ex\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -84,7 +91,9 @@ TEST(StandardLineFields, EventReferenceTravelsWithTheRecordAndNothingElseReadsAs
         }
     }
     // A record without an event never writes a text that would read as one.
-    const std::string written = formatStandardLine(1, 2, "\x1E" "3\x1Ex\r\n");
+    const std::string written = formatStandardLine(1, 2,
+                                                   "\x1E"
+                                                   "3\x1Ex\r\n");
     EXPECT_EQ(written, "0000001|0000002| 3\x1Ex\r\n");
     EXPECT_EQ(parseStandardLine(written).event, kNoEvent);
 }

@@ -24,7 +24,7 @@ TEST(StatusBarLayout, ATipWidensTheFirstFieldOnlyWhenItDoesNotFit)
         {850, {850, 920, -1}, false},  // fits exactly
         {851, {930, -1}, true},        // covers the line display
         {930, {930, -1}, true},
-        {931, {-1}, true},             // covers everything
+        {931, {-1}, true},  // covers everything
     };
     for (const Case& c : cases) {
         const TipLayout layout = tipStatusParts(1000, c.tipWidth, kWidths);
@@ -55,7 +55,7 @@ TEST(CpuMeter, LoadIsTheBusyShareOfKernelAndUserTime)
     const ProcessorTimes start{1000, 3000, 500};
     // 400 of idle within 800 kernel (idle included) and 200 user: 600 of 1000 busy.
     EXPECT_EQ(processorLoadPercent(start, {1400, 3800, 700}), 60);
-    EXPECT_EQ(processorLoadPercent(start, {2000, 4000, 500}), 0);   // all idle
+    EXPECT_EQ(processorLoadPercent(start, {2000, 4000, 500}), 0);     // all idle
     EXPECT_EQ(processorLoadPercent(start, {1000, 3500, 1000}), 100);  // none idle
     EXPECT_EQ(processorLoadPercent(start, start), 0);                 // no time passed
     EXPECT_EQ(processorLoadPercent(start, {0, 0, 0}), 0);             // counters reset

@@ -17,10 +17,7 @@ TEST(SyncPointValueTest, ClockTabSplitsAndJoinsWithoutTheTenths)
     const ClockCase cases[] = {
         {12345, 0, 20, 34, 12340},  // the tenth is lost
         {36000, 1, 0, 0, 36000},    // hours from 36000 on
-        {35999, 0, 59, 59, 35990},
-        {600, 0, 1, 0, 600},
-        {599, 0, 0, 59, 590},
-        {0, 0, 0, 0, 0},
+        {35999, 0, 59, 59, 35990}, {600, 0, 1, 0, 600}, {599, 0, 0, 59, 590}, {0, 0, 0, 0, 0},
     };
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.value);

@@ -11,11 +11,10 @@ namespace {
 
 class SynchronizeTimesTest : public SubliraTest {
 protected:
-    std::string synchronized(const std::vector<Rec>& records, int oldFirst, int newFirst, int newSecond,
-                             int oldSecond)
+    std::string synchronized(const std::vector<Rec>& records, int oldFirst, int newFirst, int newSecond, int oldSecond)
     {
-        synchronizeTimes(writeFile("in.std", standardBytes(records)), path("out.std"), oldFirst, newFirst,
-                         newSecond, oldSecond);
+        synchronizeTimes(writeFile("in.std", standardBytes(records)), path("out.std"), oldFirst, newFirst, newSecond,
+                         oldSecond);
         return readFile(path("out.std"));
     }
 };
@@ -39,7 +38,12 @@ TEST_F(SynchronizeTimesTest, MapsAlongTheLineThroughBothPoints)
         {"-1.2 is cut to -1 and dropped", 10, 0, 10, 60, {4, 8, "Gone"}, ""},
         {"only the first point moved", 100, 200, 900, 900, {900, 950, "Same"}, "0000900|0000950|Same\r\n"},
         // A real MicroDVD file's last subtitle: a ratio in double gives 417,599.
-        {"the second point met exactly", 14975, 15025, 417600, 417500, {417500, 537000, "Okay"},
+        {"the second point met exactly",
+         14975,
+         15025,
+         417600,
+         417500,
+         {417500, 537000, "Okay"},
          "0417600|0537100|Okay\r\n"},
     };
     for (const StretchCase& c : cases) {
@@ -54,8 +58,8 @@ TEST_F(SynchronizeTimesTest, MapsAlongTheLineThroughBothPoints)
 
 TEST_F(SynchronizeTimesTest, RefusesTwoPointsWithTheSameOldStart)
 {
-    synchronizeTimes(writeFile("in.std", standardBytes({{100, 0, "A"}, {200, 0, "B"}})), path("out.std"), 100, 150,
-                     300, 100);
+    synchronizeTimes(writeFile("in.std", standardBytes({{100, 0, "A"}, {200, 0, "B"}})), path("out.std"), 100, 150, 300,
+                     100);
     EXPECT_FALSE(fileExists(path("out.std")));
     EXPECT_EQ(appState().outputModified, 0);
     ASSERT_EQ(fake.messages.size(), 1u);

@@ -47,9 +47,8 @@ class TestCommandScripts : public testing::Test {
 protected:
     void SetUp() override
     {
-        work_ = fs::temp_directory_path() /
-                ("test_command_scripts_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        work_ = fs::temp_directory_path() / ("test_command_scripts_" + std::to_string(::getpid()) + "_" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(work_);
         fs::create_directories(work_);
     }
@@ -63,9 +62,8 @@ protected:
 
     ScriptRun split(int shards, const std::string& listing, const std::vector<std::string>& times = {})
     {
-        std::string command = "python3 " + quoted(kSource / "tools/e2e_split.py") + " split " +
-                              std::to_string(shards) + " " + quoted(write("cases.log", listing)) + " " +
-                              quoted(work_ / "shard-");
+        std::string command = "python3 " + quoted(kSource / "tools/e2e_split.py") + " split " + std::to_string(shards) +
+                              " " + quoted(write("cases.log", listing)) + " " + quoted(work_ / "shard-");
         for (std::size_t i = 0; i < times.size(); ++i)
             command += " " + quoted(write("times" + std::to_string(i) + ".txt", times[i]));
         return runShell(command);
@@ -118,8 +116,8 @@ const char* const kListing =
 TEST_F(TestCommandScripts, SplitPutsEveryCaseInExactlyOneShardAndSpreadsTheLongest)
 {
     const ScriptRun run = split(3, kListing,
-                          {"PlayerTest.TheLongWait 30\nPlayerTest.KeepAlives 29\nInstallerTest.FreshInstall 28\n"
-                           "InstallerTest.PolishChosen 1\nTyped/0.Works 1\n"});
+                                {"PlayerTest.TheLongWait 30\nPlayerTest.KeepAlives 29\nInstallerTest.FreshInstall 28\n"
+                                 "InstallerTest.PolishChosen 1\nTyped/0.Works 1\n"});
     ASSERT_EQ(run.status, 0) << run.output;
     std::multiset<std::string> seen;
     for (int shard = 1; shard <= 3; ++shard) {
@@ -146,8 +144,9 @@ TEST_F(TestCommandScripts, SplitTakesTheLaterTimesFileAndTheMedianForACaseNoneKn
 {
     // The later file's 2 and 4 seconds win over the earlier 100; the five
     // cases neither knows count 3 seconds each, the median of 2 and 4.
-    const ScriptRun run = split(1, kListing, {"PlayerTest.TheLongWait 100\n# a comment\n",
-                                        "PlayerTest.TheLongWait 2\nPlayerTest.KeepAlives 4\n"});
+    const ScriptRun run =
+        split(1, kListing,
+              {"PlayerTest.TheLongWait 100\n# a comment\n", "PlayerTest.TheLongWait 2\nPlayerTest.KeepAlives 4\n"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("shard-1: 7 cases, about 21 s"), std::string::npos) << run.output;
 }
@@ -180,9 +179,8 @@ TEST_F(TestCommandScripts, TimesComeFromEveryResultLineElseFromTheEarlierRunAndO
                                "[ RUN      ] A.Two\n[  FAILED  ] A.Two (250 ms)\n"
                                "[ RUN      ] B.Three/x\n[  SKIPPED ] B.Three/x (0 ms)\n"
                                "[----------] 3 tests from A (1750 ms total)\n");
-    const ScriptRun run = runShell("python3 " + quoted(kSource / "tools/e2e_split.py") + " times " +
-                                   quoted(listing) + " " + quoted(earlier) + " " + quoted(log) + " " +
-                                   quoted(work_ / "shard-2.log"));
+    const ScriptRun run = runShell("python3 " + quoted(kSource / "tools/e2e_split.py") + " times " + quoted(listing) +
+                                   " " + quoted(earlier) + " " + quoted(log) + " " + quoted(work_ / "shard-2.log"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "A.Four 4.0\nA.One 1.5\nA.Two 0.2\nB.Three/x 0.0\n");
 }
@@ -223,8 +221,9 @@ TEST_F(TestCommandScripts, AShardWithoutItsSummaryDidNotFinishAndNamesTheCaseTha
 
 TEST_F(TestCommandScripts, AShardWhoseCasesPassedButThatEndedBadlyFailsAndAMissingLogToo)
 {
-    write("shard-1.log", "[ RUN      ] A.One\n[       OK ] A.One (10 ms)\n\ne2e summary: 1 cases, 1 passed, 0 failed, "
-                         "0 skipped, 0.0 s\nwine: Unhandled page fault\n");
+    write("shard-1.log",
+          "[ RUN      ] A.One\n[       OK ] A.One (10 ms)\n\ne2e summary: 1 cases, 1 passed, 0 failed, "
+          "0 skipped, 0.0 s\nwine: Unhandled page fault\n");
     const ScriptRun run = report({{"shard-1", 3}, {"shard-2", 255}});
     EXPECT_NE(run.output.find("shard-1 ended with exit status 3 after its summary"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("wine: Unhandled page fault"), std::string::npos) << run.output;

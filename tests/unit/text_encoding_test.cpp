@@ -16,7 +16,10 @@ struct DetectionCase {
     FileEncoding expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const DetectionCase& c) { return out << c.what; }
+std::ostream& operator<<(std::ostream& out, const DetectionCase& c)
+{
+    return out << c.what;
+}
 
 class EncodingOfBytesTest : public ::testing::TestWithParam<DetectionCase> {};
 
@@ -49,34 +52,48 @@ TEST_P(EncodingOfBytesTest, TheScanOfPiecesNamesTheSameEncoding)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EncodingOfBytesTest,
-    ::testing::Values(
-        DetectionCase{"empty", "", kAnsiEncoding},
-        DetectionCase{"ASCII only", "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n", kAnsiEncoding},
-        DetectionCase{"UTF-8 letters", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", kUtf8},
-        DetectionCase{"a four-byte sequence", "\xF0\x9F\x98\x80", kUtf8},
-        DetectionCase{"code page 1250 letters", "Za\xBF\xF3\xB3\xE6", kAnsiEncoding},
-        DetectionCase{"UTF-8 and then a stray byte", "\xC5\xBC and \xB3", kAnsiEncoding},
-        DetectionCase{"an overlong sequence", "\xC0\xAF", kAnsiEncoding},
-        DetectionCase{"a UTF-8 surrogate", "\xED\xA0\x80", kAnsiEncoding},
-        DetectionCase{"a sequence cut at the end", "ok \xC5", kAnsiEncoding},
-        DetectionCase{"UTF-8 mark", "\xEF\xBB\xBF" "1\r\n", kUtf8Mark},
-        DetectionCase{"UTF-8 mark before bytes that are no UTF-8", "\xEF\xBB\xBFZa\xBF", kUtf8Mark},
-        DetectionCase{"UTF-16 LE mark", std::string("\xFF\xFE" "1\0", 4), kUtf16Le},
-        DetectionCase{"UTF-16 BE mark", std::string("\xFE\xFF\0" "1", 4), kUtf16Be},
-        DetectionCase{"UTF-32 LE mark, which begins like UTF-16 LE's", std::string("\xFF\xFE\0\0" "1\0\0\0", 8),
-                      kAnsiEncoding},
-        DetectionCase{"UTF-16 LE without a mark", std::string("1\0\r\0\n\0", 6), kAnsiEncoding},
-        DetectionCase{"a UTF-8 mark alone", "\xEF\xBB\xBF", kUtf8Mark},
-        DetectionCase{"a stray byte after many sequences",
-                      "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xB3 end", kAnsiEncoding}));
+    ::testing::Values(DetectionCase{"empty", "", kAnsiEncoding},
+                      DetectionCase{"ASCII only", "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n", kAnsiEncoding},
+                      DetectionCase{"UTF-8 letters", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", kUtf8},
+                      DetectionCase{"a four-byte sequence", "\xF0\x9F\x98\x80", kUtf8},
+                      DetectionCase{"code page 1250 letters", "Za\xBF\xF3\xB3\xE6", kAnsiEncoding},
+                      DetectionCase{"UTF-8 and then a stray byte", "\xC5\xBC and \xB3", kAnsiEncoding},
+                      DetectionCase{"an overlong sequence", "\xC0\xAF", kAnsiEncoding},
+                      DetectionCase{"a UTF-8 surrogate", "\xED\xA0\x80", kAnsiEncoding},
+                      DetectionCase{"a sequence cut at the end", "ok \xC5", kAnsiEncoding},
+                      DetectionCase{"UTF-8 mark",
+                                    "\xEF\xBB\xBF"
+                                    "1\r\n",
+                                    kUtf8Mark},
+                      DetectionCase{"UTF-8 mark before bytes that are no UTF-8", "\xEF\xBB\xBFZa\xBF", kUtf8Mark},
+                      DetectionCase{"UTF-16 LE mark",
+                                    std::string("\xFF\xFE"
+                                                "1\0",
+                                                4),
+                                    kUtf16Le},
+                      DetectionCase{"UTF-16 BE mark",
+                                    std::string("\xFE\xFF\0"
+                                                "1",
+                                                4),
+                                    kUtf16Be},
+                      DetectionCase{"UTF-32 LE mark, which begins like UTF-16 LE's",
+                                    std::string("\xFF\xFE\0\0"
+                                                "1\0\0\0",
+                                                8),
+                                    kAnsiEncoding},
+                      DetectionCase{"UTF-16 LE without a mark", std::string("1\0\r\0\n\0", 6), kAnsiEncoding},
+                      DetectionCase{"a UTF-8 mark alone", "\xEF\xBB\xBF", kUtf8Mark},
+                      DetectionCase{"a stray byte after many sequences",
+                                    "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xB3 end",
+                                    kAnsiEncoding}));
 
 TEST(TextEncodingTest, Utf16IsReadAsUtf8AndWrittenBackByteForByte)
 {
     // "Zażółć" and a letter outside the Basic Multilingual Plane (a pair of
     // surrogates), in both byte orders.
     const std::string text = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xF0\x9D\x84\x9E\r\n";
-    for (const auto& [encoding, iconvName, mark] :
-         {std::tuple{kUtf16Le, "UTF-16LE", std::string("\xFF\xFE")}, std::tuple{kUtf16Be, "UTF-16BE", std::string("\xFE\xFF")}}) {
+    for (const auto& [encoding, iconvName, mark] : {std::tuple{kUtf16Le, "UTF-16LE", std::string("\xFF\xFE")},
+                                                    std::tuple{kUtf16Be, "UTF-16BE", std::string("\xFE\xFF")}}) {
         SCOPED_TRACE(iconvName);
         const std::string bytes = mark + iconvText(text, "UTF-8", iconvName);
         EXPECT_EQ(utf8FromFile(bytes, encoding), text);
@@ -87,12 +104,24 @@ TEST(TextEncodingTest, Utf16IsReadAsUtf8AndWrittenBackByteForByte)
 TEST(TextEncodingTest, LoneSurrogatesAndAnOddLastByteSurviveAsWellAsTheyCan)
 {
     // A high surrogate with no partner keeps its unit through the round trip.
-    const std::string lone("\xFF\xFE" "a\0" "\x00\xD8" "b\0", 8);
+    const std::string lone(
+        "\xFF\xFE"
+        "a\0"
+        "\x00\xD8"
+        "b\0",
+        8);
     const std::string held = utf8FromFile(lone, kUtf16Le);
-    EXPECT_EQ(held, "a\xED\xA0\x80" "b");
+    EXPECT_EQ(held,
+              "a\xED\xA0\x80"
+              "b");
     EXPECT_EQ(fileFromUtf8(held, kUtf16Le), lone);
     // An odd last byte is no character.
-    EXPECT_EQ(utf8FromFile(std::string("\xFF\xFE" "a\0" "b", 5), kUtf16Le), "a\xEF\xBF\xBD");
+    EXPECT_EQ(utf8FromFile(std::string("\xFF\xFE"
+                                       "a\0"
+                                       "b",
+                                       5),
+                           kUtf16Le),
+              "a\xEF\xBF\xBD");
     // Bytes that are no UTF-8 (a line cut inside a letter) become U+FFFD in UTF-16.
     EXPECT_EQ(fileFromUtf8("a\xC5", kUtf16Be), std::string("\xFE\xFF\0a\xFF\xFD", 6));
 }

@@ -135,7 +135,11 @@ std::pair<int, int> firstAndLastStart()
 const std::vector<CommandCase>& commands()
 {
     static const std::vector<CommandCase> all = {
-        {"shift", false, [](const Sample&, const std::string&) { runMoveTime(25); return result(); }},
+        {"shift", false,
+         [](const Sample&, const std::string&) {
+             runMoveTime(25);
+             return result();
+         }},
         {"sync", false,
          [](const Sample&, const std::string&) {
              const auto [first, last] = firstAndLastStart();
@@ -148,9 +152,16 @@ const std::vector<CommandCase>& commands()
              runConvert(target, sample.format == MicroDvd ? 25.0f : 1.0f, SsaOutputSettings());
              return result();
          }},
-        {"sort", false, [](const Sample&, const std::string&) { runSortByStart(); return result(); }},
+        {"sort", false,
+         [](const Sample&, const std::string&) {
+             runSortByStart();
+             return result();
+         }},
         {"lengthen", false,
-         [](const Sample&, const std::string&) { runLengthenShortLines(LengthenSettings(), true); return result(); }},
+         [](const Sample&, const std::string&) {
+             runLengthenShortLines(LengthenSettings(), true);
+             return result();
+         }},
         {"stamp", false,
          [](const Sample&, const std::string&) {
              // Typed in the program: held as the source's text is.
@@ -184,10 +195,11 @@ const std::vector<CommandCase>& commands()
              // A UTF-16 reference whose subtitles come 10 s later.
              const std::string reference = path + ".reference.srt";
              File file(reference, "wb");
-             file.write(fileBytes("1\r\n00:00:11,000 --> 00:00:12,000\r\nŻ\r\n\r\n"
-                                  "2\r\n00:00:14,000 --> 00:00:16,000\r\nĄ\r\n\r\n"
-                                  "3\r\n00:00:19,000 --> 00:00:22,000\r\nĘ\r\n\r\n",
-                                  {TextEncoding::Utf16Le, true}));
+             file.write(
+                 fileBytes("1\r\n00:00:11,000 --> 00:00:12,000\r\nŻ\r\n\r\n"
+                           "2\r\n00:00:14,000 --> 00:00:16,000\r\nĄ\r\n\r\n"
+                           "3\r\n00:00:19,000 --> 00:00:22,000\r\nĘ\r\n\r\n",
+                           {TextEncoding::Utf16Le, true}));
              file.close();
              AlignRequest request;
              request.referencePath = reference;
@@ -196,7 +208,10 @@ const std::vector<CommandCase>& commands()
              return result();
          }},
         {"fix-line-ends", true,
-         [](const Sample&, const std::string& path) { fixLineEnds(path); return result(); }},
+         [](const Sample&, const std::string& path) {
+             fixLineEnds(path);
+             return result();
+         }},
     };
     return all;
 }
@@ -232,7 +247,8 @@ protected:
         standardPaths();
         const TableCase& c = GetParam();
         const std::string text = c.command->sourceWithLfLineEnds ? withLfLineEnds(c.sample->text) : c.sample->text;
-        const std::string path = writeFile(std::string("source ") + variant.name + ".txt", fileBytes(text, variant.encoding));
+        const std::string path =
+            writeFile(std::string("source ") + variant.name + ".txt", fileBytes(text, variant.encoding));
         if (!c.command->sourceWithLfLineEnds) {
             AppState& state = appState();
             state.sourcePath = path;

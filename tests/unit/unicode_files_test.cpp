@@ -23,8 +23,14 @@ const char* const kSrt =
     "1\r\n00:00:01,000 --> 00:00:02,000\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n\r\n"
     "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1\r\n\r\n";
 
-std::string utf16Le(const std::string& text) { return "\xFF\xFE" + iconvText(text, "UTF-8", "UTF-16LE"); }
-std::string utf16Be(const std::string& text) { return "\xFE\xFF" + iconvText(text, "UTF-8", "UTF-16BE"); }
+std::string utf16Le(const std::string& text)
+{
+    return "\xFF\xFE" + iconvText(text, "UTF-8", "UTF-16LE");
+}
+std::string utf16Be(const std::string& text)
+{
+    return "\xFE\xFF" + iconvText(text, "UTF-8", "UTF-16BE");
+}
 
 class UnicodeFilesTest : public SubliraTest {
 protected:
@@ -60,7 +66,10 @@ TEST_F(UnicodeFilesTest, QuickScanReadsTheFirstLineEndOfTheText)
         {"UTF-16 BE with CR LF (00 0D 00 0A)", utf16Be("1\r\n00:00:01,000"), 0},
         {"UTF-16 LE with LF only", utf16Le("1\n00:00:01,000"), -1},
         {"UTF-16 BE with LF only", utf16Be("1\n00:00:01,000"), -1},
-        {"UTF-8 with mark and CR LF", "\xEF\xBB\xBF" "1\r\n00", 0},
+        {"UTF-8 with mark and CR LF",
+         "\xEF\xBB\xBF"
+         "1\r\n00",
+         0},
         {"ANSI with LF only", "1\n00", -1},
     };
     for (const auto& c : cases) {
@@ -94,7 +103,11 @@ TEST_F(UnicodeFilesTest, TwoUnicodeFilesJoinInTheFirstOnesEncoding)
     joinFiles(100);
     ASSERT_EQ(appState().outputModified, 1);
     const std::string joined = readFile(appState().outputPath);
-    EXPECT_EQ(joined.rfind("\xEF\xBB\xBF" "1\r\n", 0), 0u) << "the first file's mark";
+    EXPECT_EQ(joined.rfind("\xEF\xBB\xBF"
+                           "1\r\n",
+                           0),
+              0u)
+        << "the first file's mark";
     EXPECT_EQ(joined.find('\0'), std::string::npos) << "no UTF-16 in it";
     EXPECT_NE(joined.find("3\r\n00:00:11,000 --> 00:00:12,000\r\nZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n"),
               std::string::npos)

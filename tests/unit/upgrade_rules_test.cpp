@@ -37,12 +37,14 @@ TEST_P(ParseVersionTest, TakesOnlyShortRunsOfNumbersAndDots)
     EXPECT_EQ(parseVersion(GetParam().text).has_value(), GetParam().valid) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseVersionTest, ::testing::Values(
-    VersionCase{"2.9", true}, VersionCase{"3", true}, VersionCase{"10.0.1.99999", true},
-    VersionCase{"", false}, VersionCase{".", false}, VersionCase{"2.", false}, VersionCase{".9", false},
-    VersionCase{"2..9", false}, VersionCase{"1.2.3.4.5", false}, VersionCase{"123456", false},
-    VersionCase{"2.9 beta", false}, VersionCase{"-3", false}, VersionCase{"<html>", false},
-    VersionCase{"4294967297", false}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseVersionTest,
+                         ::testing::Values(VersionCase{"2.9", true}, VersionCase{"3", true},
+                                           VersionCase{"10.0.1.99999", true}, VersionCase{"", false},
+                                           VersionCase{".", false}, VersionCase{"2.", false}, VersionCase{".9", false},
+                                           VersionCase{"2..9", false}, VersionCase{"1.2.3.4.5", false},
+                                           VersionCase{"123456", false}, VersionCase{"2.9 beta", false},
+                                           VersionCase{"-3", false}, VersionCase{"<html>", false},
+                                           VersionCase{"4294967297", false}));
 
 TEST(VersionTextTest, ComparesPartByPartAsNumbers)
 {
@@ -115,24 +117,25 @@ TEST_P(ReadReplyTest, ReadsBodiesAndRedirectsAndRefusesTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, ReadReplyTest, ::testing::Values(
-    ReplyCase{"Plain", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n3.0\n", WebReply::Kind::Body, "3.0\n"},
-    ReplyCase{"BareLineFeeds", "HTTP/1.0 200 OK\nX: y\n\n3.0", WebReply::Kind::Body, "3.0"},
-    ReplyCase{"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n3.\r\n1\r\n1\r\n0\r\n\r\n",
-              WebReply::Kind::Body, "3.1"},
-    ReplyCase{"BrokenChunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n3.0",
-              WebReply::Kind::Refused, "", kTextUpgradeBadReply},
-    ReplyCase{"Moved", "HTTP/1.1 302 Found\r\nlocation:  /new/version.txt\r\n\r\n", WebReply::Kind::Redirect,
-              "/new/version.txt"},
-    ReplyCase{"MovedNowhere", "HTTP/1.1 301 Moved\r\n\r\n", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
-    ReplyCase{"NotFound", "HTTP/1.1 404 Not Found\r\n\r\n3.0", WebReply::Kind::Refused, "404",
-              kTextUpgradeServerStatus},
-    ReplyCase{"NoHeaderEnd", "HTTP/1.1 200 OK\r\nContent-Length: 3", WebReply::Kind::Refused, "",
-              kTextUpgradeBadReply},
-    ReplyCase{"Garbage", std::string("\x00\xff\x13garbage", 10), WebReply::Kind::Refused, "",
-              kTextUpgradeBadReply},
-    ReplyCase{"Empty", "", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
-    ReplyCase{"ShortStatus", "HTTP/1.1 2", WebReply::Kind::Refused, "", kTextUpgradeBadReply}),
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReadReplyTest,
+    ::testing::Values(
+        ReplyCase{"Plain", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n3.0\n", WebReply::Kind::Body, "3.0\n"},
+        ReplyCase{"BareLineFeeds", "HTTP/1.0 200 OK\nX: y\n\n3.0", WebReply::Kind::Body, "3.0"},
+        ReplyCase{"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n3.\r\n1\r\n1\r\n0\r\n\r\n",
+                  WebReply::Kind::Body, "3.1"},
+        ReplyCase{"BrokenChunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n3.0",
+                  WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+        ReplyCase{"Moved", "HTTP/1.1 302 Found\r\nlocation:  /new/version.txt\r\n\r\n", WebReply::Kind::Redirect,
+                  "/new/version.txt"},
+        ReplyCase{"MovedNowhere", "HTTP/1.1 301 Moved\r\n\r\n", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+        ReplyCase{"NotFound", "HTTP/1.1 404 Not Found\r\n\r\n3.0", WebReply::Kind::Refused, "404",
+                  kTextUpgradeServerStatus},
+        ReplyCase{"NoHeaderEnd", "HTTP/1.1 200 OK\r\nContent-Length: 3", WebReply::Kind::Refused, "",
+                  kTextUpgradeBadReply},
+        ReplyCase{"Garbage", std::string("\x00\xff\x13garbage", 10), WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+        ReplyCase{"Empty", "", WebReply::Kind::Refused, "", kTextUpgradeBadReply},
+        ReplyCase{"ShortStatus", "HTTP/1.1 2", WebReply::Kind::Refused, "", kTextUpgradeBadReply}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadReplyTest, AReplyCutOffAtTheLimitIsRefused)
@@ -151,9 +154,9 @@ TEST(RedirectTest, FollowsOnlyTheSameHostAndPort)
     EXPECT_EQ(addressText(to), "http://www.sublira.example/v2/version.txt");
     ASSERT_TRUE(redirectTarget(from, "http://WWW.sublira.example/v3.txt", to));
     EXPECT_EQ(to.path, "/v3.txt");
-    for (const char* elsewhere : {"http://evil.example/version.txt", "//evil.example/x",
-                                  "http://www.sublira.example:8080/x", "https://www.sublira.example/x",
-                                  "/bad path", "version.txt"})
+    for (const char* elsewhere :
+         {"http://evil.example/version.txt", "//evil.example/x", "http://www.sublira.example:8080/x",
+          "https://www.sublira.example/x", "/bad path", "version.txt"})
         EXPECT_FALSE(redirectTarget(from, elsewhere, to)) << elsewhere;
 }
 
@@ -280,8 +283,9 @@ TEST_F(UpgradeNoticeTest, AtStartUpOnlyANewerVersionSpeaksFromTheMenuEverything)
     EXPECT_TRUE(couldNot.shown);
     EXPECT_EQ(couldNot.icon, Icon::Warning);
     EXPECT_EQ(couldNot.caption, "Sublira upgrade");
-    EXPECT_EQ(couldNot.body, "The server did not answer within 5 seconds.\r\nTry again later.\r\n\r\n"
-                             "http://127.0.0.1:8123/version.txt");
+    EXPECT_EQ(couldNot.body,
+              "The server did not answer within 5 seconds.\r\nTry again later.\r\n\r\n"
+              "http://127.0.0.1:8123/version.txt");
 }
 
 // Each failure is told by its own cause; only a failed connection says there is none.

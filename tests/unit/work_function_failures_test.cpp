@@ -36,8 +36,7 @@ std::vector<WorkFunction> workFunctions()
          [](const std::string& in, const std::string& out) { lengthenShortLines(in, out, 1, 0.5f, 8, 1, 3, 90); }},
         {"addStampAtEnd", [](const std::string& in, const std::string& out) { addStampAtEnd(in, out, "s", 1); }},
         {"addStampAtStart", [](const std::string& in, const std::string& out) { addStampAtStart(in, out, "s", 1); }},
-        {"appendStandardFile",
-         [](const std::string& in, const std::string& out) { appendStandardFile(in, in, out); }},
+        {"appendStandardFile", [](const std::string& in, const std::string& out) { appendStandardFile(in, in, out); }},
         {"fixLineEnds",
          [](const std::string& in, const std::string& out) {
              appState().outputPath = out;

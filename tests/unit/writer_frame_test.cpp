@@ -31,9 +31,7 @@ WriterRules microDvdRules()
 {
     WriterRules rules = mpl2Rules();
     rules.conversion = TimeConversion::TenthsToFrames;
-    rules.formatRecord = [](const StandardLine& r, const RecordPosition&) -> RecordBytes {
-        return microDvdRecord(r);
-    };
+    rules.formatRecord = [](const StandardLine& r, const RecordPosition&) -> RecordBytes { return microDvdRecord(r); };
     return rules;
 }
 
@@ -60,8 +58,8 @@ protected:
 
     int countProgress(const std::string& what) const
     {
-        return static_cast<int>(std::count_if(fake.progress.begin(), fake.progress.end(),
-                                               [&](const auto& e) { return e.what == what; }));
+        return static_cast<int>(
+            std::count_if(fake.progress.begin(), fake.progress.end(), [&](const auto& e) { return e.what == what; }));
     }
 
     FrameTestHandler handler;
@@ -86,18 +84,17 @@ TEST_P(ConversionTest, TruncatesOnceAtTheEnd)
     EXPECT_EQ(convertValue(c.value, c.factor, c.conversion), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ConversionTest,
-    ::testing::Values(ConversionCase{100, 25.0f, TimeConversion::FramesToTenths, 40},
-                      ConversionCase{101, 25.0f, TimeConversion::FramesToTenths, 40},
-                      ConversionCase{1000, 25.0f, TimeConversion::FramesToTenths, 400},
-                      ConversionCase{2397, 23.976f, TimeConversion::FramesToTenths, 999},
-                      ConversionCase{15, 25.0f, TimeConversion::TenthsToFrames, 37},
-                      ConversionCase{10, 23.976f, TimeConversion::TenthsToFrames, 23},
-                      ConversionCase{-15, 25.0f, TimeConversion::TenthsToFrames, -37},
-                      // a factor of zero must not turn into undefined behaviour
-                      ConversionCase{0, 0.0f, TimeConversion::FramesToTenths, 0},
-                      ConversionCase{5, 0.0f, TimeConversion::FramesToTenths, 2147483647}));
+INSTANTIATE_TEST_SUITE_P(Values, ConversionTest,
+                         ::testing::Values(ConversionCase{100, 25.0f, TimeConversion::FramesToTenths, 40},
+                                           ConversionCase{101, 25.0f, TimeConversion::FramesToTenths, 40},
+                                           ConversionCase{1000, 25.0f, TimeConversion::FramesToTenths, 400},
+                                           ConversionCase{2397, 23.976f, TimeConversion::FramesToTenths, 999},
+                                           ConversionCase{15, 25.0f, TimeConversion::TenthsToFrames, 37},
+                                           ConversionCase{10, 23.976f, TimeConversion::TenthsToFrames, 23},
+                                           ConversionCase{-15, 25.0f, TimeConversion::TenthsToFrames, -37},
+                                           // a factor of zero must not turn into undefined behaviour
+                                           ConversionCase{0, 0.0f, TimeConversion::FramesToTenths, 0},
+                                           ConversionCase{5, 0.0f, TimeConversion::FramesToTenths, 2147483647}));
 
 TEST_F(WriterFrameTest, ConvertsStartAlwaysAndEndOnlyWhenPositive)
 {
@@ -160,7 +157,8 @@ TEST_F(WriterFrameTest, StopsAfterTheLineLimitAndSaysSoAsACutOfTheResult)
     const std::string written = readFile(output());
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kWriterLineLimit);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Records after the first 20000 were not taken: that is the most this command takes.");
+    EXPECT_EQ(fake.messages[0].text,
+              "Records after the first 20000 were not taken: that is the most this command takes.");
     EXPECT_EQ(fake.messages[0].icon, Icon::Warning);
     EXPECT_EQ(fake.messages[0].buttons, Buttons::Ok);
     EXPECT_EQ(appState().outputCut, fake.messages[0].text);
@@ -171,8 +169,7 @@ TEST_F(WriterFrameTest, SmallerLimitCountsDroppedLinesToo)
     WriterRules rules = clock1Rules();
     rules.lineLimit = 3;
     configSet("_CNF_ASK_4", "1");
-    run(rules, standard("0000010|0000000|a\r\n0360000|0000000|b\r\n0000030|0000000|c\r\n0000040|0000000|d\r\n"),
-        0);
+    run(rules, standard("0000010|0000000|a\r\n0360000|0000000|b\r\n0000030|0000000|c\r\n0000040|0000000|d\r\n"), 0);
     EXPECT_EQ(readFile(output()), "0:00:01:a\r\n0:00:03:c\r\n");
 }
 
@@ -186,8 +183,9 @@ TEST_F(WriterFrameTest, LastLineWithoutLineEndIsNotARecord)
 
 TEST_F(WriterFrameTest, AsksOnceThenDropsSilently)
 {
-    const std::string input = standard("0000010|0000000|a\r\n0360000|0000000|b\r\n0000020|0000000|c\r\n"
-                                       "0400000|0000000|d\r\n0000030|0000000|e\r\n");
+    const std::string input = standard(
+        "0000010|0000000|a\r\n0360000|0000000|b\r\n0000020|0000000|c\r\n"
+        "0400000|0000000|d\r\n0000030|0000000|e\r\n");
     EXPECT_EQ(run(clock1Rules(), input, 1), WriteOutcome::Completed);
 
     ASSERT_EQ(fake.messages.size(), 1u);
@@ -279,8 +277,7 @@ TEST_F(WriterFrameTest, MissingOutputFolderShowsTheTempFileMessageAndNothingElse
     appState().outputStandardFile1 = result;
     const std::string input = standard("0000010|0000000|a\r\n");
 
-    const WriteOutcome outcome =
-        runWriter(handler, mpl2Rules(), {input, path("missing/output.tmp"), 1, 1});
+    const WriteOutcome outcome = runWriter(handler, mpl2Rules(), {input, path("missing/output.tmp"), 1, 1});
 
     EXPECT_EQ(outcome, WriteOutcome::FilesFailed);
     ASSERT_EQ(fake.messages.size(), 1u);

@@ -31,14 +31,38 @@ std::ostream& operator<<(std::ostream& out, const RecordCase& c)
 
 const char* const kDropped = "DROPPED";
 
-RecordBytes clock2(const StandardLine& r) { return clock2Record(r); }
-RecordBytes clock1(const StandardLine& r) { return clock1Record(r); }
-RecordBytes mpl2(const StandardLine& r) { return mpl2Record(r); }
-RecordBytes microDvd(const StandardLine& r) { return microDvdRecord(r); }
-RecordBytes srtFirst(const StandardLine& r) { return srtRecord(r, 1); }
-RecordBytes subViewer2(const StandardLine& r) { return subViewer2Record(r); }
-RecordBytes subViewer1(const StandardLine& r) { return subViewer1Record(r); }
-RecordBytes ssaPlain(const StandardLine& r) { return ssaRecord(r, nullptr); }
+RecordBytes clock2(const StandardLine& r)
+{
+    return clock2Record(r);
+}
+RecordBytes clock1(const StandardLine& r)
+{
+    return clock1Record(r);
+}
+RecordBytes mpl2(const StandardLine& r)
+{
+    return mpl2Record(r);
+}
+RecordBytes microDvd(const StandardLine& r)
+{
+    return microDvdRecord(r);
+}
+RecordBytes srtFirst(const StandardLine& r)
+{
+    return srtRecord(r, 1);
+}
+RecordBytes subViewer2(const StandardLine& r)
+{
+    return subViewer2Record(r);
+}
+RecordBytes subViewer1(const StandardLine& r)
+{
+    return subViewer1Record(r);
+}
+RecordBytes ssaPlain(const StandardLine& r)
+{
+    return ssaRecord(r, nullptr);
+}
 
 constexpr int kHours10 = 360000;
 constexpr int kHours100 = 3600000;
@@ -90,10 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"srt_100_hours", srtFirst, record(kHours100, 0, "x\r\n"), kDropped},
         RecordCase{"srt_negative_start", srtFirst, record(-5, 10, "x\r\n"), kDropped},
         // SubViewer2: hundredths, "|" kept
-        RecordCase{"subviewer2_times", subViewer2, record(15, 30, "a|b\r\n"),
-                   "00:00:01.50,00:00:03.00\r\na|b\r\n\r\n"},
-        RecordCase{"subviewer2_no_end", subViewer2, record(37235, 0, "x\r\n"),
-                   "01:02:03.50,00:00:00.00\r\nx\r\n\r\n"},
+        RecordCase{"subviewer2_times", subViewer2, record(15, 30, "a|b\r\n"), "00:00:01.50,00:00:03.00\r\na|b\r\n\r\n"},
+        RecordCase{"subviewer2_no_end", subViewer2, record(37235, 0, "x\r\n"), "01:02:03.50,00:00:00.00\r\nx\r\n\r\n"},
         RecordCase{"subviewer2_100_hours", subViewer2, record(kHours100, 0, "x\r\n"), kDropped},
         // SubViewer1: bracketed start, text on the next line
         RecordCase{"subviewer1_time", subViewer1, record(37235, 50000, "Hello\r\n"), "[01:02:03]\r\nHello\r\n"},
@@ -166,8 +188,7 @@ TEST(BuiltInHeaders, SsaHeaderWordForWord)
               "[V4 Styles]\r\nFormat: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, "
               "BackColour, Bold, Italic, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, "
               "AlphaLevel, Encoding\r\n" +
-                  normal +
-                  "Style: ITALIC,Times New Roman CE,28,16777215,65535,65535,0,1,1,1,3,5,2,30,30,10,0,238\r\n" +
+                  normal + "Style: ITALIC,Times New Roman CE,28,16777215,65535,65535,0,1,1,1,3,5,2,30,30,10,0,238\r\n" +
                   normal +
                   "\r\n[Events]\r\nFormat: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, "
                   "Text\r\n");

@@ -81,9 +81,8 @@ private:
         if (!page_) return;
         RECT area{};
         GetWindowRect(tabs(), &area);
-        SetWindowPos(page_->window(), HWND_TOP, kPageLeft, kPageTop,
-                     area.right - area.left - kPageNarrower, area.bottom - area.top - kPageLower,
-                     SWP_SHOWWINDOW);
+        SetWindowPos(page_->window(), HWND_TOP, kPageLeft, kPageTop, area.right - area.left - kPageNarrower,
+                     area.bottom - area.top - kPageLower, SWP_SHOWWINDOW);
     }
 
     // The page offers to save what it changed and ends.

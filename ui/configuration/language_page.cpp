@@ -113,8 +113,7 @@ private:
     {
         const LRESULT selected = SendMessageW(control(IDC_AVAILABLE_LANGUAGES), LB_GETCURSEL, 0, 0);
         if (selected != LB_ERR && static_cast<std::size_t>(selected) < names_.size()) {
-            if (useLanguageFile(window(), folder_, names_[static_cast<std::size_t>(selected)]))
-                showCurrentFile();
+            if (useLanguageFile(window(), folder_, names_[static_cast<std::size_t>(selected)])) showCurrentFile();
         }
         bringDialogToTop();
     }

@@ -57,7 +57,6 @@ bool useLanguageFile(WindowHandle owner, const std::string& folder, const std::s
     const std::string chosen = folder + name;
     if (chosen == configGet("LANGUAGE")) return false;
     configSet("LANGUAGE", chosen);
-    showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption, Icon::Information,
-                    Buttons::Ok);
+    showTextMessage(owner, kTextRestartForLanguage, kTextRestartForLanguageCaption, Icon::Information, Buttons::Ok);
     return true;
 }

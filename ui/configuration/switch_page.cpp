@@ -16,8 +16,7 @@ constexpr ControlText kTexts[] = {
 class SwitchPage : public Dialog {
 public:
     explicit SwitchPage(SwitchPageKind kind)
-        : Dialog(kind == SwitchPageKind::ImportantSettings ? IDD_IMPORTANT_SETTINGS_PAGE
-                                                           : IDD_CONFIRMATIONS_PAGE,
+        : Dialog(kind == SwitchPageKind::ImportantSettings ? IDD_IMPORTANT_SETTINGS_PAGE : IDD_CONFIRMATIONS_PAGE,
                  kHelpKeywordConfiguration, kTexts),
           changes_(kind)
     {

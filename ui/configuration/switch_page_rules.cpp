@@ -64,8 +64,8 @@ void SwitchPageChanges::save(const BoxChecked& checked)
 void SwitchPageChanges::leave(WindowHandle owner, const BoxChecked& checked)
 {
     if (changed_ && switchOn("_CNF_ASK_7") &&
-        showTextMessage(owner, kTextSaveChangesQuestion, kTextSaveChangesCaption, Icon::Warning,
-                        Buttons::YesNo) == Answer::Yes)
+        showTextMessage(owner, kTextSaveChangesQuestion, kTextSaveChangesCaption, Icon::Warning, Buttons::YesNo) ==
+            Answer::Yes)
         save(checked);
     changed_ = false;
 }

@@ -9,8 +9,7 @@ constexpr DWORD kClearUnderMask = 0x220326;
 
 }  // namespace
 
-FigureSprite::FigureSprite(HDC screen, int figureBitmap, int maskBitmap)
-    : screen_(screen)
+FigureSprite::FigureSprite(HDC screen, int figureBitmap, int maskBitmap) : screen_(screen)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     figure_.reset(LoadBitmapW(instance, MAKEINTRESOURCEW(figureBitmap)));

@@ -87,8 +87,7 @@ void playScene(const FigureSet& set)
     POINT cursor{};
     GetCursorPos(&cursor);
     const std::vector<WalkStep> steps = walkInSteps(cursor.x, cursor.y);
-    if (walkIn(figure, set, steps, cursor))
-        push(figure, pushStartColumn(steps), pushStartRow(steps, cursor.y), cursor);
+    if (walkIn(figure, set, steps, cursor)) push(figure, pushStartColumn(steps), pushStartRow(steps, cursor.y), cursor);
 }
 
 DWORD WINAPI animate(LPVOID frameHandle)

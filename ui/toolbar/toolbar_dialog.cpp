@@ -113,8 +113,7 @@ void ToolbarDialog::openDroppedFile(HDROP drop)
     name.resize(length);
     if (name.empty()) return;
     if (name.size() >= kPathSize) {
-        showMessage(window(), name + "\n\n" + text(kTextAccessProblem), kTextErrorCaption, Icon::Error,
-                    Buttons::Ok);
+        showMessage(window(), name + "\n\n" + text(kTextAccessProblem), kTextErrorCaption, Icon::Error, Buttons::Ok);
         return;
     }
     setTextBuffer(name);
@@ -125,16 +124,13 @@ INT_PTR ToolbarDialog::onMessage(UINT message, WPARAM wParam, LPARAM, bool& hand
 {
     handled = true;
     switch (message) {
-    case WM_DROPFILES:
-        openDroppedFile(reinterpret_cast<HDROP>(wParam));
-        return 0;
+    case WM_DROPFILES: openDroppedFile(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_DESTROY:
         // Also when the frame's end destroys the strip with it.
         DragAcceptFiles(window(), FALSE);
         stopToolTips();
         return 0;
-    default:
-        break;
+    default: break;
     }
     handled = false;
     return 0;

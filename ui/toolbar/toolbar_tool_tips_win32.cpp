@@ -21,10 +21,8 @@ bool isRelayedMouseMessage(UINT message)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return true;
-    default:
-        return false;
+    case WM_RBUTTONUP: return true;
+    default: return false;
     }
 }
 
@@ -64,16 +62,16 @@ bool startToolTips(HWND toolbar, const ToolTip* tips, int count)
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
     tipToolbar = toolbar;
-    tipControl = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, toolbar,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    tipControl = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, toolbar, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
     if (!tipControl) return false;
     for (int i = 0; i < count; ++i) addTool(toolbar, tips[i]);
 
     messageHook = SetWindowsHookExW(WH_GETMESSAGE, relayToToolTips, nullptr, GetCurrentThreadId());
     if (!messageHook) {
-        platform().messageBox(toolbar, "Keyboad hook for Tool Tip creation failed !", "Error",
-                              Icon::Error, Buttons::Ok);
+        platform().messageBox(toolbar, "Keyboad hook for Tool Tip creation failed !", "Error", Icon::Error,
+                              Buttons::Ok);
         stopToolTips();
         return false;
     }

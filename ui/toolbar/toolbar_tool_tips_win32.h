@@ -6,8 +6,8 @@
 #include <windows.h>
 
 struct ToolTip {
-    int button;   // control id
-    int textId;   // language text
+    int button;  // control id
+    int textId;  // language text
 };
 
 // Creates the tool tip control owned by `toolbar` and registers `count`

@@ -18,11 +18,7 @@ constexpr ControlText kTexts[] = {
 
 class RemovalLogDialog : public Dialog {
 public:
-
-    explicit RemovalLogDialog(const std::string& log)
-        : Dialog(IDD_REMOVAL_LOG, nullptr, kTexts), log_(log)
-    {
-    }
+    explicit RemovalLogDialog(const std::string& log) : Dialog(IDD_REMOVAL_LOG, nullptr, kTexts), log_(log) {}
 
 protected:
     bool onInit() override

@@ -88,8 +88,8 @@ std::string folderOf(const std::string& path)
 
 void setButtonIcon(HWND dialog, int button, int icon)
 {
-    const HANDLE image = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon), IMAGE_ICON,
-                                    kButtonIconPixels, kButtonIconPixels, LR_SHARED);
+    const HANDLE image = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon), IMAGE_ICON, kButtonIconPixels,
+                                    kButtonIconPixels, LR_SHARED);
     SendDlgItemMessageA(dialog, button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
 }
 
@@ -192,10 +192,14 @@ private:
             int control;
             const std::string& text;
         } numbers[] = {
-            {IDC_AVI_MAX_BYTES, texts.maxBytesPerSecond}, {IDC_AVI_STREAMS, texts.streams},
-            {IDC_AVI_WIDTH, texts.width},                 {IDC_AVI_HEIGHT, texts.height},
-            {IDC_AVI_SCALE, texts.scale},                 {IDC_AVI_RATE, texts.rate},
-            {IDC_AVI_FRAMES_PER_SECOND, texts.framesPerSecond}, {IDC_AVI_LENGTH, texts.length},
+            {IDC_AVI_MAX_BYTES, texts.maxBytesPerSecond},
+            {IDC_AVI_STREAMS, texts.streams},
+            {IDC_AVI_WIDTH, texts.width},
+            {IDC_AVI_HEIGHT, texts.height},
+            {IDC_AVI_SCALE, texts.scale},
+            {IDC_AVI_RATE, texts.rate},
+            {IDC_AVI_FRAMES_PER_SECOND, texts.framesPerSecond},
+            {IDC_AVI_LENGTH, texts.length},
         };
         for (const auto& number : numbers) setControlText(window(), number.control, number.text);
     }

@@ -9,7 +9,7 @@
 #include "formats/standard_file.h"
 
 // Registry values of the product key.
-extern const char* const kPlayerLineValue;   // the line text the player is to find
+extern const char* const kPlayerLineValue;  // the line text the player is to find
 // The line value holds a whole line of the standard file, longer than a
 // setting may be; both sides read it with this limit (terminator included).
 constexpr std::size_t kPlayerLineBytes = kMaxLineBytes + 1;

@@ -118,7 +118,8 @@ void moveRecords(const Alignment& alignment, const std::vector<FineSpan>& fine, 
             times.end = std::max<long long>(unit.fromMs(endMs), 1);
         }
         if (isStandardValue(times.start))
-            written.push_back({static_cast<int>(times.start), static_cast<int>(times.end),
+            written.push_back({static_cast<int>(times.start),
+                               static_cast<int>(times.end),
                                {static_cast<double>(startMs), static_cast<double>(endMs)}});
         return times;
     };

@@ -78,7 +78,8 @@ bool AviSound::open(SoundOpening& why)
 void AviSound::readHeaders(const RiffChunk& list)
 {
     RiffChunk chunk;
-    for (std::uint64_t at = list.payloadAt + 4; riff_.chunkAt(at, list.payloadAt + list.size, chunk); at = chunk.end()) {
+    for (std::uint64_t at = list.payloadAt + 4; riff_.chunkAt(at, list.payloadAt + list.size, chunk);
+         at = chunk.end()) {
         if (chunk.id == "LIST" && riff_.fourCharactersAt(chunk.payloadAt) == "strl") readStream(chunk, streams_++);
     }
 }
@@ -88,7 +89,8 @@ void AviSound::readStream(const RiffChunk& list, int number)
     RiffChunk chunk;
     std::string type;
     std::uint32_t scale = 0, rate = 0, start = 0;
-    for (std::uint64_t at = list.payloadAt + 4; riff_.chunkAt(at, list.payloadAt + list.size, chunk); at = chunk.end()) {
+    for (std::uint64_t at = list.payloadAt + 4; riff_.chunkAt(at, list.payloadAt + list.size, chunk);
+         at = chunk.end()) {
         if (chunk.id == "strh") {
             const std::string header = riff_.bytesAt(chunk.payloadAt, 36);
             if (header.size() < 36) return;
@@ -100,7 +102,8 @@ void AviSound::readStream(const RiffChunk& list, int number)
                 videoFrameRate_ = static_cast<double>(rate) / scale;
         } else if (chunk.id == "strf" && type == "auds" && !haveSound_) {
             haveSound_ = true;
-            formatRead_ = parseSoundFormat(riff_.bytesAt(chunk.payloadAt, static_cast<std::size_t>(chunk.size)), format_);
+            formatRead_ =
+                parseSoundFormat(riff_.bytesAt(chunk.payloadAt, static_cast<std::size_t>(chunk.size)), format_);
             const char digits[3] = {static_cast<char>('0' + number / 10 % 10), static_cast<char>('0' + number % 10), 0};
             chunkId_ = std::string(digits) + "wb";
             if (rate != 0) startDelayMs_ = 1000.0 * start * scale / rate;

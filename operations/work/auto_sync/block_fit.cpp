@@ -35,8 +35,8 @@ double nearest(const std::vector<double>& times, double time)
     return best;
 }
 
-std::vector<Pair> pairLines(const std::vector<TimedSpan>& sorted, const BlockFit& fit,
-                            const ReferenceSignal& reference, double window)
+std::vector<Pair> pairLines(const std::vector<TimedSpan>& sorted, const BlockFit& fit, const ReferenceSignal& reference,
+                            double window)
 {
     std::vector<Pair> pairs;
     for (std::size_t k = 0; k < fit.blocks.size(); ++k) {

@@ -60,8 +60,7 @@ bool agreesWith(const WindowOffset& w, const WindowOffset& a, double slope)
 
 }  // namespace
 
-DriftEstimate estimateDrift(const std::vector<TimedSpan>& sorted, const OnsetScore& score, double ratio,
-                            double offset)
+DriftEstimate estimateDrift(const std::vector<TimedSpan>& sorted, const OnsetScore& score, double ratio, double offset)
 {
     DriftEstimate estimate{ratio, offset, false};
     const std::vector<WindowOffset> windows = windowOffsets(sorted, score, ratio, offset);

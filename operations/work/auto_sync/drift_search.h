@@ -12,14 +12,13 @@
 
 struct DriftEstimate {
     double ratio = 1;
-    double offset = 0;  // ms, the offset at the film's start
-    bool found = false; // enough windows agree on one drift
+    double offset = 0;   // ms, the offset at the film's start
+    bool found = false;  // enough windows agree on one drift
 };
 
 // From `ratio` and `offset` (the coarse search's best), the ratio the
 // windows' offsets point to; `sorted` are the file's lines by start.
-DriftEstimate estimateDrift(const std::vector<TimedSpan>& sorted, const OnsetScore& score, double ratio,
-                            double offset);
+DriftEstimate estimateDrift(const std::vector<TimedSpan>& sorted, const OnsetScore& score, double ratio, double offset);
 
 // How far from the coarse offset the windows look (ms).
 constexpr double kDriftReachMs = 400000;

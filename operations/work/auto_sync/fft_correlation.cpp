@@ -58,8 +58,14 @@ std::complex<double> unitRoot(std::size_t k, std::size_t n)
         // Fold the angle into [-pi, pi] and then by quadrant.
         double a = angle > kPi ? angle - 2 * kPi : angle;
         int quadrant = 0;
-        while (a > kPi / 4) { a -= kPi / 2; ++quadrant; }
-        while (a < -kPi / 4) { a += kPi / 2; --quadrant; }
+        while (a > kPi / 4) {
+            a -= kPi / 2;
+            ++quadrant;
+        }
+        while (a < -kPi / 4) {
+            a += kPi / 2;
+            --quadrant;
+        }
         sinCosSeries(a, s, c);
         switch ((quadrant % 4 + 4) % 4) {
         case 0: return {c, s};
@@ -103,8 +109,7 @@ void fft(Spectrum& values, bool inverse)
         const std::size_t half = length / 2;
         const std::size_t stride = n / length;
         // This stage's roots side by side, so the loop below reads them in order.
-        for (std::size_t k = 0; k < half; ++k)
-            stage[k] = inverse ? roots[k * stride] : std::conj(roots[k * stride]);
+        for (std::size_t k = 0; k < half; ++k) stage[k] = inverse ? roots[k * stride] : std::conj(roots[k * stride]);
         for (std::size_t start = 0; start < n; start += length) {
             std::complex<double>* low = &values[start];
             std::complex<double>* high = low + half;

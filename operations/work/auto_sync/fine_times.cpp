@@ -125,8 +125,7 @@ std::vector<FineSpan> fineRecordTimes(int format, const std::string& sourcePath,
 {
     std::vector<FineSpan> times;
     times.reserve(records.size());
-    for (const StandardLine& record : records)
-        times.push_back({record.start * msPerUnit, record.end * msPerUnit});
+    for (const StandardLine& record : records) times.push_back({record.start * msPerUnit, record.end * msPerUnit});
     if (!holdsFineTimes(format)) return times;
     // The lines of the text: a UTF-16 file's are not those of its bytes.
     std::string text;

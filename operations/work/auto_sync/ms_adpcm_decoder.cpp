@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int kAdaptation[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230};
-constexpr int kStandardCoefficients[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
+constexpr int kStandardCoefficients[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+                                             {240, 0}, {460, -208}, {392, -232}};
 constexpr unsigned kMostChannels = 8;
 
 int signed16(const unsigned char* at)

@@ -15,8 +15,7 @@ double assumedEnd(double start, double end, double nextStart)
 ReferenceSignal subtitleSignal(const std::vector<TimedSpan>& lines)
 {
     std::vector<TimedSpan> sorted = lines;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const TimedSpan& a, const TimedSpan& b) { return a.start < b.start; });
+    std::sort(sorted.begin(), sorted.end(), [](const TimedSpan& a, const TimedSpan& b) { return a.start < b.start; });
     ReferenceSignal signal;
     double last = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {

@@ -29,7 +29,8 @@ std::uint32_t littleEndian32(const std::string& bytes, std::size_t at)
 {
     if (at + 4 > bytes.size()) return 0;
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 
 struct RiffChunk {
-    std::string id;                  // four characters
-    std::uint64_t size = 0;          // of the payload
-    std::uint64_t payloadAt = 0;     // file position of the payload
+    std::string id;               // four characters
+    std::uint64_t size = 0;       // of the payload
+    std::uint64_t payloadAt = 0;  // file position of the payload
     std::uint64_t end() const { return payloadAt + size + (size & 1); }
 };
 

@@ -18,4 +18,3 @@ public:
     // Samples per second of what decode gives.
     virtual unsigned sampleRate() const = 0;
 };
-

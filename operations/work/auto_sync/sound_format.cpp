@@ -32,8 +32,7 @@ bool parseSoundFormat(const std::string& block, SoundFormat& format)
     }
     // The extensible block names its codec in the first two bytes of the
     // sub-format identifier, after valid bits (2) and channel mask (4).
-    if (format.tag == kTagExtensible && format.extension.size() >= 8)
-        format.tag = littleEndian(format.extension, 6, 2);
+    if (format.tag == kTagExtensible && format.extension.size() >= 8) format.tag = littleEndian(format.extension, 6, 2);
     return true;
 }
 
@@ -50,10 +49,15 @@ std::string codecName(unsigned tag)
     case 0x0050: return "MPEG audio layer 2";
     case kTagMp3: return "MP3";
     case 0x00FF: return "AAC";
-    case 0x0160: case 0x0161: case 0x0162: case 0x0163: return "Windows Media Audio";
+    case 0x0160:
+    case 0x0161:
+    case 0x0162:
+    case 0x0163: return "Windows Media Audio";
     case 0x2000: return "AC-3";
     case 0x2001: return "DTS";
-    case 0x674F: case 0x6750: case 0x6751: return "Vorbis";
+    case 0x674F:
+    case 0x6750:
+    case 0x6751: return "Vorbis";
     default: break;
     }
     char name[24];

@@ -40,4 +40,3 @@ protected:
     double startDelayMs_ = 0;
     double videoFrameRate_ = 0;
 };
-

@@ -13,7 +13,8 @@ OnsetScore::OnsetScore(const ReferenceSignal& reference, double reach)
         const long middle = static_cast<long>(std::lround(centre));
         for (long f = middle - kHalfWidthFrames; f <= middle + kHalfWidthFrames; ++f) {
             if (f < 0 || f >= static_cast<long>(values.size())) continue;
-            const float weight = static_cast<float>(1.0 - std::fabs(static_cast<double>(f) - centre) / kHalfWidthFrames);
+            const float weight =
+                static_cast<float>(1.0 - std::fabs(static_cast<double>(f) - centre) / kHalfWidthFrames);
             float& value = values[static_cast<std::size_t>(f)];
             if (weight > value) value = weight;
         }

@@ -83,8 +83,10 @@ bool copyWithCrLf(const std::string& from, const std::string& to)
         }
         // CR LF, a lone LF, a CR alone and a doubled CR before an LF each
         // end one line.
-        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        else if (byte == '\r' && i + 2 < bytes.size() && bytes[i + 1] == '\r' && bytes[i + 2] == '\n') i += 2;
+        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        else if (byte == '\r' && i + 2 < bytes.size() && bytes[i + 1] == '\r' && bytes[i + 2] == '\n')
+            i += 2;
         repaired += "\r\n";
     }
     File out(to, "wb");

@@ -47,7 +47,8 @@ std::vector<float> floorOf(const std::vector<float>& levels)
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = b > kFloorReachBlocks ? b - kFloorReachBlocks : 0;
         const std::size_t last = std::min(blocks - 1, b + kFloorReachBlocks);
-        const float lowest = *std::min_element(low.begin() + static_cast<long>(first), low.begin() + static_cast<long>(last) + 1);
+        const float lowest =
+            *std::min_element(low.begin() + static_cast<long>(first), low.begin() + static_cast<long>(last) + 1);
         for (std::size_t f = b * kBlockFrames; f < std::min(frames, (b + 1) * kBlockFrames); ++f) floor[f] = lowest;
     }
     return floor;

@@ -27,7 +27,7 @@ public:
 private:
     // One lifting step: takes the samples of its level in pairs.
     struct Level {
-        float even = 0;      // the pair's first sample, waiting for its second
+        float even = 0;  // the pair's first sample, waiting for its second
         bool haveEven = false;
         float previousEven = 0, previousOdd = 0;
         float previousDetail = 0;

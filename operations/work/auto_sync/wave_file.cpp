@@ -20,7 +20,8 @@ public:
         RiffChunk chunk;
         for (std::uint64_t at = 12; riff_.chunkAt(at, end, chunk); at = chunk.end()) {
             if (chunk.id == "fmt ") {
-                haveFormat = parseSoundFormat(riff_.bytesAt(chunk.payloadAt, static_cast<std::size_t>(chunk.size)), format_);
+                haveFormat =
+                    parseSoundFormat(riff_.bytesAt(chunk.payloadAt, static_cast<std::size_t>(chunk.size)), format_);
             } else if (chunk.id == "data") {
                 if (!haveFormat) return damaged(why);
                 at_ = chunk.payloadAt;

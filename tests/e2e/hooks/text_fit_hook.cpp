@@ -131,8 +131,7 @@ Measure measureControl(HWND control, const std::wstring& text, const RECT& clien
             else
                 single(2 * kButtonMargin);
             break;
-        default:
-            break;  // owner-drawn and the like draw what they like
+        default: break;  // owner-drawn and the like draw what they like
         }
         return m;
     }

@@ -55,8 +55,7 @@ void writeMenu(std::FILE* out, const char* stage, HMENU menu, const std::string&
         add(item.fType & MFT_BITMAP, "bitmap");
         add(item.fType & MFT_SEPARATOR, "separator");
         const std::string place = prefix + std::to_string(position);
-        std::fprintf(out, "%s %s|%u|%s|%s\n", stage, place.c_str(),
-                     item.hSubMenu ? 0u : item.wID, flags.c_str(),
+        std::fprintf(out, "%s %s|%u|%s|%s\n", stage, place.c_str(), item.hSubMenu ? 0u : item.wID, flags.c_str(),
                      (item.fType & (MFT_BITMAP | MFT_SEPARATOR)) ? "" : text);
         if (item.hSubMenu) writeMenu(out, stage, item.hSubMenu, place + ".");
     }
@@ -140,8 +139,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     loadTexts();
     appState().dialogUnitHeight = HIWORD(GetDialogBaseUnits());
 
-    HWND window = CreateWindowExA(0, "STATIC", "menu probe", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
-                                  nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExA(0, "STATIC", "menu probe", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                  instance, nullptr);
     if (!window) return 3;
     SetMenu(window, buildFrameMenu(instance));
 

@@ -49,32 +49,33 @@ int productKeyCall(Win32Platform& win32, const std::vector<std::string>& words)
     const std::string& command = words[0];
     if (command == "get" && (words.size() == 3 || words.size() == 4)) {
         std::string value = "left over";
-        const std::size_t limit =
-            words.size() == 4 ? static_cast<std::size_t>(std::atoi(words[3].c_str())) : kProductValueBytes;
+        const std::size_t limit = words.size() == 4 ? static_cast<std::size_t>(std::atoi(words[3].c_str()))
+                                                    : kProductValueBytes;
         const bool opened = win32.productValueGet(words[1], value, limit);
         if (opened && !writeWholeFile(words[2], value)) return kUsage;
         return resultCode(opened);
     }
     if (command == "set" && words.size() == 4)
-        return resultCode(win32.productValueSet(
-            words[1], words[2], static_cast<std::size_t>(std::atoi(words[3].c_str()))));
-    if (command == "delete" && words.size() == 2)
-        return resultCode(win32.productValueDelete(words[1]));
+        return resultCode(
+            win32.productValueSet(words[1], words[2], static_cast<std::size_t>(std::atoi(words[3].c_str()))));
+    if (command == "delete" && words.size() == 2) return resultCode(win32.productValueDelete(words[1]));
     return kUsage;
 }
 
 int messageCall(Win32Platform& win32, const std::vector<std::string>& words)
 {
     static const std::map<std::string, Icon> icons = {
-        {"none", Icon::None},         {"error", Icon::Error},
-        {"warning", Icon::Warning},   {"question", Icon::Question},
+        {"none", Icon::None},
+        {"error", Icon::Error},
+        {"warning", Icon::Warning},
+        {"question", Icon::Question},
         {"information", Icon::Information},
     };
-    static const std::map<std::string, Buttons> buttons = {
-        {"ok", Buttons::Ok}, {"okcancel", Buttons::OkCancel}, {"yesno", Buttons::YesNo}};
+    static const std::map<std::string, Buttons> buttons = {{"ok", Buttons::Ok},
+                                                           {"okcancel", Buttons::OkCancel},
+                                                           {"yesno", Buttons::YesNo}};
     if (words.size() != 5 || !icons.count(words[3]) || !buttons.count(words[4])) return kUsage;
-    const Answer answer =
-        win32.messageBox(nullptr, words[1], words[2], icons.at(words[3]), buttons.at(words[4]));
+    const Answer answer = win32.messageBox(nullptr, words[1], words[2], icons.at(words[3]), buttons.at(words[4]));
     return kFirstAnswer + static_cast<int>(answer);
 }
 

@@ -101,8 +101,7 @@ BOOL CALLBACK countShownDialog(HWND window, LPARAM count)
     GetWindowThreadProcessId(window, &process);
     char className[16] = {};
     GetClassNameA(window, className, sizeof className);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-        std::string(className) == "#32770")
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::string(className) == "#32770")
         ++*reinterpret_cast<int*>(count);
     return TRUE;
 }
@@ -148,9 +147,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     const std::vector<std::string> arguments = probeArguments();
     if (arguments.empty()) return 1;
     const std::string mode = arguments.size() > 1 ? arguments[1] : "finish";
-    const unsigned stepPause = arguments.size() > 2
-                                   ? static_cast<unsigned>(std::atoi(arguments[2].c_str()))
-                                   : kDefaultStepPauseMs;
+    const unsigned stepPause = arguments.size() > 2 ? static_cast<unsigned>(std::atoi(arguments[2].c_str()))
+                                                    : kDefaultStepPauseMs;
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);

@@ -121,11 +121,11 @@ void writeDrop(std::FILE* out, HWND toolbar)
 {
     sent.clear();
     SendMessageW(toolbar, WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(dropOf({"C:\\films\\first.srt", "C:\\films\\second.srt",
-                                                  "C:\\films\\third.srt"})), 0);
+                 reinterpret_cast<WPARAM>(
+                     dropOf({"C:\\films\\first.srt", "C:\\films\\second.srt", "C:\\films\\third.srt"})),
+                 0);
     for (const SentCommand& one : sent)
-        std::fprintf(out, "drop %d %ld %s\n", one.id, static_cast<long>(one.parameter),
-                     appState().textBuffer.c_str());
+        std::fprintf(out, "drop %d %ld %s\n", one.id, static_cast<long>(one.parameter), appState().textBuffer.c_str());
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     type.hInstance = instance;
     type.lpszClassName = L"ToolbarProbeFrame";
     RegisterClassW(&type);
-    HWND window = CreateWindowExW(0, L"ToolbarProbeFrame", L"toolbar probe", WS_OVERLAPPEDWINDOW, 0, 0,
-                                  600, 200, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, L"ToolbarProbeFrame", L"toolbar probe", WS_OVERLAPPEDWINDOW, 0, 0, 600, 200,
+                                  nullptr, nullptr, instance, nullptr);
     if (!window) return 3;
     SetMenu(window, buildFrameMenu(instance));
     HWND toolbar = createToolbar(window, commandOfButton, kDroppedFile);

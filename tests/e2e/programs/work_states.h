@@ -15,12 +15,8 @@ struct WorkState {
 };
 
 constexpr WorkState kWorkStates[] = {
-    {"source-open", 1, 0, 0, 0, 0},
-    {"result-waiting", 1, 0, 1, 0, 0},
-    {"two-results", 1, 0, 1, 1, 0},
-    {"two-sources", 1, 1, 0, 0, 0},
-    {"result-without-source", 0, 0, 1, 0, 0},
-    {"command-running", 1, 0, 0, 0, 1},
+    {"source-open", 1, 0, 0, 0, 0},  {"result-waiting", 1, 0, 1, 0, 0},        {"two-results", 1, 0, 1, 1, 0},
+    {"two-sources", 1, 1, 0, 0, 0},  {"result-without-source", 0, 0, 1, 0, 0}, {"command-running", 1, 0, 0, 0, 1},
     {"nothing-open", 0, 0, 0, 0, 0},
 };
 

@@ -47,8 +47,7 @@ HBITMAP makeDonatePicture(HINSTANCE instance)
 
 HBITMAP drawDonatePicture(HINSTANCE instance, const std::wstring& word)
 {
-    HBITMAP picture = static_cast<HBITMAP>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDB_DONATE), IMAGE_BITMAP, 0, 0, 0));
+    HBITMAP picture = static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(IDB_DONATE), IMAGE_BITMAP, 0, 0, 0));
     if (!picture) return nullptr;
     BITMAP shape{};
     GetObjectW(picture, sizeof shape, &shape);

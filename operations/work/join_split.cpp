@@ -153,6 +153,12 @@ void splitFile(int firstSecondRecord, int amount)
     }
     applyAutoStamp(state.outputStandardFile1);
     writeInSourceFormat(state.outputStandardFile1, state.outputPath, 0);
+    if (!fileExists(state.outputPath)) {
+        // The writer made no first part (it would hold no subtitle) and said
+        // so: a second part alone is no split.
+        removeFile(state.outputStandardFile2);
+        return;
+    }
 
     // Negated wide: the lowest int has no int opposite.
     moveTimes(state.outputStandardFile2, state.outputStandardFile1, saturatedAmount(-static_cast<double>(amount)));

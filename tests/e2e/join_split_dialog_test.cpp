@@ -372,6 +372,24 @@ TEST_F(JoinSplitTest, NamesTypedWithoutExtensionInTheTwoFileSaveGetTheResultsOwn
     EXPECT_FALSE(fileExists(second + ".txt"));
 }
 
+TEST_F(JoinSplitTest, SplitThatLeavesTheFirstPartOnlyTheFrameRateLineMakesNeitherPart)
+{
+    launch();
+    // List line 1 is the first subtitle, after the {1}{1}23.976 declaration.
+    HWND dialog =
+        openSplitDialogAt(caseFile("rate.sub", "{1}{1}23.976\r\n{100}{150}Hello\r\n{2400}{2450}World\r\n"), 1);
+    ASSERT_NE(dialog, nullptr);
+    clickControl(dialog, IDC_JOIN_SPLIT_BY_COUNT);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    MessageBoxSeen refused = waitForMessageBox(processId(), "WARNING !");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused.body, "No result was made: it would hold no subtitle.");
+    ASSERT_TRUE(pressButton(refused.window, IDOK));
+    ASSERT_TRUE(roundTrip(frame()));
+    EXPECT_EQ(document(kOutputClass), nullptr);
+    EXPECT_EQ(document(kOutput2Class), nullptr) << "the second part was shown alone";
+}
+
 TEST_F(JoinSplitTest, SplitOnALineOfTheLastSubtitleSaysWhereToSplitAndOpensNoDialog)
 {
     launch();

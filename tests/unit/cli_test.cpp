@@ -542,6 +542,16 @@ INSTANTIATE_TEST_SUITE_P(
                 kNoFile,
                 "",
                 kNoFile},
+        // Line 2 is the first subtitle after the frame-rate line: the first
+        // part would hold no subtitle, so neither part is written.
+        CliCase{"split_leaving_the_first_part_only_the_frame_rate_line",
+                {"split", "{F}microdvd_frame_rate_line.sub", "--at", "2", "-o", "{OUT}", "-o2", "{OUT2}"},
+                2,
+                "",
+                "it would hold no subtitle.\nsublira-cli: no result: nothing written",
+                kNoFile,
+                "",
+                kNoFile},
         CliCase{"split_by_the_lowest_int",
                 {"split", "{F}mpl2_three_records.txt", "--at", "2", "--by", "-2147483648", "-o", "{OUT}", "-o2",
                  "{OUT2}"},

@@ -3,14 +3,9 @@
 RecordBytes clockRecord(const StandardLine& record, int hourLimit, int hourWidth)
 {
     if (!fitsClock(record.start, hourLimit)) return std::nullopt;
-    const ClockParts start = splitTpos(record.start);
     std::string bytes;
     bytes.reserve(12 + record.text.size());
-    appendPadded(bytes, start.hours, hourWidth);
-    bytes += ':';
-    appendPadded(bytes, start.minutes, 2);
-    bytes += ':';
-    appendPadded(bytes, start.seconds, 2);
+    appendClockSeconds(bytes, splitTpos(record.start), hourWidth);
     bytes += ':';
     bytes += record.text;
     return bytes;

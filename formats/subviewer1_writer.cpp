@@ -10,15 +10,10 @@ RecordBytes subViewer1Record(const StandardLine& record)
 {
     constexpr int kSubViewer1HourLimit = 99;
     if (!fitsClock(record.start, kSubViewer1HourLimit)) return std::nullopt;
-    const ClockParts start = splitTpos(record.start);
     std::string bytes;
     bytes.reserve(16 + record.text.size());
     bytes += '[';
-    appendPadded(bytes, start.hours, 2);
-    bytes += ':';
-    appendPadded(bytes, start.minutes, 2);
-    bytes += ':';
-    appendPadded(bytes, start.seconds, 2);
+    appendClockSeconds(bytes, splitTpos(record.start), 2);
     bytes += "]\r\n";
     bytes += record.text;
     return bytes;

@@ -269,15 +269,31 @@ void appendPadded(std::string& out, int value, int width)
     out.append(digits, putPadded(digits, value, width) - digits);
 }
 
+namespace {
+
+// "H:MM:SS" into a buffer of at least 35 bytes: returns the end of what it wrote.
+char* putClockSeconds(char* out, const ClockParts& parts, int hourWidth)
+{
+    char* end = putPadded(out, parts.hours, hourWidth);
+    *end++ = ':';
+    end = putPadded(end, parts.minutes, 2);
+    *end++ = ':';
+    return putPadded(end, parts.seconds, 2);
+}
+
+}  // namespace
+
+void appendClockSeconds(std::string& out, const ClockParts& parts, int hourWidth)
+{
+    char time[48];
+    out.append(time, putClockSeconds(time, parts, hourWidth) - time);
+}
+
 void appendClockTime(std::string& out, const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix)
 {
     // Four fields of at most 11 bytes each and their three separators.
     char time[48];
-    char* end = putPadded(time, parts.hours, hourWidth);
-    *end++ = ':';
-    end = putPadded(end, parts.minutes, 2);
-    *end++ = ':';
-    end = putPadded(end, parts.seconds, 2);
+    char* end = putClockSeconds(time, parts, hourWidth);
     *end++ = fraction;
     end = putPadded(end, parts.tenths, 1);
     out.append(time, end - time);

@@ -93,6 +93,8 @@ void appendDecimal(std::string& out, int value);
 // Appends `value` as printf's "%0<width>d" does for width 1 or 2 (a
 // negative value keeps its sign and needs no padding), without printf.
 void appendPadded(std::string& out, int value, int width);
+// "H:MM:SS" from the parts, hours padded to `hourWidth`, appended to `out`.
+void appendClockSeconds(std::string& out, const ClockParts& parts, int hourWidth);
 // "H:MM:SS" from the parts, hours padded to `hourWidth`, then `fraction`
 // separator, the tenths and `tenthsSuffix` ("hh:mm:ss,t00" for SRT).
 std::string clockTime(const ClockParts& parts, int hourWidth, char fraction, const char* tenthsSuffix);

@@ -4,8 +4,8 @@
 # prints a Markdown table (tools/bench_cli.py says how it measures).
 #
 # Usage: tools/bench_cli.sh [SUBLIRA_CLI]
-#   SUBLIRA_CLI   an optimised sublira-cli; by default the script builds one in
-#                 build/bench (Release, no sanitizers) from the work tree
+#   SUBLIRA_CLI   an optimised sublira-cli; by default the one users run,
+#                 build/release/sublira-cli, brought up to date first
 #   BENCH_ROUNDS  rounds per job (15)
 #   BENCH_FORMATS the source formats to time, e.g. srt,ssa (all eight)
 #   BENCH_CORES   the two cores to pin to with taskset -c (default: the two
@@ -18,15 +18,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-}
 if [ -z "$cli" ]; then
-  log="$root/build/build-bench.log"
+  log="$root/build/build-release.log"
   mkdir -p "$root/build"
-  echo "building an optimised sublira-cli in build/bench (log: $log)" >&2
-  if ! { cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release -DSUBLIRA_SANITIZE=OFF &&
-         cmake --build "$root/build/bench" -j6 --target sublira-cli; } >"$log" 2>&1; then
+  echo "bringing build/release/sublira-cli up to date (log: $log)" >&2
+  if ! { cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DSUBLIRA_SANITIZE=OFF &&
+         cmake --build "$root/build/release" -j6 --target sublira-cli; } >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     exit 1
   fi
-  cli=$root/build/bench/sublira-cli
+  cli=$root/build/release/sublira-cli
 fi
 [ -x "$cli" ] || { echo "bench_cli.sh: no sublira-cli at $cli" >&2; exit 1; }
 
